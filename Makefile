@@ -1,0 +1,58 @@
+# The README's two commands: `make play` and `make test`.
+PACKAGES := cmake g++ make pkg-config clang libclang-rt-14-dev \
+	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+	libbox2d-dev nlohmann-json3-dev libglm-dev libfmt-dev \
+	googletest libgtest-dev libgmock-dev libbenchmark-dev \
+	fonts-quicksand fonts-dejavu-core
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+
+.PHONY: all setup build play test asan bench fuzz format clean
+
+all: build
+
+setup:
+	@missing=""; for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing:$$missing"; \
+			apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
+		else \
+			echo "Missing packages. Please run:"; \
+			echo "  sudo apt-get install$$missing"; \
+			exit 1; \
+		fi; \
+	fi
+
+build: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	build/bin/fin-friends $(ARGS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+asan: setup
+	cmake --preset asan-ubsan >/dev/null
+	cmake --build --preset asan-ubsan -j $(JOBS)
+	ctest --preset asan-ubsan -j $(JOBS)
+
+bench: build
+	build/bin/fin-friends-bench
+
+fuzz: setup
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus
+	build-fuzz/bin/fin-friends-save-fuzz -max_total_time=$(FUZZ_SECONDS) \
+		build-fuzz/corpus tests/core/fixtures/save
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build build-debug build-asan build-fuzz

@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ff {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string dataDir;
+    std::uint64_t seed = 0;
+    std::string scene;
+    long long frames = -1;  // -1: run until quit
+    std::string screenshot;
+    std::string logFile;
+    std::string script;
+    std::string assets;
+    bool mute = false;
+    int windowWidth = 0, windowHeight = 0;  // 0: fullscreen
+    bool hideCursor = false;
+};
+
+// Parses argv; on an error returns nullopt and sets `error` to a one-line
+// message that points to --help.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+std::string helpText();
+
+}  // namespace ff

@@ -1,0 +1,39 @@
+#include "platform/assets.h"
+
+#include <filesystem>
+
+#include "platform/engine.h"
+#include "platform/storage.h"
+
+namespace ff {
+
+const std::vector<std::string>& Assets::roots() { return Engine::current().assetRoots(); }
+
+std::optional<std::string> Assets::find(std::string_view relative) {
+    if (relative.find("..") != std::string_view::npos) return std::nullopt;
+    std::error_code ec;
+    for (const std::string& root : roots()) {
+        std::string p = root + "/" + std::string(relative);
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::readText(std::string_view relative) {
+    auto p = find(relative);
+    return p ? readFile(*p) : std::nullopt;
+}
+
+std::vector<std::string> Assets::defaultRoots(const std::string& exePath) {
+    namespace fs = std::filesystem;
+    fs::path bin = fs::path(exePath).parent_path();
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::path p : {bin / ".." / "assets", bin / ".." / "share" / "fin-friends" / "assets",
+                       bin / ".." / ".." / "assets"}) {
+        if (fs::is_directory(p, ec)) out.push_back(fs::weakly_canonical(p, ec).string());
+    }
+    return out;
+}
+
+}  // namespace ff

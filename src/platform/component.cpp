@@ -1,0 +1,69 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+Component::~Component() = default;
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (node_ && node_->activeInHierarchy() && Engine::exists())
+        Engine::current().componentEnabledChanged(*this, on);
+}
+
+const TypeDesc* Component::typeDesc() const {
+    if (!desc_) desc_ = Registry::instance().find(typeid(*this));
+    return desc_;
+}
+
+const std::string& Component::typeName() const {
+    static const std::string unknown = "(unregistered)";
+    const TypeDesc* d = typeDesc();
+    return d ? d->name : unknown;
+}
+
+void Component::startRoutine(std::string_view name, Value arg) {
+    const TypeDesc* d = typeDesc();
+    const RoutineDesc* r = d ? d->routine(name) : nullptr;
+    if (!r) {
+        Log::warning(typeName() + " has no routine " + std::string(name));
+        return;
+    }
+    if (!node_ || !node_->activeInHierarchy()) {
+        Log::warning("Routine " + std::string(name) + " not started: " + node_->name() + " is inactive");
+        return;
+    }
+    Engine::current().startRoutine(*this, r->start(*this, arg), name);
+}
+
+void Component::startRoutine(Routine routine, std::string_view name) {
+    Engine::current().startRoutine(*this, std::move(routine), name);
+}
+
+void Component::stopRoutine(std::string_view name) { Engine::current().stopRoutine(*this, name); }
+void Component::stopAllRoutines() { Engine::current().stopAllRoutines(*this); }
+bool Component::isRoutineRunning(std::string_view name) const {
+    return Engine::current().isRoutineRunning(*this, name);
+}
+
+void Component::schedule(std::string_view method, float seconds) {
+    Engine::current().schedule(*this, method, seconds);
+}
+void Component::cancelScheduled() { Engine::current().cancelScheduled(*this); }
+bool Component::isScheduled(std::string_view method) const {
+    return Engine::current().isScheduled(*this, method);
+}
+
+bool Component::call(std::string_view method, const Value& arg) {
+    const TypeDesc* d = typeDesc();
+    const MethodDesc* m = d ? d->method(method) : nullptr;
+    if (!m) return false;
+    m->call(*this, arg);
+    return true;
+}
+
+}  // namespace ff

@@ -1,0 +1,592 @@
+#include "platform/engine.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/assets.h"
+#include "platform/component.h"
+#include "platform/field_codec.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/registry.h"
+#include "platform/scene_loader.h"
+#include "platform/storage.h"
+
+namespace ff {
+namespace {
+
+Engine* g_current = nullptr;
+// Float frame times add up with rounding; a wait due "now" must not slip a frame.
+constexpr double kTimeEpsilon = 1e-6;
+
+std::vector<std::function<std::unique_ptr<EngineSystem>()>>& systemFactories() {
+    static std::vector<std::function<std::unique_ptr<EngineSystem>()>> f;
+    return f;
+}
+
+std::string executablePath() {
+    std::error_code ec;
+    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+}  // namespace
+
+struct Engine::ParsedScene {
+    std::shared_ptr<const nlohmann::json> doc;
+    std::string file;
+    std::string error;
+};
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+    assert(!g_current && "only one engine at a time");
+    g_current = this;
+    dataDir_ = config_.dataDir.empty() ? Storage::defaultDataDir() : config_.dataDir;
+    if (!makeDataDir(dataDir_)) Log::warning("Cannot create the data directory " + dataDir_);
+    assetRoots_ = config_.assetRoots.empty() ? Assets::defaultRoots(executablePath()) : config_.assetRoots;
+    std::uint64_t seed = config_.seed;
+    if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    random_.engine.seed(static_cast<std::mt19937::result_type>(seed));
+    app_.launchBrowser = !config_.headless;
+    prefs_.file = dataDir_ + "/prefs.json";
+    prefs_.load();
+    for (auto& f : systemFactories()) systems_.push_back(f());
+}
+
+Engine::~Engine() {
+    // Quitting: every live component hears onDisable and onDestroy.
+    while (!roots_.empty()) {
+        std::unique_ptr<Node> n = std::move(roots_.back());
+        roots_.pop_back();
+        destroyNodeNow(std::move(n));
+    }
+    for (auto& r : routines_) kill(r);
+    routines_.clear();
+    if (prefs_.dirty) prefs_.save();
+    systems_.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::current() {
+    assert(g_current && "no engine");
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+EngineSystem* Engine::addSystem(std::unique_ptr<EngineSystem> system) {
+    systems_.push_back(std::move(system));
+    return systems_.back().get();
+}
+
+void Engine::addSystemFactory(std::function<std::unique_ptr<EngineSystem>()> factory) {
+    systemFactories().push_back(std::move(factory));
+}
+
+// ---------------------------------------------------------------- scenes
+
+void Engine::loadScene(std::string_view name) {
+    if (!inFrame_) {
+        loadSceneNow(name);
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void Engine::loadSceneAsync(std::string_view name) {
+    std::string file = "scenes/" + std::string(name) + ".json";
+    asyncSceneName_ = std::string(name);
+    asyncScene_ = std::async(std::launch::async, [this, file] {
+        auto parsed = std::make_shared<ParsedScene>();
+        parsed->file = file;
+        try {
+            parsed->doc = SceneLoader::parse(*this, file);
+        } catch (const LoadError& e) {
+            parsed->error = e.what();
+        }
+        return parsed;
+    });
+}
+
+bool Engine::loadSceneNow(std::string_view name) { return switchScene(name, nullptr); }
+
+bool Engine::switchScene(std::string_view name, std::shared_ptr<ParsedScene> parsed) {
+    std::string file = "scenes/" + std::string(name) + ".json";
+    std::vector<std::unique_ptr<Node>> built;
+    try {
+        if (parsed && !parsed->error.empty()) throw LoadError(parsed->error);
+        auto doc = parsed ? parsed->doc : SceneLoader::parse(*this, file);
+        built = SceneLoader::buildScene(*this, *doc, file);
+    } catch (const LoadError& e) {
+        Log::warning(std::string("Scene not loaded: ") + e.what());
+        return false;
+    }
+    // Unload: everything but the nodes kept alive.
+    std::vector<std::unique_ptr<Node>> kept;
+    std::vector<std::unique_ptr<Node>> old;
+    for (auto& r : roots_) (r->keptAlive() ? kept : old).push_back(std::move(r));
+    roots_ = std::move(kept);
+    for (auto& n : old) destroyNodeNow(std::move(n));
+    sceneName_ = std::string(name);
+    std::vector<Node*> fresh;
+    for (auto& n : built) {
+        fresh.push_back(n.get());
+        roots_.push_back(std::move(n));
+    }
+    // Creations of the whole scene run before any start (starts come in step 2).
+    for (Node* n : fresh)
+        if (n->activeSelf()) nodeBecameActive(*n);
+    return true;
+}
+
+void Engine::performSceneChange() {
+    if (asyncScene_.valid() &&
+        asyncScene_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        auto parsed = asyncScene_.get();
+        switchScene(asyncSceneName_, parsed);
+    }
+    if (pendingScene_) {
+        std::string name = std::move(*pendingScene_);
+        pendingScene_.reset();
+        switchScene(name, nullptr);
+    }
+}
+
+Node* Engine::find(std::string_view path) const {
+    if (path.empty()) return nullptr;
+    if (path.front() == '/') path.remove_prefix(1);
+    std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        // A plain name: depth first over active nodes.
+        std::vector<Node*> stack;
+        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            if (!n->activeInHierarchy() || n->destroyed()) continue;
+            if (n->name() == path) return n;
+            const auto& ch = n->children();
+            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+        }
+        return nullptr;
+    }
+    std::string_view first = path.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (r->name() != first) continue;
+        Node* n = r->find(path.substr(slash + 1));
+        if (n && n->activeInHierarchy() && !n->destroyed()) return n;
+    }
+    return nullptr;
+}
+
+std::vector<Node*> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<Node*> out;
+    std::vector<Node*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (!n->activeInHierarchy() || n->destroyed()) continue;
+        if (n->tag() == tag) out.push_back(n);
+        const auto& ch = n->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+Node* Engine::createNode(std::string name) {
+    auto n = std::make_unique<Node>(std::move(name));
+    Node* raw = n.get();
+    roots_.push_back(std::move(n));
+    nodeBecameActive(*raw);
+    return raw;
+}
+
+Node* Engine::instantiate(std::string_view templateName, Node* parent) {
+    std::unique_ptr<Node> built;
+    try {
+        built = SceneLoader::buildTemplate(*this, templateName);
+    } catch (const LoadError& e) {
+        Log::warning(std::string("Template not instantiated: ") + e.what());
+        return nullptr;
+    }
+    Node* raw = built.get();
+    if (parent) {
+        parent->attach(std::move(built));
+        if (parent->activeInHierarchy() && raw->activeSelf()) nodeBecameActive(*raw);
+    } else {
+        roots_.push_back(std::move(built));
+        if (raw->activeSelf()) nodeBecameActive(*raw);
+    }
+    return raw;
+}
+
+void Engine::takeRoot(std::unique_ptr<Node> node) { roots_.push_back(std::move(node)); }
+
+std::unique_ptr<Node> Engine::releaseRoot(Node& node) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it) {
+        if (it->get() == &node) {
+            std::unique_ptr<Node> n = std::move(*it);
+            roots_.erase(it);
+            return n;
+        }
+    }
+    return nullptr;
+}
+
+void Engine::moveRootToEnd(Node& node) {
+    auto n = releaseRoot(node);
+    if (n) roots_.push_back(std::move(n));
+}
+
+bool Engine::isRoot(const Node& node) const {
+    for (const auto& r : roots_)
+        if (r.get() == &node) return true;
+    return false;
+}
+
+int Engine::rootIndex(const Node& node) const {
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        if (roots_[i].get() == &node) return static_cast<int>(i);
+    return 0;
+}
+
+// ---------------------------------------------------------------- activity
+
+void Engine::nodeBecameActive(Node& node) {
+    if (!node.activeSelf() || node.destroyed()) return;
+    bool parentActive = node.parent() ? node.parent()->activeInHierarchy() : true;
+    if (!parentActive) return;
+    node.refreshActiveInHierarchy(true);
+    node.setCreationDone();
+    // Index loops: hooks may add components or children.
+    for (std::size_t i = 0; i < node.components().size(); ++i) {
+        Component* c = node.components()[i].get();
+        if (!node.activeInHierarchy()) return;  // a hook deactivated it
+        if (!c->created()) {
+            c->markCreated();
+            pendingStarts_.push_back(c);
+            c->onCreate();
+        }
+        if (c->enabled() && !c->enableSent() && node.activeInHierarchy()) {
+            c->setEnableSent(true);
+            c->onEnable();
+        }
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        Node* ch = node.child(i);
+        if (ch->activeSelf() && !ch->activeInHierarchy() && node.activeInHierarchy()) nodeBecameActive(*ch);
+    }
+}
+
+void Engine::nodeBecameInactive(Node& node) {
+    if (!node.activeInHierarchy()) return;
+    for (auto& s : systems_) s->nodeDeactivated(*this, node);
+    node.refreshActiveInHierarchy(false);
+    for (std::size_t i = 0; i < node.components().size(); ++i) {
+        Component* c = node.components()[i].get();
+        stopAllRoutines(*c);
+        cancelScheduled(*c);
+        if (c->enableSent()) {
+            c->setEnableSent(false);
+            c->onDisable();
+        }
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) nodeBecameInactive(*node.child(i));
+}
+
+void Engine::componentEnabledChanged(Component& c, bool enabled) {
+    if (enabled && !c.enableSent()) {
+        c.setEnableSent(true);
+        c.onEnable();
+    } else if (!enabled && c.enableSent()) {
+        c.setEnableSent(false);
+        c.onDisable();
+    }
+}
+
+void Engine::componentAdded(Component& c) {
+    c.markCreated();
+    pendingStarts_.push_back(&c);
+    c.onCreate();
+    if (c.enabled() && c.node()->activeInHierarchy()) {
+        c.setEnableSent(true);
+        c.onEnable();
+    }
+}
+
+void Engine::queueDestroy(Node& node) { pendingDestroy_.push_back(&node); }
+
+void Engine::forgetComponent(Component& c) {
+    stopAllRoutines(c);
+    cancelScheduled(c);
+    pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
+    std::replace(frameList_.begin(), frameList_.end(), &c, static_cast<Component*>(nullptr));
+}
+
+void Engine::destroyNodeNow(std::unique_ptr<Node> node) {
+    if (!node) return;
+    nodeBecameInactive(*node);
+    std::vector<Component*> all;
+    collectComponents(*node, all);
+    for (Component* c : all)
+        if (c->created()) c->onDestroy();
+    for (Component* c : all) forgetComponent(*c);
+    // Nodes queued for destruction inside this subtree go with it.
+    pendingDestroy_.erase(std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                                         [&](Node* n) { return n->isDescendantOf(node.get()); }),
+                          pendingDestroy_.end());
+}
+
+void Engine::collectComponents(Node& node, std::vector<Component*>& out) const {
+    for (const auto& c : node.components()) out.push_back(c.get());
+    for (const auto& ch : node.children()) collectComponents(*ch, out);
+}
+
+void Engine::destroyPending() {
+    while (!pendingDestroy_.empty()) {
+        Node* n = pendingDestroy_.back();
+        pendingDestroy_.pop_back();
+        destroyNodeNow(n->detach());
+    }
+}
+
+// ---------------------------------------------------------------- routines
+
+void Engine::startRoutine(Component& owner, Routine routine, std::string_view name) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    if (h.done()) {
+        h.destroy();
+        return;
+    }
+    routines_.push_back({&owner, std::string(name), h});
+}
+
+void Engine::stopRoutine(Component& owner, std::string_view name) {
+    for (auto& r : routines_)
+        if (r.owner == &owner && !r.dead && r.name == name) kill(r);
+}
+
+void Engine::stopAllRoutines(Component& owner) {
+    for (auto& r : routines_)
+        if (r.owner == &owner) kill(r);
+}
+
+void Engine::kill(RoutineSlot& r) {
+    r.dead = true;
+    // A routine that stops itself is destroyed once it has suspended.
+    if (!r.running && r.handle) {
+        r.handle.destroy();
+        r.handle = nullptr;
+    }
+}
+
+bool Engine::isRoutineRunning(const Component& owner, std::string_view name) const {
+    for (const auto& r : routines_)
+        if (r.owner == &owner && !r.dead && r.name == name) return true;
+    return false;
+}
+
+std::size_t Engine::routineCount() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const RoutineSlot& r) { return !r.dead; }));
+}
+
+void Engine::sweepRoutines() {
+    routines_.remove_if([](const RoutineSlot& r) { return r.dead && !r.running; });
+}
+
+void Engine::resume(RoutineSlot& slot) {
+    slot.running = true;
+    slot.handle.resume();
+    slot.running = false;
+    if (slot.dead || slot.handle.done()) {
+        slot.dead = false;
+        kill(slot);
+    }
+}
+
+void Engine::resumeRoutines(WaitKind kind) {
+    std::vector<RoutineSlot*> due;
+    for (auto& r : routines_) {
+        if (r.dead) continue;
+        const WaitRequest& w = r.handle.promise().wait;
+        if (w.kind != kind) continue;
+        bool ready = false;
+        switch (kind) {
+            case WaitKind::Seconds:
+                ready = w.frame < clock_.frame && clock_.time + kTimeEpsilon >= w.until;
+                break;
+            case WaitKind::NextFrame:
+                ready = w.frame < clock_.frame;
+                break;
+            case WaitKind::EndOfFrame:
+                ready = true;
+                break;
+            case WaitKind::PhysicsStep:
+                ready = w.physicsStep < clock_.physicsSteps;
+                break;
+            case WaitKind::None:
+                break;
+        }
+        if (ready) due.push_back(&r);
+    }
+    for (RoutineSlot* r : due)
+        if (!r->dead) resume(*r);
+    sweepRoutines();
+}
+
+void Engine::schedule(Component& owner, std::string_view method, float seconds) {
+    scheduled_.push_back({&owner, std::string(method), clock_.time + seconds, scheduleSeq_++});
+}
+
+void Engine::cancelScheduled(Component& owner) {
+    for (auto& s : scheduled_)
+        if (s.owner == &owner) s.dead = true;
+}
+
+bool Engine::isScheduled(const Component& owner, std::string_view method) const {
+    for (const auto& s : scheduled_)
+        if (s.owner == &owner && !s.dead && s.method == method) return true;
+    return false;
+}
+
+void Engine::stepScheduled() {
+    // Calls made during this pass wait for the next one.
+    long long limit = scheduleSeq_;
+    std::vector<std::size_t> due;
+    for (std::size_t i = 0; i < scheduled_.size(); ++i) {
+        const ScheduledCall& s = scheduled_[i];
+        if (!s.dead && s.seq < limit && clock_.time + kTimeEpsilon >= s.due) due.push_back(i);
+    }
+    std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        return scheduled_[a].due < scheduled_[b].due;
+    });
+    std::vector<std::pair<Component*, std::string>> calls;
+    std::vector<long long> seqs;
+    for (std::size_t i : due) seqs.push_back(scheduled_[i].seq);
+    for (long long seq : seqs) {
+        // Look the call up again: earlier calls may have cancelled it.
+        auto it = std::find_if(scheduled_.begin(), scheduled_.end(),
+                               [seq](const ScheduledCall& s) { return s.seq == seq; });
+        if (it == scheduled_.end() || it->dead) continue;
+        it->dead = true;
+        Component* owner = it->owner;
+        std::string method = it->method;
+        owner->call(method);
+    }
+    scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
+                                    [](const ScheduledCall& s) { return s.dead; }),
+                     scheduled_.end());
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Engine::forEachLiveComponent(const std::function<void(Component&)>& fn) {
+    std::vector<Component*> all;
+    for (auto& r : roots_)
+        if (r->activeInHierarchy()) collectComponents(*r, all);
+    for (Component* c : all)
+        if (c->created() && c->node()->activeInHierarchy()) fn(*c);
+}
+
+void Engine::sendPause(bool paused) {
+    forEachLiveComponent([paused](Component& c) { c.onPause(paused); });
+}
+
+void Engine::sendFocus(bool focused) {
+    forEachLiveComponent([focused](Component& c) { c.onFocus(focused); });
+}
+
+void Engine::stepInput() {
+    if (frontEnd_) frontEnd_->pollInput(*this);
+    input_.wentDown = input_.held && !input_.prevHeld;
+    input_.wentUp = !input_.held && input_.prevHeld;
+    input_.prevHeld = input_.held;
+    input_.cancelThisFrame = input_.cancelPressed;
+    input_.cancelPressed = false;
+}
+
+void Engine::stepStarts() {
+    // Index loop: a start may activate nodes whose components start too.
+    std::vector<Component*> waiting;
+    for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i];
+        if (c->started()) continue;
+        if (c->isActiveAndEnabled()) {
+            c->markStarted();
+            c->onStart();
+        } else {
+            waiting.push_back(c);
+        }
+    }
+    pendingStarts_ = std::move(waiting);
+}
+
+void Engine::stepPhysics() {
+    clock_.physicsAccumulator += clock_.delta;
+    while (clock_.physicsAccumulator + kTimeEpsilon >= clock_.fixedDelta) {
+        clock_.physicsAccumulator -= clock_.fixedDelta;
+        if (clock_.physicsAccumulator < 0) clock_.physicsAccumulator = 0;
+        clock_.physicsSteps++;
+        clock_.inPhysicsStep = true;
+        input_.axes = input_.pointer - input_.pointerAtLastPhysicsStep;
+        input_.pointerAtLastPhysicsStep = input_.pointer;
+        frameList_.clear();
+        for (auto& r : roots_)
+            if (r->activeInHierarchy()) collectComponents(*r, frameList_);
+        for (std::size_t i = 0; i < frameList_.size(); ++i) {
+            Component* c = frameList_[i];
+            if (c && c->started() && c->isActiveAndEnabled()) c->onPhysicsStep();
+        }
+        for (auto& s : systems_) s->physicsStep(*this);
+        resumeRoutines(WaitKind::PhysicsStep);
+        clock_.inPhysicsStep = false;
+    }
+}
+
+void Engine::stepFrameCalls() {
+    frameList_.clear();
+    for (auto& r : roots_)
+        if (r->activeInHierarchy()) collectComponents(*r, frameList_);
+    for (std::size_t i = 0; i < frameList_.size(); ++i) {
+        Component* c = frameList_[i];
+        if (c && c->started() && c->isActiveAndEnabled()) c->onFrame();
+    }
+}
+
+void Engine::runFrame(float seconds) {
+    if (seconds < 0) seconds = 0;
+    if (seconds > Time::kMaxFrameTime) seconds = Time::kMaxFrameTime;
+    inFrame_ = true;
+    clock_.frame++;
+    clock_.unscaledDelta = seconds;
+    clock_.delta = seconds * clock_.scale;
+    clock_.time += clock_.delta;
+
+    stepInput();                                          // 1
+    stepStarts();                                         // 2
+    stepPhysics();                                        // 3
+    for (auto& s : systems_) s->touch(*this);             // 4
+    stepFrameCalls();                                     // 5
+    stepScheduled();                                      // 6
+    resumeRoutines(WaitKind::Seconds);
+    resumeRoutines(WaitKind::NextFrame);
+    for (auto& s : systems_) s->animate(*this);           // 7
+    if (frontEnd_) frontEnd_->draw(*this);                // 8
+    resumeRoutines(WaitKind::EndOfFrame);                 // 9
+    for (auto& s : systems_) s->frameEnd(*this);
+    destroyPending();
+    performSceneChange();
+    sweepRoutines();
+    inFrame_ = false;
+}
+
+}  // namespace ff

@@ -1,0 +1,31 @@
+#pragma once
+// The preferences store: integers and strings by key, kept in "prefs.json"
+// in the data directory and written atomically on flush.
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ff {
+
+class Prefs {
+public:
+    static int getInt(std::string_view key, int fallback = 0);
+    static void setInt(std::string_view key, int value);
+    static std::string getString(std::string_view key, std::string_view fallback = {});
+    static void setString(std::string_view key, std::string_view value);
+    static bool hasKey(std::string_view key);
+    static void deleteKey(std::string_view key);
+    // Writes the store to disk now; false if that failed.
+    static bool flush();
+};
+
+struct PrefsState {
+    std::string file;  // absolute path
+    std::map<std::string, std::variant<int, std::string>, std::less<>> values;
+    bool dirty = false;
+    void load();
+    bool save();
+};
+
+}  // namespace ff

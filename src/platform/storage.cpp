@@ -1,0 +1,80 @@
+#include "platform/storage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine.h"
+
+namespace ff {
+
+const std::string& Storage::dataDir() { return Engine::current().dataDir(); }
+
+std::string Storage::path(std::string_view fileName) { return dataDir() + "/" + std::string(fileName); }
+
+bool Storage::exists(std::string_view fileName) {
+    std::error_code ec;
+    return std::filesystem::exists(path(fileName), ec);
+}
+
+std::optional<std::string> Storage::read(std::string_view fileName) { return readFile(path(fileName)); }
+
+bool Storage::writeAtomic(std::string_view fileName, std::string_view bytes) {
+    return writeFileAtomic(path(fileName), bytes);
+}
+
+std::string Storage::defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/fin-friends";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/fin-friends";
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view bytes) {
+    std::string tmp = path + ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool makeDataDir(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return std::filesystem::is_directory(p, ec);
+}
+
+}  // namespace ff

@@ -1,0 +1,31 @@
+#pragma once
+// The persistent data directory: $XDG_DATA_HOME/fin-friends (or
+// ~/.local/share/fin-friends), created owner-only; overridable.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ff {
+
+class Storage {
+public:
+    // Absolute path of the data directory.
+    static const std::string& dataDir();
+    static std::string path(std::string_view fileName);
+    static bool exists(std::string_view fileName);
+    static std::optional<std::string> read(std::string_view fileName);
+    // Writes a temporary file beside the target, flushes and fsyncs it, then
+    // renames it over the target, so a crash leaves the old or the new file.
+    static bool writeAtomic(std::string_view fileName, std::string_view bytes);
+
+    // The default location for this user (not created).
+    static std::string defaultDataDir();
+};
+
+// Writes `bytes` to `path` atomically (temporary file, fsync, rename).
+bool writeFileAtomic(const std::string& path, std::string_view bytes);
+// Creates the directory and its parents; the last one owner-only.
+bool makeDataDir(const std::string& path);
+std::optional<std::string> readFile(const std::string& path);
+
+}  // namespace ff

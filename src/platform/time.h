@@ -1,0 +1,36 @@
+#pragma once
+// The engine clock. All game time comes from here; nothing reads the wall clock.
+
+namespace ff {
+
+class Time {
+public:
+    static constexpr float kMaxFrameTime = 0.1f;       // seconds; longer frames are clamped
+    static constexpr float kDefaultPhysicsStep = 0.02f; // seconds
+
+    // Scaled seconds of this frame; inside a physics step, the step length.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    static void setFixedDeltaTime(float seconds);
+    // Scaled seconds since the engine started.
+    static double time();
+    static float timeScale();
+    static void setTimeScale(float scale);
+    static long long frameCount();
+};
+
+// The state behind Time, one per engine.
+struct Clock {
+    double time = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float fixedDelta = Time::kDefaultPhysicsStep;
+    float scale = 1;
+    double physicsAccumulator = 0;
+    long long frame = 0;
+    long long physicsSteps = 0;
+    bool inPhysicsStep = false;
+};
+
+}  // namespace ff

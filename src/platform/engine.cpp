@@ -169,7 +169,7 @@ Node* Engine::find(std::string_view path) const {
         while (!stack.empty()) {
             Node* n = stack.back();
             stack.pop_back();
-            if (!n->activeInHierarchy() || n->destroyed()) continue;
+            if (!n->activeInHierarchy()) continue;
             if (n->name() == path) return n;
             const auto& ch = n->children();
             for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
@@ -180,7 +180,7 @@ Node* Engine::find(std::string_view path) const {
     for (const auto& r : roots_) {
         if (r->name() != first) continue;
         Node* n = r->find(path.substr(slash + 1));
-        if (n && n->activeInHierarchy() && !n->destroyed()) return n;
+        if (n && n->activeInHierarchy()) return n;
     }
     return nullptr;
 }
@@ -192,7 +192,7 @@ std::vector<Node*> Engine::findAllWithTag(std::string_view tag) const {
     while (!stack.empty()) {
         Node* n = stack.back();
         stack.pop_back();
-        if (!n->activeInHierarchy() || n->destroyed()) continue;
+        if (!n->activeInHierarchy()) continue;
         if (n->tag() == tag) out.push_back(n);
         const auto& ch = n->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());

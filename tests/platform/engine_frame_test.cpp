@@ -1,0 +1,222 @@
+// The frame's fixed order, the life cycle, routines and scheduled calls.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/headless.h"
+#include "platform/node.h"
+#include "recorder.h"
+#include "support/test_support.h"
+
+namespace ff::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Probe : public EngineSystem, public FrontEnd {
+public:
+    void physicsStep(Engine&) override { journal().push_back("system:physics"); }
+    void touch(Engine&) override { journal().push_back("system:touch"); }
+    void animate(Engine&) override { journal().push_back("system:animate"); }
+    void frameEnd(Engine&) override { journal().push_back("system:frameEnd"); }
+    void pollInput(Engine&) override { journal().push_back("frontend:input"); }
+    void draw(Engine&) override { journal().push_back("frontend:draw"); }
+};
+
+class EngineFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestRecorder::registerType();
+        journal().clear();
+    }
+    TestRecorder* addRecorder(Node* n, const std::string& label) {
+        auto* r = n->add<TestRecorder>();
+        r->label = label;
+        return r;
+    }
+    TempDir dir;
+    Headless h{dir.path(), 1, assetRoots("platform/fixtures"), 0.02f};
+};
+
+TEST_F(EngineFrame, StepsRunInTheirFixedOrder) {
+    auto probe = std::make_unique<Probe>();
+    Probe* p = probe.get();
+    h.engine().addSystem(std::move(probe));
+    h.engine().setFrontEnd(p);
+    Node* n = h.engine().createNode("A");
+    TestRecorder* a = addRecorder(n, "a");
+    a->noteFrames = true;
+    a->schedule("Ping", 0);
+    a->startRoutine("Steps");
+    a->startRoutine("Waiter", 0.0f);
+    journal().clear();
+
+    h.frames(1);
+    EXPECT_THAT(journal(),
+                ElementsAre("frontend:input", "a:start", "a:physics", "system:physics", "system:touch",
+                            "a:frame", "a:Ping", "a:waiter ends", "a:steps after next frame",
+                            "system:animate", "frontend:draw", "a:steps after end of frame",
+                            "system:frameEnd"));
+    journal().clear();
+    h.frames(1);
+    EXPECT_THAT(journal(), ElementsAre("frontend:input", "a:physics", "system:physics",
+                                       "a:steps after physics step", "system:touch", "a:frame",
+                                       "system:animate", "frontend:draw", "system:frameEnd"));
+    h.engine().setFrontEnd(nullptr);
+}
+
+TEST_F(EngineFrame, CreationsOfNodesActivatedTogetherComeBeforeAnyStart) {
+    Node* group = h.engine().createNode("Group");
+    group->setActive(false);
+    addRecorder(group->createChild("One"), "one");
+    addRecorder(group->createChild("Two"), "two");
+    journal().clear();
+    group->setActive(true);
+    h.frames(1);
+    EXPECT_THAT(journal(), ElementsAre("one:create", "one:enable", "two:create", "two:enable",
+                                       "one:start", "two:start"));
+}
+
+TEST_F(EngineFrame, CreationWaitsUntilTheNodeIsFirstActive) {
+    ASSERT_TRUE(h.load("CoreBasic"));
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "inner:create"), 0);
+    h.frames(1);
+    Node* hidden = h.engine().roots()[0]->child("Hidden");
+    hidden->setActive(true);
+    EXPECT_EQ(journal().back(), "inner:enable");
+    hidden->setActive(false);
+    hidden->setActive(true);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "inner:create"), 1);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "inner:enable"), 2);
+}
+
+TEST(EngineWait, ResumesInTheFirstFrameAtOrAfterItsTime) {
+    TestRecorder::registerType();
+    TempDir dir;
+    Headless sixty(dir.path(), 1, assetRoots(), 1.0f / 60);
+    Node* n = sixty.engine().createNode("N");
+    TestRecorder* r = n->add<TestRecorder>();
+    r->label = "r";
+    journal().clear();
+    r->startRoutine("Waiter", 0.5f);
+    // Eager: the body ran up to its first wait inside startRoutine.
+    EXPECT_EQ(journal().back(), "r:waiter begins");
+    sixty.frames(29);  // 0.483 s
+    EXPECT_NE(journal().back(), "r:waiter ends");
+    sixty.frames(1);  // 0.5 s
+    EXPECT_EQ(journal().back(), "r:waiter ends");
+}
+
+TEST_F(EngineFrame, FrameTimeIsClampedAndScaled) {
+    h.engine().runFrame(0.5f);
+    EXPECT_FLOAT_EQ(h.engine().clock().delta, 0.1f);
+    EXPECT_EQ(h.engine().clock().physicsSteps, 5);
+    h.engine().clock().scale = 0.5f;
+    h.engine().runFrame(0.08f);
+    EXPECT_FLOAT_EQ(h.engine().clock().delta, 0.04f);
+    EXPECT_EQ(h.engine().clock().physicsSteps, 7);
+}
+
+TEST_F(EngineFrame, StoppingRoutines) {
+    Node* n = h.engine().createNode("N");
+    TestRecorder* r = addRecorder(n, "r");
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"stop by name", [&] { r->stopRoutine("Waiter"); }, false},
+        {"stop another name", [&] { r->stopRoutine("Steps"); }, true},
+        {"stop all", [&] { r->stopAllRoutines(); }, false},
+        {"disable the component", [&] { r->setEnabled(false); }, true},
+        {"deactivate the node", [&] { n->setActive(false); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        n->setActive(true);
+        r->setEnabled(true);
+        journal().clear();
+        r->startRoutine("Waiter", 0.1f);
+        EXPECT_TRUE(r->isRoutineRunning("Waiter"));
+        c.stop();
+        n->setActive(true);
+        h.frames(10);
+        EXPECT_EQ(journal().back() == "r:waiter ends", c.ends);
+        r->stopAllRoutines();
+    }
+}
+
+TEST_F(EngineFrame, ARoutineMayDeactivateItsOwnNode) {
+    struct SelfStopper : Component {
+        int after = 0;
+        Routine Run() {
+            co_await nextFrame();
+            node()->setActive(false);  // ends this very routine
+            ++after;
+            co_await nextFrame();
+            ++after;
+        }
+    };
+    Node* n = h.engine().createNode("N");
+    auto* s = n->add<SelfStopper>();
+    s->startRoutine(s->Run(), "Run");
+    h.frames(3);
+    EXPECT_EQ(s->after, 1);
+    EXPECT_EQ(h.engine().routineCount(), 0u);
+}
+
+TEST_F(EngineFrame, ScheduledCalls) {
+    Node* n = h.engine().createNode("N");
+    TestRecorder* r = addRecorder(n, "r");
+    h.frames(1);
+    journal().clear();
+
+    r->schedule("Ping", 0.1f);
+    h.frames(4);  // 0.08 s
+    EXPECT_TRUE(journal().empty());
+    h.frames(1);  // 0.1 s
+    EXPECT_THAT(journal(), ElementsAre("r:Ping"));
+
+    journal().clear();
+    r->schedule("Ping", 0.04f);
+    r->schedule("Ping", 0.06f);
+    r->cancelScheduled();
+    h.frames(5);
+    EXPECT_TRUE(journal().empty());
+
+    r->schedule("Ping", 0.04f);
+    n->setActive(false);
+    n->setActive(true);
+    h.frames(5);
+    EXPECT_THAT(journal(), ElementsAre("r:disable", "r:enable"));
+    EXPECT_FALSE(r->isScheduled("Ping"));
+}
+
+TEST_F(EngineFrame, AScheduledCallMadeInsideTheScheduledPassWaitsForTheNextPass) {
+    struct Chain : Component {
+        int calls = 0;
+        void Again() {
+            ++calls;
+            schedule("Again", 0);
+        }
+        static void describe(TypeInfo<Chain>& t) { t.method("Again", &Chain::Again); }
+    };
+    Registry::instance().add<Chain>("TestChain");
+    auto* c = h.engine().createNode("N")->add<Chain>();
+    c->schedule("Again", 0);
+    h.frames(3);
+    EXPECT_EQ(c->calls, 3);
+}
+
+TEST_F(EngineFrame, PauseAndFocusReachEveryLiveComponent) {
+    ASSERT_TRUE(h.load("CoreBasic"));
+    h.frames(1);
+    journal().clear();
+    h.pause(true);
+    h.focus(false);
+    EXPECT_THAT(journal(), ElementsAre("mover:pause", "keeper:pause", "mover:blur", "keeper:blur"));
+}
+
+}  // namespace
+}  // namespace ff::test

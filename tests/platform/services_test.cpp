@@ -1,0 +1,184 @@
+// Time and chance, the pointer, camera and rectangles, prefs, storage, app.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/storage.h"
+#include "support/test_support.h"
+
+namespace ff::test {
+namespace {
+
+class Services : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<Headless> h = std::make_unique<Headless>(dir.path() + "/data", 7);
+};
+
+TEST_F(Services, RandomRangesAndTheirEnds) {
+    struct Case {
+        int a, b, lo, hi;
+    } ints[] = {{0, 3, 0, 2}, {5, 2, 3, 5}, {4, 4, 4, 4}, {-2, 1, -2, 0}};
+    for (const Case& c : ints) {
+        SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));
+        bool sawLo = false, sawHi = false;
+        for (int i = 0; i < 2000; ++i) {
+            int v = Random::range(c.a, c.b);
+            ASSERT_GE(v, c.lo);
+            ASSERT_LE(v, c.hi);
+            sawLo |= v == c.lo;
+            sawHi |= v == c.hi;
+        }
+        EXPECT_TRUE(sawLo && sawHi);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        float f = Random::range(3.0f, 1.0f);  // reversed ends are fine
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 3.0f);
+        float v = Random::value();
+        ASSERT_GE(v, 0.0f);
+        ASSERT_LE(v, 1.0f);
+    }
+    EXPECT_EQ(Random::range(2.5f, 2.5f), 2.5f);
+}
+
+TEST_F(Services, TheSameSeedGivesTheSameDraws) {
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::range(0, 1000));
+    h.reset();
+    h = std::make_unique<Headless>(dir.path() + "/data", 7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::range(0, 1000), first[i]);
+}
+
+TEST_F(Services, PointerEdgesAndAxes) {
+    h->engine().input().pointer = {100, 100};
+    h->frames(1);
+    h->press({100, 100});
+    EXPECT_TRUE(Input::getMouseButtonDown());
+    EXPECT_TRUE(Input::getMouseButton());
+    h->moveTo({130, 90});
+    EXPECT_FALSE(Input::getMouseButtonDown());
+    EXPECT_TRUE(Input::getMouseButton());
+    // A 1/60 s frame may or may not hold a physics step; run until one did.
+    h->frames(2);
+    EXPECT_EQ(Input::getAxis("Mouse X"), 0.0f);  // no movement since the last step
+    h->release();
+    EXPECT_TRUE(Input::getMouseButtonUp());
+    h->back();
+    EXPECT_TRUE(Input::getButtonDown("Cancel"));
+    h->frames(1);
+    EXPECT_FALSE(Input::getButtonDown("Cancel"));
+}
+
+TEST_F(Services, MouseAxesMeasureMovementSinceTheLastPhysicsStep) {
+    Headless stepped(dir.path() + "/s", 1, {}, 0.02f);  // one physics step per frame
+    stepped.frames(1);
+    stepped.moveTo({40, -10});
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 40);
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse Y"), -10);
+    stepped.frames(1);
+    EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 0);
+}
+
+TEST_F(Services, ScreenAndWorld) {
+    struct Case {
+        Vec3 screen, world;
+    } cases[] = {
+        {{960, 540, 100}, {0, 0, 100}},
+        {{0, 0, 10}, {-1920.0f / 216, -5, 10}},  // bottom-left at 10 world units deep
+        {{1920, 1080, 0}, {1920.0f / 216, 5, 0}},
+    };
+    for (const Case& c : cases) {
+        Vec3 w = Camera::screenToWorld(c.screen);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(w[i], c.world[i], 1e-4f);
+        Vec3 back = Camera::worldToScreen(w);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], c.screen[i], 1e-3f);
+    }
+}
+
+TEST_F(Services, RectanglesLayOutInTheirParent) {
+    Node* panel = h->engine().createNode("Panel");
+    panel->enableRect();
+    panel->rect().sizeDelta = {400, 200};
+    Node* bar = panel->createChild("Bar");
+    bar->enableRect();
+    // Stretched along the top, 30 high, inset 10 on each side.
+    bar->rect().anchorMin = {0, 1};
+    bar->rect().anchorMax = {1, 1};
+    bar->rect().pivot = {0.5f, 1};
+    bar->rect().setOffsets({10, -30}, {-10, 0});
+    EXPECT_EQ(bar->rectSize(), Vec2(380, 30));
+    EXPECT_EQ(bar->localPosition(), Vec3(0, 100, 0));
+    panel->rect().sizeDelta = {600, 200};
+    EXPECT_EQ(bar->rectSize(), Vec2(580, 30));
+    bar->setLocalPosition({5, 90, 2});
+    EXPECT_EQ(bar->rect().anchoredPosition, Vec2(5, -10));
+    EXPECT_EQ(bar->rect().offsetMin(), Vec2(15, -40));  // from the lower-left anchor
+}
+
+TEST_F(Services, PrefsSurviveARestartAndAreWrittenAtomically) {
+    Prefs::setInt("appStartedNumber", 3);
+    Prefs::setString("name", "Nemo");
+    EXPECT_TRUE(Prefs::hasKey("appStartedNumber"));
+    EXPECT_FALSE(Prefs::hasKey("alreadyRated"));
+    EXPECT_EQ(Prefs::getInt("alreadyRated", -1), -1);
+    ASSERT_TRUE(Prefs::flush());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/data/prefs.json.tmp"));
+    h.reset();
+    h = std::make_unique<Headless>(dir.path() + "/data", 7);
+    EXPECT_EQ(Prefs::getInt("appStartedNumber"), 3);
+    EXPECT_EQ(Prefs::getString("name"), "Nemo");
+    EXPECT_EQ(Prefs::getInt("name", 9), 9);  // a string is no integer
+}
+
+TEST_F(Services, AnUnreadablePrefsFileStartsFromDefaults) {
+    h.reset();
+    std::ofstream(dir.path() + "/data/prefs.json") << "{not json";
+    Log::clear();
+    h = std::make_unique<Headless>(dir.path() + "/data", 7);
+    EXPECT_FALSE(Prefs::hasKey("appStartedNumber"));
+    EXPECT_EQ(Log::lines().size(), 1u);
+}
+
+TEST_F(Services, TheDataDirectoryIsOwnerOnly) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() + "/data").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700);
+    ASSERT_TRUE(Storage::writeAtomic("x.bin", std::string("a\0b", 3)));
+    EXPECT_TRUE(Storage::exists("x.bin"));
+    EXPECT_EQ(Storage::read("x.bin").value(), std::string("a\0b", 3));
+}
+
+TEST_F(Services, OnlyWebAddressesOpen) {
+    struct Case {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/privacy", true},
+        {"http://example.org", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://", false},
+        {"https://exa mple.org", false},
+        {"--help", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(App::openUrl(c.url), c.opens);
+    }
+    EXPECT_EQ(App::openedUrls().size(), 2u);
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -81,8 +81,9 @@ TEST_F(Services, PointerEdgesAndAxes) {
     EXPECT_FALSE(Input::getButtonDown("Cancel"));
 }
 
-TEST_F(Services, MouseAxesMeasureMovementSinceTheLastPhysicsStep) {
-    Headless stepped(dir.path() + "/s", 1, {}, 0.02f);  // one physics step per frame
+TEST(Pointer, MouseAxesMeasureMovementSinceTheLastPhysicsStep) {
+    TempDir dir;
+    Headless stepped(dir.path(), 1, {}, 0.02f);  // one physics step per frame
     stepped.frames(1);
     stepped.moveTo({40, -10});
     EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 40);

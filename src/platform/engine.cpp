@@ -160,27 +160,31 @@ void Engine::performSceneChange() {
 
 Node* Engine::find(std::string_view path) const {
     if (path.empty()) return nullptr;
-    if (path.front() == '/') path.remove_prefix(1);
+    const bool anchored = path.front() == '/';
+    if (anchored) path.remove_prefix(1);
     std::size_t slash = path.find('/');
-    if (slash == std::string_view::npos) {
-        // A plain name: depth first over active nodes.
-        std::vector<Node*> stack;
-        for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-        while (!stack.empty()) {
-            Node* n = stack.back();
-            stack.pop_back();
-            if (!n->activeInHierarchy()) continue;
-            if (n->name() == path) return n;
-            const auto& ch = n->children();
-            for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
-        }
-        return nullptr;
-    }
     std::string_view first = path.substr(0, slash);
-    for (const auto& r : roots_) {
-        if (r->name() != first) continue;
-        Node* n = r->find(path.substr(slash + 1));
-        if (n && n->activeInHierarchy()) return n;
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    auto below = [&](Node* start) -> Node* {
+        Node* n = rest.empty() ? start : start->find(rest);
+        return n && n->activeInHierarchy() ? n : nullptr;
+    };
+    // Roots first: most paths start at "Canvas".
+    for (const auto& r : roots_)
+        if (r->name() == first && r->activeInHierarchy())
+            if (Node* n = below(r.get())) return n;
+    if (anchored) return nullptr;
+    // Then the first part anywhere among active nodes, depth first.
+    std::vector<Node*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (!n->activeInHierarchy()) continue;
+        if (n->name() == first && n->parent())
+            if (Node* found = below(n)) return found;
+        const auto& ch = n->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;
 }

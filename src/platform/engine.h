@@ -113,8 +113,9 @@ public:
     bool sceneChangePending() const { return pendingScene_.has_value() || asyncScene_.valid(); }
     const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
 
-    // Finds a node: a plain name anywhere among active nodes, or a slash path
-    // whose first part is a root ("Canvas/PlayerObjects/Bucket").
+    // Finds an active node by name or slash path. The path's first part may
+    // be any active node ("PopUpRate/AnimationHolder"), roots tried first; a
+    // leading "/" anchors it at a root. Inactive nodes are not found.
     Node* find(std::string_view path) const;
     std::vector<Node*> findAllWithTag(std::string_view tag) const;
     // A new root node (active), created at once.

@@ -53,6 +53,8 @@ TEST_F(EngineScene, FindingNodes) {
         {"Inner", nullptr},                  // ... among active nodes only
         {"World/Hidden/Inner", nullptr},
         {"World/Nope", nullptr},
+        {"Mover/Eye", "World/Mover/Eye"},    // a path may start below the roots
+        {"/Mover/Eye", nullptr},             // ... unless anchored at a root
         {"Keeper", "Keeper"},
     };
     for (const Case& c : engineCases) {

@@ -46,7 +46,7 @@ bench: build
 
 fuzz: setup
 	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fin-friends-save-fuzz
 	mkdir -p build-fuzz/corpus
 	build-fuzz/bin/fin-friends-save-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		build-fuzz/corpus tests/core/fixtures/save

@@ -1,0 +1,143 @@
+#include "core/global_variables.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/prefs.h"
+#include "platform/storage.h"
+
+namespace ff {
+
+std::vector<int> GlobalVariables::fishIndexes;
+std::vector<int> GlobalVariables::decoIndexes;
+int GlobalVariables::coins = 0;
+bool GlobalVariables::decoTutorialShown = false;
+int GlobalVariables::coinsRewardDoctor = 0;
+int GlobalVariables::coinsRewardCleaning = 0;
+std::string GlobalVariables::sceneToLoad;
+bool GlobalVariables::sceneLoading = false;
+GlobalVariables::FileWriter GlobalVariables::writeFile = writeFileAtomic;
+
+namespace {
+
+constexpr int kRewardDoctor = 5;
+constexpr int kRewardCleaning = 10;
+
+// Every mode indexes all slots, so a stored array of another length is
+// padded with `fill` or cut.
+std::vector<int> fitted(std::vector<int> values, std::size_t length, int fill,
+                        std::string_view name, const std::string& file) {
+    if (values.size() != length) {
+        Log::warning(std::string(name) + " in " + file + " has " + std::to_string(values.size()) +
+                     " entries; using " + std::to_string(length));
+        values.resize(length, fill);
+    }
+    return values;
+}
+
+std::optional<SaveData> readSave(const std::string& path, std::string& why) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    if (size > GlobalVariables::kMaxSaveFileBytes) {
+        why = "too large: " + std::to_string(size) + " bytes";
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) {
+        why = "cannot open it";
+        return std::nullopt;
+    }
+    return decodeSaveData(*bytes, why);
+}
+
+}  // namespace
+
+void GlobalVariables::describe(TypeInfo<GlobalVariables>& t) {
+    t.method("Save", &GlobalVariables::Save).method("DisableLog", &GlobalVariables::DisableLog);
+}
+
+std::string GlobalVariables::savePath() const {
+    return Storage::path(fileName());
+}
+
+void GlobalVariables::onCreate() {
+    node()->keepAlive();
+    fishIndexes.assign(kFishKinds, 0);
+    decoIndexes.assign(kDecoPlaces, kEmptyPlace);
+    coins = kStartingCoins;
+    Load();
+    Log::info("GameLoaded");
+    coinsRewardDoctor = kRewardDoctor;
+    coinsRewardCleaning = kRewardCleaning;
+}
+
+void GlobalVariables::onPause(bool /*paused*/) {
+    Save();
+    Log::info("ApplicationPaused");
+}
+
+void GlobalVariables::Load() {
+    if (!Storage::exists(fileName())) {
+        Log::info(saveFileName + " doesn't exist!");
+        return;
+    }
+    Log::info("Loading variables... " + Storage::dataDir());
+    data = SaveData{};
+    std::string why;
+    std::optional<SaveData> stored = readSave(savePath(), why);
+    if (!stored) {
+        keepAside(why);
+        return;
+    }
+    data = std::move(*stored);
+    if (data.fishIndexes)
+        fishIndexes = fitted(*data.fishIndexes, kFishKinds, 0, "fishIndexes", fileName());
+    if (data.decoIndexes)
+        decoIndexes =
+            fitted(*data.decoIndexes, kDecoPlaces, kEmptyPlace, "decoIndexes", fileName());
+    coins = data.coins;
+    decoTutorialShown = data.decoTutorialShown;
+    Log::info("coins " + std::to_string(coins));
+    Log::info(std::string("decoTutorialShown ") + (decoTutorialShown ? "True" : "False"));
+}
+
+void GlobalVariables::keepAside(const std::string& why) {
+    // Never deleted: the player's progress may still be recoverable by hand.
+    const std::string path = savePath();
+    std::string aside = path + ".bad";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = path + ".bad" + std::to_string(n);
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::warning(fileName() + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
+                     "); starting from the defaults");
+        return;
+    }
+    Log::warning(fileName() + " cannot be read (" + why + "); kept as " +
+                 std::filesystem::path(aside).filename().string() + ", starting from the defaults");
+}
+
+void GlobalVariables::Save() {
+    Prefs::flush();
+    Log::info("Saving variables...");
+    data = SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
+    if (!writeFile(savePath(), encodeSaveData(data))) {
+        Log::warning("Could not write " + fileName() + "; the previous save is kept");
+        return;
+    }
+    Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+void GlobalVariables::DisableLog() {
+    Log::info("Disabling log in 3.. 2.. 1..");
+    Log::setEnabled(false);
+}
+
+}  // namespace ff

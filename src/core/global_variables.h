@@ -1,0 +1,67 @@
+#pragma once
+// The game-wide state: statics that every scene reads and writes, and the
+// save file that keeps four of them across runs. One GlobalVariables lives
+// on the node "GlobalVariables" of the first scene and survives scene loads;
+// a second one would reset the statics and reload the file.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/save_data.h"
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+class GlobalVariables : public Component {
+  public:
+    // --- game-wide state. Until the component is created the arrays are
+    // empty and the numbers 0.
+    static std::vector<int> fishIndexes;  // kFishKinds slots; saved
+    static std::vector<int> decoIndexes;  // kDecoPlaces slots, kEmptyPlace = empty; saved
+    static int coins;                     // saved
+    static bool decoTutorialShown;        // saved
+    static int coinsRewardDoctor;         // 5 once created; never saved
+    static int coinsRewardCleaning;       // 10 once created; never saved
+    static std::string sceneToLoad;       // empty: none
+    static bool sceneLoading;             // the decoration scene is rebuilding the saved tank
+
+    // How Save puts bytes on disk: by default a temporary file, fsync and a
+    // rename over the old save. Swapped only to simulate failing storage.
+    using FileWriter = bool (*)(const std::string& path, std::string_view bytes);
+    static FileWriter writeFile;
+
+    // Files larger than this are no save of ours and are not read.
+    static constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+
+    const std::string saveFileName = "SavkeFile";
+    SaveData data;  // the record of the latest save or load
+
+    static void describe(TypeInfo<GlobalVariables>& t);
+
+    // Keeps the node alive, sets the defaults, loads the save, logs
+    // "GameLoaded", then sets the reward amounts.
+    void onCreate() override;
+    // Paused or resumed alike: saves, then logs "ApplicationPaused".
+    void onPause(bool paused) override;
+
+    // Flushes the preferences and writes the four saved statics. A failed
+    // write logs a warning and leaves the previous save as it was.
+    void Save();
+    // Reads the save into the statics. Arrays of other lengths are padded
+    // with the defaults or cut. A file that cannot be read is renamed to
+    // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay.
+    void Load();
+    // Logs a last line and switches the debug log off.
+    void DisableLog();
+
+    // <data directory>/SavkeFile.dat
+    std::string savePath() const;
+
+  private:
+    std::string fileName() const { return saveFileName + ".dat"; }
+    void keepAside(const std::string& why);
+};
+
+}  // namespace ff

@@ -1,0 +1,171 @@
+// The game's clips as the generator writes them: every name there, safe
+// levels, clean edges, seamless loops, the same bytes every build.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "clips/catalog.h"
+#include "soundgen/measure.h"
+#include "soundgen/wav_reader.h"
+#include "support/test_support.h"
+
+namespace ff::test {
+namespace {
+
+enum class Use { Effect, Held, Music };
+
+// Held sounds play while a tool is held; music plays as long as a scene.
+const std::map<std::string, Use> kClips{
+    {"GetWater", Use::Effect},     {"PourWater", Use::Effect},   {"DigSand", Use::Effect},
+    {"SoapingGlass", Use::Held},   {"ButtonClick", Use::Effect}, {"ItemLocked", Use::Effect},
+    {"Dryer", Use::Held},          {"Laser", Use::Held},         {"Thermometer", Use::Effect},
+    {"Scissors", Use::Effect},     {"PoppingHook", Use::Effect}, {"Spray", Use::Held},
+    {"Hammering", Use::Effect},    {"Electroshock", Use::Held},  {"WinSound", Use::Effect},
+    {"Shower", Use::Held},         {"Splash", Use::Effect},      {"Sponge", Use::Held},
+    {"Creme", Use::Effect},        {"Powder", Use::Effect},      {"MenuMusic", Use::Music},
+    {"GameplayMusic", Use::Music},
+};
+
+constexpr int kRate = 44100;
+
+class Clips : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = std::make_unique<TempDir>();
+        soundgen::writeClips(dir_->path());
+    }
+    static void TearDownTestSuite() { dir_.reset(); }
+
+    static std::string file(const std::string& name) { return dir_->file(name + ".wav"); }
+    static std::vector<double> samples(const std::string& name) {
+        std::optional<WavFile> wav = parseWav(readBytes(file(name)));
+        if (!wav) ADD_FAILURE() << name << " does not read back";
+        return wav ? toUnit(wav->samples) : std::vector<double>{};
+    }
+    static double seconds(const std::vector<double>& x) {
+        return static_cast<double>(x.size()) / kRate;
+    }
+
+    static std::unique_ptr<TempDir> dir_;
+};
+
+std::unique_ptr<TempDir> Clips::dir_;
+
+TEST_F(Clips, EveryNameHasAReadableMono16BitFileAndNothingElseIsWritten) {
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_->path()))
+        written.insert(entry.path().filename().string());
+    std::set<std::string> expected;
+    for (const auto& [name, use] : kClips) expected.insert(name + ".wav");
+    EXPECT_EQ(written, expected);
+
+    for (const auto& [name, use] : kClips) {
+        SCOPED_TRACE(name);
+        std::optional<WavFile> wav = parseWav(readBytes(file(name)));
+        ASSERT_TRUE(wav);
+        EXPECT_EQ(wav->format, 1);
+        EXPECT_EQ(wav->channels, 1);
+        EXPECT_EQ(wav->bitsPerSample, 16);
+        EXPECT_EQ(wav->sampleRate, static_cast<std::uint32_t>(kRate));
+    }
+}
+
+TEST_F(Clips, LevelsStayClearOfClippingWithNoOffset) {
+    const double ceiling = std::pow(10.0, -1.0 / 20.0);
+    for (const auto& [name, use] : kClips) {
+        SCOPED_TRACE(name);
+        std::vector<double> x = samples(name);
+        EXPECT_LT(peak(x), ceiling);
+        // Loud enough to be heard at all.
+        EXPECT_GT(rms(x), 0.02);
+        EXPECT_LT(std::abs(mean(x)), 1e-3);
+    }
+}
+
+TEST_F(Clips, LengthsSuitHowTheyArePlayed) {
+    for (const auto& [name, use] : kClips) {
+        SCOPED_TRACE(name);
+        double s = seconds(samples(name));
+        if (use == Use::Music) {
+            EXPECT_GE(s, 16.0);
+            EXPECT_LE(s, 30.0);
+        } else {
+            EXPECT_GE(s, 0.15);
+            EXPECT_LE(s, 1.5);
+        }
+    }
+}
+
+TEST_F(Clips, EffectsRiseFromSilenceAndDieAwayToIt) {
+    for (const auto& [name, use] : kClips) {
+        if (use != Use::Effect) continue;
+        SCOPED_TRACE(name);
+        std::vector<double> x = samples(name);
+        ASSERT_GT(x.size(), 441u);
+        EXPECT_EQ(x.front(), 0.0);
+        EXPECT_LE(std::abs(x.back()), 2.0 / 32768.0);
+        // The last 5 ms have faded right down: no cut-off note.
+        EXPECT_LT(rms(std::span(x).last(220)), 0.01 * peak(x));
+    }
+}
+
+TEST_F(Clips, LoopsRunIntoTheirOwnStartWithoutAClickOrAGap) {
+    const std::size_t edge = kRate / 500, window = kRate / 50;  // 2 ms, 20 ms
+    for (const auto& [name, use] : kClips) {
+        if (use == Use::Effect) continue;
+        SCOPED_TRACE(name);
+        std::vector<double> x = samples(name);
+        ASSERT_GT(x.size(), 2 * window);
+        EXPECT_LT(seamJump(x), 4.0);
+        // No fade into or out of the seam: the very edges carry the level around them.
+        std::span<const double> all(x);
+        double head = rms(all.first(window)), end = rms(all.last(window));
+        double around = std::sqrt((head * head + end * end) / 2.0);
+        EXPECT_GT(rms(all.first(edge)), 0.3 * around);
+        EXPECT_GT(rms(all.last(edge)), 0.3 * around);
+        // A held sound is a steady texture: no step in level across the seam.
+        if (use == Use::Held) {
+            EXPECT_LT(std::max(head, end) / std::min(head, end), 2.5);
+        }
+    }
+}
+
+TEST_F(Clips, CountedSoundsHaveTheirCount) {
+    struct Case {
+        const char* name;
+        std::size_t events;
+    } cases[] = {{"Scissors", 2}, {"Hammering", 2}, {"Thermometer", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(onsets(samples(c.name), kRate).size(), c.events);
+    }
+}
+
+TEST_F(Clips, ThermometerBeepsClimb) {
+    std::vector<double> x = samples("Thermometer");
+    std::vector<double> starts = onsets(x, kRate);
+    ASSERT_GE(starts.size(), 2u);
+    double previous = 0.0;
+    for (double start : starts) {
+        double hz = pitchAt(x, kRate, start + 0.01, 0.05);
+        EXPECT_GT(hz, previous) << "beep at " << start << " s";
+        previous = hz;
+    }
+}
+
+TEST_F(Clips, EveryBuildWritesTheSameBytes) {
+    TempDir again;
+    soundgen::writeClips(again.path());
+    for (const auto& [name, use] : kClips) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(readBytes(file(name)) == readBytes(again.file(name + ".wav")));
+    }
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -1,0 +1,11 @@
+#pragma once
+// Every clip the game plays, by the name the game asks for it with.
+#include <filesystem>
+
+namespace ff::soundgen {
+
+// Writes <name>.wav for every clip into `dir` (created if missing); throws
+// std::runtime_error or std::filesystem::filesystem_error when it cannot.
+void writeClips(const std::filesystem::path& dir);
+
+}  // namespace ff::soundgen

@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/component.h"
 #include "platform/field_codec.h"
+#include "platform/headless_audio.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/registry.h"
@@ -56,6 +57,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     app_.launchBrowser = !config_.headless;
     prefs_.file = dataDir_ + "/prefs.json";
     prefs_.load();
+    headlessAudio_ = std::make_unique<HeadlessAudio>(clock_);
     for (auto& f : systemFactories()) systems_.push_back(f());
 }
 
@@ -79,6 +81,8 @@ Engine& Engine::current() {
 }
 
 bool Engine::exists() { return g_current != nullptr; }
+
+AudioDevice& Engine::audio() { return audio_ ? *audio_ : *headlessAudio_; }
 
 EngineSystem* Engine::addSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
@@ -275,6 +279,7 @@ void Engine::nodeBecameActive(Node& node) {
         if (!node.activeInHierarchy()) return;  // a hook deactivated it
         if (!c->created()) {
             c->markCreated();
+            if (takesPhysicsSteps(*c)) ++physicsStepUsers_;
             pendingStarts_.push_back(c);
             c->onCreate();
         }
@@ -317,6 +322,7 @@ void Engine::componentEnabledChanged(Component& c, bool enabled) {
 
 void Engine::componentAdded(Component& c) {
     c.markCreated();
+    if (takesPhysicsSteps(c)) ++physicsStepUsers_;
     pendingStarts_.push_back(&c);
     c.onCreate();
     if (c.enabled() && c.node()->activeInHierarchy()) {
@@ -327,9 +333,18 @@ void Engine::componentAdded(Component& c) {
 
 void Engine::queueDestroy(Node& node) { pendingDestroy_.push_back(&node); }
 
+// Types the registry does not know may use it too. A type registered only
+// after its components were created is counted on creation and not on
+// forgetting: the count errs on the side of running the pass.
+bool Engine::takesPhysicsSteps(const Component& c) {
+    const TypeDesc* d = c.typeDesc();
+    return !d || d->physicsStep;
+}
+
 void Engine::forgetComponent(Component& c) {
+    if (c.created() && takesPhysicsSteps(c)) --physicsStepUsers_;
     stopAllRoutines(c);
-    cancelScheduled(c);
+    if (scheduleEpochs_.erase(&c)) ++cancelsSinceSweep_;  // its calls are never live again
     pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
     std::replace(frameList_.begin(), frameList_.end(), &c, static_cast<Component*>(nullptr));
 }
@@ -448,47 +463,76 @@ void Engine::resumeRoutines(WaitKind kind) {
 }
 
 void Engine::schedule(Component& owner, std::string_view method, float seconds) {
-    scheduled_.push_back({&owner, std::string(method), clock_.time + seconds, scheduleSeq_++});
+    auto [it, fresh] = scheduleEpochs_.try_emplace(&owner, 0);
+    // An epoch never used before, so calls left by a destroyed component at
+    // the same address stay cancelled.
+    if (fresh) it->second = ++lastScheduleEpoch_;
+    scheduled_.push_back(
+        {&owner, std::string(method), clock_.time + seconds, scheduleSeq_++, it->second});
 }
 
 void Engine::cancelScheduled(Component& owner) {
-    for (auto& s : scheduled_)
-        if (s.owner == &owner) s.dead = true;
+    // A new epoch cancels all the owner's calls at once, without a search
+    // (fish cancel at every border contact). They leave the list when due,
+    // or in a sweep once cancellations pile up.
+    auto it = scheduleEpochs_.find(&owner);
+    if (it == scheduleEpochs_.end()) return;
+    it->second = ++lastScheduleEpoch_;
+    ++cancelsSinceSweep_;
+}
+
+bool Engine::isLive(const ScheduledCall& s) const {
+    if (s.dead) return false;
+    auto it = scheduleEpochs_.find(s.owner);
+    return it != scheduleEpochs_.end() && it->second == s.epoch;
 }
 
 bool Engine::isScheduled(const Component& owner, std::string_view method) const {
     for (const auto& s : scheduled_)
-        if (s.owner == &owner && !s.dead && s.method == method) return true;
+        if (s.owner == &owner && s.method == method && isLive(s)) return true;
     return false;
 }
 
 void Engine::stepScheduled() {
-    // Calls made during this pass wait for the next one.
-    long long limit = scheduleSeq_;
+    // Calls made during this pass wait for the next one: only those listed
+    // now can be due. Cancelled calls not yet due are looked for now and
+    // then, often enough to keep them from outnumbering the live ones.
+    bool sweep = cancelsSinceSweep_ > scheduled_.size() / 2;
+    if (sweep) cancelsSinceSweep_ = 0;
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < scheduled_.size(); ++i) {
-        const ScheduledCall& s = scheduled_[i];
-        if (!s.dead && s.seq < limit && clock_.time + kTimeEpsilon >= s.due) due.push_back(i);
+        ScheduledCall& s = scheduled_[i];
+        if (s.dead) continue;
+        if (clock_.time + kTimeEpsilon >= s.due)
+            due.push_back(i);
+        else if (sweep && !isLive(s))
+            s.dead = true;
     }
-    std::stable_sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
-        return scheduled_[a].due < scheduled_[b].due;
+    // Earliest first; calls due at the same time in the order they were made.
+    std::sort(due.begin(), due.end(), [this](std::size_t a, std::size_t b) {
+        const ScheduledCall &x = scheduled_[a], &y = scheduled_[b];
+        return x.due < y.due || (x.due == y.due && x.seq < y.seq);
     });
-    std::vector<std::pair<Component*, std::string>> calls;
-    std::vector<long long> seqs;
-    for (std::size_t i : due) seqs.push_back(scheduled_[i].seq);
-    for (long long seq : seqs) {
-        // Look the call up again: earlier calls may have cancelled it.
-        auto it = std::find_if(scheduled_.begin(), scheduled_.end(),
-                               [seq](const ScheduledCall& s) { return s.seq == seq; });
-        if (it == scheduled_.end() || it->dead) continue;
-        it->dead = true;
-        Component* owner = it->owner;
-        std::string method = it->method;
+    // Indices stay valid: until the erase below the list only grows.
+    for (std::size_t i : due) {
+        ScheduledCall& s = scheduled_[i];
+        bool live = isLive(s);  // an earlier call may have cancelled it
+        s.dead = true;
+        if (!live) continue;
+        Component* owner = s.owner;
+        std::string method = s.method;  // the call may schedule more and move the list
         owner->call(method);
     }
-    scheduled_.erase(std::remove_if(scheduled_.begin(), scheduled_.end(),
-                                    [](const ScheduledCall& s) { return s.dead; }),
-                     scheduled_.end());
+    // Drop the dead calls by moving the last one into each gap: the list's
+    // order does not matter, and keeping it would move every call behind a gap.
+    for (std::size_t i = 0; i < scheduled_.size();) {
+        if (!scheduled_[i].dead) {
+            ++i;
+            continue;
+        }
+        if (i + 1 < scheduled_.size()) scheduled_[i] = std::move(scheduled_.back());
+        scheduled_.pop_back();
+    }
 }
 
 // ---------------------------------------------------------------- the frame
@@ -543,12 +587,15 @@ void Engine::stepPhysics() {
         clock_.inPhysicsStep = true;
         input_.axes = input_.pointer - input_.pointerAtLastPhysicsStep;
         input_.pointerAtLastPhysicsStep = input_.pointer;
-        frameList_.clear();
-        for (auto& r : roots_)
-            if (r->activeInHierarchy()) collectComponents(*r, frameList_);
-        for (std::size_t i = 0; i < frameList_.size(); ++i) {
-            Component* c = frameList_[i];
-            if (c && c->started() && c->isActiveAndEnabled()) c->onPhysicsStep();
+        // Most scenes have no component using the step: skip walking them all.
+        if (physicsStepUsers_ > 0) {
+            frameList_.clear();
+            for (auto& r : roots_)
+                if (r->activeInHierarchy()) collectComponents(*r, frameList_);
+            for (std::size_t i = 0; i < frameList_.size(); ++i) {
+                Component* c = frameList_[i];
+                if (c && c->started() && c->isActiveAndEnabled()) c->onPhysicsStep();
+            }
         }
         for (auto& s : systems_) s->physicsStep(*this);
         resumeRoutines(WaitKind::PhysicsStep);
@@ -572,6 +619,7 @@ void Engine::runFrame(float seconds) {
     inFrame_ = true;
     clock_.frame++;
     clock_.unscaledDelta = seconds;
+    clock_.unscaledTime += seconds;
     clock_.delta = seconds * clock_.scale;
     clock_.time += clock_.delta;
 

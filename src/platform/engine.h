@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/app.h"
@@ -36,7 +37,9 @@
 
 namespace ff {
 
+class AudioDevice;
 class Component;
+class HeadlessAudio;
 class Node;
 class Engine;
 
@@ -88,6 +91,13 @@ public:
     const EngineConfig& config() const { return config_; }
     const std::vector<std::string>& assetRoots() const { return assetRoots_; }
     const std::string& dataDir() const { return dataDir_; }
+
+    // Where audio sources play: the front end's device, else the headless
+    // one, which plays nothing and records what was played for tests. Set
+    // the device before anything plays; it must outlive the engine.
+    AudioDevice& audio();
+    void setAudioDevice(AudioDevice* device) { audio_ = device; }
+    HeadlessAudio& headlessAudio() { return *headlessAudio_; }
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     FrontEnd* frontEnd() const { return frontEnd_; }
@@ -167,7 +177,8 @@ private:
         std::string method;
         double due;
         long long seq;
-        bool dead = false;
+        std::uint64_t epoch;  // the owner's epoch when made: a later one cancels it
+        bool dead = false;    // ran, or found cancelled
     };
     struct ParsedScene;
 
@@ -181,6 +192,8 @@ private:
     void resume(RoutineSlot& slot);
     void kill(RoutineSlot& slot);
     void sweepRoutines();
+    bool isLive(const ScheduledCall& call) const;
+    static bool takesPhysicsSteps(const Component& c);
     void destroyPending();
     void destroyNodeNow(std::unique_ptr<Node> node);
     void performSceneChange();
@@ -198,6 +211,8 @@ private:
     PrefsState prefs_;
     AppState app_;
     FrontEnd* frontEnd_ = nullptr;
+    AudioDevice* audio_ = nullptr;
+    std::unique_ptr<HeadlessAudio> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
 
     std::string sceneName_;
@@ -210,10 +225,15 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::list<RoutineSlot> routines_;
     std::vector<ScheduledCall> scheduled_;
+    // The current epoch of every component with calls made; erased when it goes.
+    std::unordered_map<const Component*, std::uint64_t> scheduleEpochs_;
+    std::uint64_t lastScheduleEpoch_ = 0;
+    std::size_t cancelsSinceSweep_ = 0;
     long long scheduleSeq_ = 0;
     bool inFrame_ = false;
     bool activating_ = false;
     std::vector<Component*> frameList_;  // reused each frame
+    std::size_t physicsStepUsers_ = 0;   // created components that may use onPhysicsStep
 
     friend class SceneLoader;
 };

@@ -5,6 +5,7 @@
 // for their own asset types.
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -153,9 +154,13 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void load(std::vector<T>& out, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_array()) ctx.fail("expected a list");
-        out.clear();
-        out.resize(j.size());  // element addresses stay put for deferred references
-        for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::load(out[i], j[i], ctx);
+        // Elements load into a list of their own that replaces the field once
+        // their deferred references are resolved: a list loaded twice (a
+        // template's, then the scene's override) must not leave deferred
+        // writes into storage the second load freed.
+        auto staged = std::make_shared<std::vector<T>>(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::load((*staged)[i], j[i], ctx);
+        ctx.defer([&out, staged](LoadContext&) { out = std::move(*staged); });
     }
 };
 template <class T, std::size_t N>

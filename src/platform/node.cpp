@@ -210,6 +210,16 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
 Vec2 Node::parentRectSize() const { return parent_ && parent_->hasRect_ ? parent_->rectSize() : Vec2{0, 0}; }
 Vec2 Node::parentPivot() const { return parent_ && parent_->hasRect_ ? parent_->rect_.pivot : Vec2{0.5f, 0.5f}; }
 
+Vec2 Node::anchorOffset() const {
+    Vec2 anchor = rect_.anchorMin + (rect_.anchorMax - rect_.anchorMin) * rect_.pivot;
+    Vec2 fromPivot = anchor - parentPivot();
+    // Anchored at the parent's pivot (the usual centred layout) the parent's
+    // size does not count: skip its walk up the tree, which swimming fish
+    // would otherwise pay several times a frame.
+    if (fromPivot == Vec2{0, 0}) return {0, 0};
+    return parentRectSize() * fromPivot;
+}
+
 Vec2 Node::rectSize() const {
     if (!hasRect_) return {0, 0};
     return rect_.size(parentRectSize());
@@ -217,7 +227,7 @@ Vec2 Node::rectSize() const {
 
 Vec3 Node::localPosition() const {
     if (!hasRect_) return position_;
-    Vec2 p = rect_.pivotInParent(parentRectSize(), parentPivot());
+    Vec2 p = anchorOffset() + rect_.anchoredPosition;
     return {p.x, p.y, position_.z};
 }
 
@@ -226,9 +236,7 @@ void Node::setLocalPosition(Vec3 p) {
         position_ = p;
         return;
     }
-    Vec2 zero = RectData{rect_.anchorMin, rect_.anchorMax, rect_.pivot, {0, 0}, rect_.sizeDelta}
-                    .pivotInParent(parentRectSize(), parentPivot());
-    rect_.anchoredPosition = Vec2{p.x, p.y} - zero;
+    rect_.anchoredPosition = Vec2{p.x, p.y} - anchorOffset();
     position_.z = p.z;
 }
 

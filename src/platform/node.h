@@ -168,6 +168,8 @@ private:
     }
     Vec2 parentRectSize() const;
     Vec2 parentPivot() const;
+    // Where the pivot lies in the parent (local units) with a zero anchored position.
+    Vec2 anchorOffset() const;
 
     std::string name_;
     std::string tag_;

@@ -50,6 +50,9 @@ struct TypeDesc {
     std::vector<FieldDesc> fields;
     std::vector<MethodDesc> methods;
     std::vector<RoutineDesc> routines;
+    // The type overrides Component::onPhysicsStep (while no live component
+    // does, the engine skips that pass).
+    bool physicsStep = true;
 
     // These search the base types too.
     const FieldDesc* field(std::string_view n) const;
@@ -144,6 +147,7 @@ public:
         d->name = name;
         d->type = typeid(T);
         if constexpr (!std::is_same_v<Base, Component>) d->base = find(typeid(Base));
+        d->physicsStep = !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             d->make = [] { return std::make_unique<T>(); };
         TypeInfo<T> info(*d);

@@ -25,6 +25,7 @@ struct Clock {
     double time = 0;
     float delta = 0;
     float unscaledDelta = 0;
+    double unscaledTime = 0;  // seconds of frames, time scale ignored (sound runs on it)
     float fixedDelta = Time::kDefaultPhysicsStep;
     float scale = 1;
     double physicsAccumulator = 0;

@@ -193,6 +193,56 @@ TEST_F(EngineFrame, ScheduledCalls) {
     EXPECT_FALSE(r->isScheduled("Ping"));
 }
 
+TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {
+    TestRecorder* x = addRecorder(h.engine().createNode("X"), "x");
+    TestRecorder* a = addRecorder(h.engine().createNode("A"), "a");
+    TestRecorder* b = addRecorder(h.engine().createNode("B"), "b");
+    h.frames(1);
+    journal().clear();
+    // x runs first and leaves a gap in front of the other two.
+    x->schedule("Ping", 0.02f);
+    a->schedule("Ping", 0.04f);
+    b->schedule("Ping", 0.04f);
+    h.frames(2);
+    b->schedule("Ping", 0.015f);
+    a->schedule("Ping", 0.01f);
+    h.frames(1);
+    EXPECT_THAT(journal(), ElementsAre("x:Ping", "a:Ping", "b:Ping", "a:Ping", "b:Ping"));
+}
+
+TEST_F(EngineFrame, CallsOfACancelledOrDestroyedOwnerNeverRun) {
+    struct Canceller : Component {
+        Component* victim = nullptr;
+        void Cancel() {
+            journal().push_back("cancel");
+            victim->cancelScheduled();
+        }
+        static void describe(TypeInfo<Canceller>& t) { t.method("Cancel", &Canceller::Cancel); }
+    };
+    Registry::instance().add<Canceller>("TestCanceller");
+    auto* k = h.engine().createNode("K")->add<Canceller>();
+    TestRecorder* v = addRecorder(h.engine().createNode("V"), "v");
+    Node* gone = h.engine().createNode("Gone");
+    TestRecorder* g = addRecorder(gone, "gone");
+    k->victim = v;
+    h.frames(1);
+    journal().clear();
+
+    k->schedule("Cancel", 0.01f);
+    v->schedule("Ping", 0.015f);  // due in the same pass, after the cancel
+    g->schedule("Ping", 0.03f);   // its node goes at the end of the first frame
+    gone->destroy();
+    h.frames(2);
+    EXPECT_THAT(journal(), ElementsAre("cancel", "gone:disable", "gone:destroy"));
+    EXPECT_FALSE(v->isScheduled("Ping"));
+
+    journal().clear();
+    v->schedule("Ping", 0.02f);  // made after the cancel: it stands
+    EXPECT_TRUE(v->isScheduled("Ping"));
+    h.frames(1);
+    EXPECT_THAT(journal(), ElementsAre("v:Ping"));
+}
+
 TEST_F(EngineFrame, AScheduledCallMadeInsideTheScheduledPassWaitsForTheNextPass) {
     struct Chain : Component {
         int calls = 0;

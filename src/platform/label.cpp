@@ -1,0 +1,26 @@
+#include "platform/label.h"
+
+#include "platform/named_enum.h"
+
+namespace ff {
+
+void FieldCodec<TextAlign>::load(TextAlign& out, const nlohmann::json& j, LoadContext& ctx) {
+    static constexpr std::array<std::string_view, 9> kNames{"topLeft",    "top",    "topRight",
+                                                            "left",       "center", "right",
+                                                            "bottomLeft", "bottom", "bottomRight"};
+    loadNamedEnum(out, j, ctx, kNames);
+}
+
+void Label::describe(TypeInfo<Label>& t) {
+    t.field("text", &Label::text)
+        .field("fontSize", &Label::fontSize)
+        .field("color", &Label::color)
+        .field("alignment", &Label::alignment)
+        .field("bold", &Label::bold);
+}
+
+std::vector<TextRun> Label::runs() const {
+    return parseRichText(text, {color, fontSize, bold, false});
+}
+
+}  // namespace ff

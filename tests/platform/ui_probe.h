@@ -1,0 +1,34 @@
+#pragma once
+// A component that notes the touches its node gets and the calls buttons
+// bind to it, as "<label>:down", "<label>:up", "clicked <what>", in the
+// shared journal (recorder.h).
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace ff::test {
+
+class TouchProbe : public Component {
+  public:
+    std::string label = "?";
+
+    static void describe(TypeInfo<TouchProbe>& t);
+    static void registerType();
+
+    void onTouchDown() override { note("down"); }
+    void onTouchUp() override { note("up"); }
+
+    void Clicked(std::string what);
+    void Picked(Node* node);
+    void Ping();
+
+  private:
+    void note(const std::string& what);
+};
+
+// The screen point of a point in canvas units (origin at the canvas centre).
+Vec2 screenAtCanvas(Vec2 canvas);
+
+}  // namespace ff::test

@@ -346,11 +346,12 @@ void Engine::forgetComponent(Component& c) {
     stopAllRoutines(c);
     if (scheduleEpochs_.erase(&c)) ++cancelsSinceSweep_;  // its calls are never live again
     pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
-    std::replace(frameList_.begin(), frameList_.end(), &c, static_cast<Component*>(nullptr));
 }
 
 void Engine::destroyNodeNow(std::unique_ptr<Node> node) {
     if (!node) return;
+    // Nodes go between the steps that walk this list; it is rebuilt each step.
+    frameList_.clear();
     nodeBecameInactive(*node);
     std::vector<Component*> all;
     collectComponents(*node, all);

@@ -6,6 +6,8 @@
 namespace ff {
 namespace {
 
+constexpr std::size_t kKeptLines = 20000;
+
 struct LogState {
     std::mutex mutex;  // ad service events may log from another thread
     bool enabled = true;
@@ -23,6 +25,8 @@ void write(Log::Level level, std::string_view text) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.enabled) return;
+    // A long session must not grow without bound: keep the newest lines.
+    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Warning ? "warning: " : "",

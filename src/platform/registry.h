@@ -86,6 +86,14 @@ std::remove_cvref_t<A> argFrom(const Value& v) {
     if (auto* d = std::get_if<D>(&v)) return *d;
     return D{};
 }
+// Whether T (or a base below Component) declares its own onPhysicsStep.
+template <class T>
+constexpr bool overridesPhysicsStep() {
+    if constexpr (requires { &T::onPhysicsStep; })
+        return !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
+    else
+        return true;  // not public: declared below Component, so overridden
+}
 }  // namespace detail
 
 template <class T>
@@ -147,7 +155,7 @@ public:
         d->name = name;
         d->type = typeid(T);
         if constexpr (!std::is_same_v<Base, Component>) d->base = find(typeid(Base));
-        d->physicsStep = !std::is_same_v<decltype(&T::onPhysicsStep), void (Component::*)()>;
+        d->physicsStep = detail::overridesPhysicsStep<T>();
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             d->make = [] { return std::make_unique<T>(); };
         TypeInfo<T> info(*d);

@@ -259,6 +259,27 @@ TEST_F(EngineFrame, AScheduledCallMadeInsideTheScheduledPassWaitsForTheNextPass)
     EXPECT_EQ(c->calls, 3);
 }
 
+TEST_F(EngineFrame, PhysicsStepsReachWhoeverUsesThemWhenever) {
+    struct Stepper : Component {  // unknown to the registry
+        int steps = 0;
+        void onPhysicsStep() override { ++steps; }
+    };
+    Node* n = h.engine().createNode("N");
+    h.frames(2);  // nobody to step
+    auto* s = n->add<Stepper>();
+    h.frames(3);
+    EXPECT_EQ(s->steps, 3);
+    n->destroy();
+    h.frames(1);
+
+    TestRecorder* r = addRecorder(h.engine().createNode("M"), "m");
+    r->noteFrames = true;
+    h.frames(1);
+    journal().clear();
+    h.frames(1);
+    EXPECT_THAT(journal(), ElementsAre("m:physics", "m:frame"));
+}
+
 TEST_F(EngineFrame, PauseAndFocusReachEveryLiveComponent) {
     ASSERT_TRUE(h.load("CoreBasic"));
     h.frames(1);

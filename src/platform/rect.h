@@ -24,12 +24,6 @@ struct RectData {
     }
     // Keeps the span fixed: only valid when anchorMin == anchorMax on that axis.
     void setSize(Vec2 parentSize, Vec2 size) { sizeDelta = size - parentSize * (anchorMax - anchorMin); }
-    // The pivot's position in the parent's local space, whose rectangle has
-    // the given size and pivot.
-    Vec2 pivotInParent(Vec2 parentSize, Vec2 parentPivot) const {
-        Vec2 anchor = anchorMin + (anchorMax - anchorMin) * pivot;
-        return parentSize * (anchor - parentPivot) + anchoredPosition;
-    }
 };
 
 }  // namespace ff

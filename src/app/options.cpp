@@ -13,8 +13,8 @@ bool number(const std::string& s, T& out) {
 
 bool windowSize(const std::string& s, int& w, int& h) {
     auto x = s.find('x');
-    return x != std::string::npos && number(s.substr(0, x), w) && number(s.substr(x + 1), h) && w > 0 &&
-           h > 0;
+    return x != std::string::npos && number(s.substr(0, x), w) && number(s.substr(x + 1), h) &&
+           w > 0 && h > 0;
 }
 
 }  // namespace
@@ -44,48 +44,45 @@ std::string helpText() {
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    static const std::pair<const char*, bool Options::*> kSwitches[] = {
+        {"--help", &Options::help},       {"-h", &Options::help},
+        {"--version", &Options::version}, {"--headless", &Options::headless},
+        {"--mute", &Options::mute},       {"--hide-cursor", &Options::hideCursor},
+    };
+    static const std::pair<const char*, std::string Options::*> kTexts[] = {
+        {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
+        {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
+        {"--log", &Options::logFile},      {"--script", &Options::script},
+    };
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value; see --help";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--mute") o.mute = true;
-        else if (a == "--hide-cursor") o.hideCursor = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return std::nullopt; }
-        else if (a == "--assets") { if (!value(o.assets)) return std::nullopt; }
-        else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
-        else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
-        else if (a == "--log") { if (!value(o.logFile)) return std::nullopt; }
-        else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-        else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!number(v, o.seed)) { error = "--seed needs a whole number; see --help"; return std::nullopt; }
-        } else if (a == "--frames") {
-            if (!value(v)) return std::nullopt;
-            if (!number(v, o.frames) || o.frames < 0) {
-                error = "--frames needs a whole number; see --help";
-                return std::nullopt;
-            }
-        } else if (a == "--window") {
-            if (!value(v)) return std::nullopt;
-            if (!windowSize(v, o.windowWidth, o.windowHeight)) {
-                error = "--window needs WIDTHxHEIGHT, e.g. 1280x720; see --help";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option '" + a + "'; see --help";
+        auto fail = [&](const std::string& what) {
+            error = what + "; see --help";
             return std::nullopt;
+        };
+        auto match = [&a](const auto& table) {
+            for (const auto& [name, member] : table)
+                if (a == name) return member;
+            return decltype(table[0].second){nullptr};
+        };
+        if (auto flag = match(kSwitches)) {
+            o.*flag = true;
+            continue;
         }
+        auto text = match(kTexts);
+        const bool numeric = a == "--seed" || a == "--frames" || a == "--window";
+        if (!text && !numeric) return fail("unknown option '" + a + "'");
+        if (i + 1 >= args.size()) return fail(a + " needs a value");
+        const std::string& v = args[++i];
+        if (text)
+            o.*text = v;
+        else if (a == "--seed" && !number(v, o.seed))
+            return fail("--seed needs a whole number");
+        else if (a == "--frames" && (!number(v, o.frames) || o.frames < 0))
+            return fail("--frames needs a whole number");
+        else if (a == "--window" && !windowSize(v, o.windowWidth, o.windowHeight))
+            return fail("--window needs WIDTHxHEIGHT, e.g. 1280x720");
     }
     return o;
 }

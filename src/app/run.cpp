@@ -1,36 +1,217 @@
 #include "app/run.h"
 
-#include <cstdio>
+#include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/script.h"
+#include "platform/app.h"
+#include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/registry.h"
+#include "platform/sdl/front_end_base.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/window.h"
+
+// Each folder registers its own types; a folder joins here as soon as its
+// register.h exists, so this stays the one list.
+#if __has_include("core/register.h")
+#include "core/register.h"
+#define FF_HAS_CORE 1
+#endif
+#if __has_include("shell/register.h")
+#include "shell/register.h"
+#define FF_HAS_SHELL 1
+#endif
+#if __has_include("mechanics/register.h")
+#include "mechanics/register.h"
+#define FF_HAS_MECHANICS 1
+#endif
+#if __has_include("cleaning/register.h")
+#include "cleaning/register.h"
+#define FF_HAS_CLEANING 1
+#endif
+#if __has_include("decoration/register.h")
+#include "decoration/register.h"
+#define FF_HAS_DECORATION 1
+#endif
+#if __has_include("doctor/register.h")
+#include "doctor/register.h"
+#define FF_HAS_DOCTOR 1
+#endif
 
 namespace ff {
+namespace {
 
-void registerGameTypes() { registerPlatformTypes(); }
+constexpr float kFrameTime = 1.0f / 60.0f;  // headless frames, and the first windowed one
+constexpr const char* kFirstScene = "Splash";
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
+}
+
+// The splash scene makes the long-lived objects; another start scene comes
+// after it, so they exist there too.
+bool startScenes(Engine& engine, const std::string& scene) {
+    if (scene.empty() || scene == kFirstScene) return engine.loadSceneNow(kFirstScene);
+    if (Assets::exists(std::string("scenes/") + kFirstScene + ".json") &&
+        !engine.loadSceneNow(kFirstScene))
+        return false;
+    return engine.loadSceneNow(scene);
+}
+
+std::string lastWarning() {
+    const auto& lines = Log::lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->level == Log::Level::Warning) return it->text;
+    return {};
+}
+
+// Seconds since the last call (the first call: one frame).
+class FrameClock {
+  public:
+    float tick() {
+        auto now = std::chrono::steady_clock::now();
+        float dt = started_ ? std::chrono::duration<float>(now - last_).count() : kFrameTime;
+        started_ = true;
+        last_ = now;
+        return dt;
+    }
+    // Without vsync, sleeps out the rest of a 60 Hz frame.
+    void pace() const {
+        auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<float>(kFrameTime));
+        std::this_thread::sleep_until(due);
+    }
+
+  private:
+    std::chrono::steady_clock::time_point last_;
+    bool started_ = false;
+};
+
+}  // namespace
+
+void registerGameTypes() {
+    registerPlatformTypes();
+#ifdef FF_HAS_CORE
+    registerCoreTypes();
+#endif
+#ifdef FF_HAS_SHELL
+    registerShellTypes();
+#endif
+#ifdef FF_HAS_MECHANICS
+    registerMechanicsTypes();
+#endif
+#ifdef FF_HAS_CLEANING
+    registerCleaningTypes();
+#endif
+#ifdef FF_HAS_DECORATION
+    registerDecorationTypes();
+#endif
+#ifdef FF_HAS_DOCTOR
+    registerDoctorTypes();
+#endif
+}
+
+namespace {
+
+// The window and the sound card, or neither when headless. They are made
+// before the engine: its components still use them while it shuts down.
+struct Devices {
+    std::unique_ptr<sdl::Window> window;
+    std::unique_ptr<sdl::MixerAudio> audio;
+    sdl::FrontEndBase headless;
+    sdl::FrontEndBase& frontEnd() { return window ? *window : headless; }
+};
+
+bool openDevices(const Options& options, Devices& devices) {
+    if (options.headless) return true;
+    std::string error;
+    devices.window =
+        sdl::Window::open({options.windowWidth, options.windowHeight, options.hideCursor}, error);
+    if (!devices.window) {
+        fail(error);
+        return false;
+    }
+    if (!options.mute) {
+        devices.audio = std::make_unique<sdl::MixerAudio>();
+        devices.window->setAudio(devices.audio.get());
+    }
+    return true;
+}
+
+// The frames of a started game, up to --frames or a quit; the exit code.
+int play(Engine& engine, Devices& devices, const Options& options, const Script* script) {
+    sdl::FrontEndBase& frontEnd = devices.frontEnd();
+    FrameClock clock;
+    for (long long frame = 0;
+         (options.frames < 0 || frame < options.frames) && !App::quitRequested(); ++frame) {
+        if (!options.screenshot.empty() && frame == options.frames - 1)
+            frontEnd.requestScreenshot(options.screenshot);
+        engine.runFrame(devices.window ? clock.tick() : kFrameTime);
+        // Without vsync, or minimised (where presenting may not wait), keep to 60 Hz.
+        if (devices.window && (!devices.window->vsync() || frontEnd.paused())) clock.pace();
+    }
+    // A run that quit before its last frame still leaves its picture.
+    if (!options.screenshot.empty() && frontEnd.screenshotsTaken() == 0)
+        frontEnd.takeScreenshot(engine, options.screenshot);
+    if (!frontEnd.paused()) engine.sendPause(true);
+    int code = frontEnd.screenshotsOk() ? 0 : 1;
+    if (script && script->failures() > 0) {
+        fail("the script had " + std::to_string(script->failures()) +
+             " step(s) that could not act");
+        code = 1;
+    }
+    return code;
+}
+
+int run(const Options& options) {
+    std::optional<Script> script;
+    if (!options.script.empty()) {
+        std::string error;
+        script = Script::load(options.script, error);
+        if (!script) {
+            fail(error);
+            return 2;
+        }
+    }
+    Devices devices;
+    if (!openDevices(options, devices)) return 2;
+    if (script) devices.frontEnd().setInputHook([&script](Engine& e) { script->apply(e); });
+
+    EngineConfig cfg;
+    cfg.dataDir = options.dataDir;
+    cfg.seed = options.seed;
+    cfg.headless = options.headless;
+    if (!options.assets.empty()) cfg.assetRoots = {options.assets};
+    Engine engine(cfg);
+    if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
+    engine.setFrontEnd(&devices.frontEnd());
+    int code = 1;
+    if (startScenes(engine, options.scene))
+        code = play(engine, devices, options, script ? &*script : nullptr);
+    else
+        fail("cannot start: " + lastWarning());
+    engine.setFrontEnd(nullptr);
+    return code;
+}
+
+}  // namespace
 
 int runGame(const Options& options) {
     registerGameTypes();
     Log::setEcho(!options.headless);
     if (!options.logFile.empty() && !Log::setFile(options.logFile)) {
-        std::fprintf(stderr, "fin-friends: cannot write the log file %s\n", options.logFile.c_str());
+        fail("cannot write the log file " + options.logFile);
         return 2;
     }
-    EngineConfig cfg;
-    cfg.dataDir = options.dataDir;
-    cfg.seed = options.seed;
-    cfg.headless = true;
-    if (!options.assets.empty()) cfg.assetRoots = {options.assets};
-    Engine engine(cfg);
-    if (!options.headless)
-        std::fprintf(stderr, "fin-friends: no window yet; running the start-up headless\n");
-    engine.loadSceneNow(options.scene.empty() ? "Splash" : options.scene);
-    long long frames = options.frames < 0 ? 600 : options.frames;
-    for (long long i = 0; i < frames && !App::quitRequested(); ++i) engine.runFrame(1.0f / 60.0f);
-    engine.sendPause(true);
+    const int code = run(options);
     Log::setFile("");
-    return 0;
+    return code;
 }
 
 }  // namespace ff

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Whole-process start-up of the game. Measures, as the median of RUNS runs:
+#   - headless: a run that plays one frame and quits (--headless --frames 1);
+#   - windowed: the same in a 1280x720 window under Xvfb;
+# each from exec to exit, so the figure is the time to the first drawn frame
+# plus the shutdown (an upper bound). The first run has a cold sprite cache;
+# it is reported apart. Then the peak memory (RSS) of two seconds in the
+# main menu, windowed. Targets: under 150 ms to the first frame and under
+# 60 MiB peak in the main menu.
+#   bench/startup.sh [BINARY]      default build/bin/fin-friends; RUNS=10
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --inside-xvfb ]; then
+    inside=1
+    shift
+fi
+bin=$(realpath "${1:-build/bin/fin-friends}")
+runs=${RUNS:-10}
+[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache"
+common=(--data-dir "$work/data" --seed 1 --mute)
+
+# Wall time of one run in milliseconds.
+run_ms() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+# "first run, median of the others" for a command.
+startup() {
+    local first times=()
+    first=$(run_ms "$@")
+    for ((i = 1; i < runs; i++)); do times+=("$(run_ms "$@")"); done
+    local median
+    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+    echo "cold cache ${first} ms, warm median ${median} ms"
+}
+
+if [ -z "${inside:-}" ]; then
+    echo "headless, one frame:  $(startup "$bin" "${common[@]}" --headless --frames 1)"
+    command -v xvfb-run >/dev/null || { echo "windowed: skipped (install xvfb)"; exit 0; }
+    RUNS=$runs xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside-xvfb "$bin"
+    exit 0
+fi
+
+# Peak RSS (MiB) of two seconds of the main menu (frames without vsync are
+# paced at 60 Hz).
+menu_peak() {
+    local out
+    out=$(/usr/bin/time -f 'peak %M' "$bin" "${common[@]}" --window 1280x720 --scene MainScene --frames 120 2>&1 \
+          >/dev/null) || { echo "failed: the main menu run" >&2; exit 1; }
+    echo "$(($(echo "$out" | awk '/^peak/ {print $2}') / 1024)) MiB"
+}
+
+# The default: SDL's accelerated renderer (under Xvfb, Mesa's llvmpipe).
+rm -rf "$XDG_CACHE_HOME"
+echo "windowed, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
+echo "main menu, peak RSS:  $(menu_peak)"
+# For comparison: SDL's software renderer, without any GL driver loaded.
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+rm -rf "$XDG_CACHE_HOME"
+echo "software renderer, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
+echo "software renderer, main menu peak RSS:  $(menu_peak)"

@@ -1,0 +1,36 @@
+#pragma once
+// Moments of animation timelines that call back into the game (animation
+// hooks): the scene transition, sounds, the thermometer and sorting order.
+// It sits beside the animator it serves; on a tool, on the tool's first
+// child, so that its parent is the tool.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class Label;
+
+class AnimEvents : public Component {
+  public:
+    double thermometerValue = 35.5;
+    Label* thermometerText = nullptr;
+
+    void LoadScene();
+    void PlayButtonClickSound(bool playButtonSound);
+    void PlaySound(std::string soundName);
+    void AddValueToThemometer();
+    void SetOrderInLayer();
+    void OrderInLayer(int i);
+
+    // The reading as shown: value rounded to one decimal, shortest form.
+    static std::string thermometerLabel(double value);
+
+    static void describe(TypeInfo<AnimEvents>& t);
+    void onStart() override;
+
+  private:
+    Node* cleaningItem = nullptr;  // the tool: this hook object's parent
+};
+
+}  // namespace ff

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace ff {
+// Registers the cleaning mode's component types (idempotent).
+void registerCleaningTypes();
+}  // namespace ff

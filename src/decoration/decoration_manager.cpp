@@ -1,0 +1,121 @@
+#include "decoration/decoration_manager.h"
+
+#include <string>
+
+#include "core/global_variables.h"
+#include "decoration/decoration_tutorial.h"
+#include "decoration/tank_contents.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/log.h"
+
+namespace ff {
+namespace {
+
+constexpr float kFirstWait = 0.1f;   // seconds, twice, before the decorations
+constexpr float kBeforeFish = 0.3f;  // seconds between decorations and fish
+
+void showSprite(Node* placeHolder, const Sprite& sprite) {
+    if (!placeHolder) return;
+    if (auto* image = placeHolder->get<Image>()) image->sprite = sprite;
+}
+
+}  // namespace
+
+void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
+    t.field("fishButtonsHolder", &DecorationManager::fishButtonsHolder)
+        .field("decosButtonsHolder", &DecorationManager::decosButtonsHolder)
+        .field("fishPrefabs", &DecorationManager::fishPrefabs)
+        .field("fishParent", &DecorationManager::fishParent)
+        .field("clone", &DecorationManager::clone)
+        .field("emptySprite", &DecorationManager::emptySprite)
+        .field("decoSprites", &DecorationManager::decoSprites)
+        .field("decoPlaceHolders", &DecorationManager::decoPlaceHolders)
+        .field("itemsPerPlaceHolder", &DecorationManager::itemsPerPlaceHolder)
+        .method("SetDeco", &DecorationManager::SetDeco)
+        .method("InstantiateFishPrefab", &DecorationManager::InstantiateFishPrefab)
+        .method("ClearTank", &DecorationManager::ClearTank)
+        .routine("LoadScene", &DecorationManager::LoadScene);
+}
+
+void DecorationManager::onStart() {
+    startRoutine("LoadScene");
+}
+
+void DecorationManager::SetDeco(int spriteIndex) {
+    if (itemsPerPlaceHolder <= 0 || spriteIndex < 0 ||
+        spriteIndex >= static_cast<int>(decoSprites.size())) {
+        Log::warning("SetDeco: no decoration " + std::to_string(spriteIndex));
+        return;
+    }
+    std::size_t h = static_cast<std::size_t>(spriteIndex / itemsPerPlaceHolder);
+    if (h >= decoPlaceHolders.size() || h >= GlobalVariables::decoIndexes.size()) {
+        Log::warning("SetDeco: no place holder for " + std::to_string(spriteIndex));
+        return;
+    }
+    showSprite(decoPlaceHolders[h], decoSprites[spriteIndex]);
+    if (!GlobalVariables::sceneLoading) {
+        GlobalVariables::decoIndexes[h] = spriteIndex;
+        Log::info("DecoIndex pos: " + std::to_string(h) + " value: " + std::to_string(spriteIndex));
+    }
+    refreshDecoButtons();
+}
+
+void DecorationManager::refreshDecoButtons() {
+    if (!decosButtonsHolder) return;
+    for (const auto& button : decosButtonsHolder->children())
+        setListButtonInteractable(button.get(), true);
+    for (int d : GlobalVariables::decoIndexes)
+        if (d >= 0) setListButtonInteractable(decosButtonsHolder->child(d), false);
+}
+
+void DecorationManager::InstantiateFishPrefab(int prefabIndex) {
+    if (prefabIndex < 0 || prefabIndex >= static_cast<int>(fishPrefabs.size())) {
+        Log::warning("InstantiateFishPrefab: no fish kind " + std::to_string(prefabIndex));
+        return;
+    }
+    clone = addFishToTank(fishPrefabs[prefabIndex], fishParent, prefabIndex);
+}
+
+void DecorationManager::ClearTank() {
+    if (!fishParent) return;
+    for (std::size_t i = 1; i < fishParent->childCount(); ++i) fishParent->child(i)->destroy();
+    for (int& count : GlobalVariables::fishIndexes) count = 0;
+    if (Node* holders = fishParent->child(0)) {
+        for (std::size_t k = 0; k < holders->childCount(); ++k) {
+            showSprite(holders->child(k), emptySprite);
+            if (k < GlobalVariables::decoIndexes.size())
+                GlobalVariables::decoIndexes[k] = kEmptyPlace;
+        }
+    }
+    refreshDecoButtons();
+}
+
+Routine DecorationManager::LoadScene() {
+    GlobalVariables::sceneLoading = true;
+    co_await wait(kFirstWait);
+    co_await wait(kFirstWait);
+    std::string line = "DecoIndexes";
+    for (int d : GlobalVariables::decoIndexes) line += " " + std::to_string(d);
+    Log::info(line);
+    for (std::size_t h = 0; h < GlobalVariables::decoIndexes.size(); ++h) {
+        if (GlobalVariables::decoIndexes[h] >= 0) SetDeco(GlobalVariables::decoIndexes[h]);
+        co_await endOfFrame();
+    }
+    co_await wait(kBeforeFish);
+    if (GlobalVariables::decoTutorialShown) {
+        for (std::size_t p = 0; p < GlobalVariables::fishIndexes.size(); ++p) {
+            int count = GlobalVariables::fishIndexes[p];
+            if (count < 1) continue;
+            for (int i = 0; i < count; ++i) InstantiateFishPrefab(static_cast<int>(p));
+            co_await endOfFrame();
+        }
+    }
+    GlobalVariables::sceneLoading = false;
+    if (!GlobalVariables::decoTutorialShown) {
+        if (Node* n = Engine::current().find("Canvas/DecorationTutorial"))
+            if (auto* tutorial = n->get<DecorationTutorial>()) tutorial->StartTutorial();
+    }
+}
+
+}  // namespace ff

@@ -1,0 +1,160 @@
+#include "decoration/decoration_tutorial.h"
+
+#include "core/global_variables.h"
+#include "decoration/tank_contents.h"
+#include "mechanics/object_movement_script.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/click_binding.h"
+#include "platform/engine.h"
+#include "platform/scroll_view.h"
+#include "platform/scrollbar.h"
+#include "platform/time.h"
+
+namespace ff {
+namespace {
+
+constexpr float kFreezeDelay = 1.0f;      // seconds after the button press
+constexpr float kArrivedDistance = 0.1f;  // world units
+constexpr const char* kFooterButtons[] = {
+    "Canvas/Footer/FreeCoinsButton", "Canvas/Footer/ClearButton", "Canvas/Footer/HomeButtonCheck"};
+
+void enableScrolling(Scrollbar* bar, Node* contentHolder, bool on) {
+    if (bar) bar->setEnabled(on);
+    if (!contentHolder || !contentHolder->parent() || !contentHolder->parent()->parent()) return;
+    if (auto* view = contentHolder->parent()->parent()->get<ScrollView>()) view->setEnabled(on);
+}
+
+void setAllListButtons(Node* holder, bool interactable) {
+    if (!holder) return;
+    for (const auto& button : holder->children())
+        setListButtonInteractable(button.get(), interactable);
+}
+
+// Removes the scene bindings of `button` and its overlay that call `target`.
+void dropBindingsTo(const Node* target, Node* button) {
+    for (Node* n : {button, button ? button->child(1) : nullptr}) {
+        auto* b = n ? n->get<Button>() : nullptr;
+        if (!b) continue;
+        std::erase_if(b->onClick.bindings,
+                      [target](const ClickBinding& c) { return c.target == target; });
+    }
+}
+
+}  // namespace
+
+void DecorationTutorial::describe(TypeInfo<DecorationTutorial>& t) {
+    t.field("mainTank", &DecorationTutorial::mainTank)
+        .field("fishContentHolder", &DecorationTutorial::fishContentHolder)
+        .field("decoContentHolder", &DecorationTutorial::decoContentHolder)
+        .field("fishScrollBar", &DecorationTutorial::fishScrollBar)
+        .field("decoScrollBar", &DecorationTutorial::decoScrollBar)
+        .field("bucket", &DecorationTutorial::bucket)
+        .field("handSpeed", &DecorationTutorial::handSpeed)
+        .field("hand", &DecorationTutorial::hand)
+        .field("fish", &DecorationTutorial::fish)
+        .method("StartTutorial", &DecorationTutorial::StartTutorial)
+        .method("ButtonClicked", &DecorationTutorial::ButtonClicked)
+        .method("FreezeAndDragFish", &DecorationTutorial::FreezeAndDragFish)
+        .method("StartAnimateHand", &DecorationTutorial::StartAnimateHand)
+        .method("StopAnimateHand", &DecorationTutorial::StopAnimateHand)
+        .method("EndTutorial", &DecorationTutorial::EndTutorial)
+        .method("DeactivateButtons", &DecorationTutorial::DeactivateButtons)
+        .method("ActivateButtons", &DecorationTutorial::ActivateButtons)
+        .routine("AnimateHand", &DecorationTutorial::AnimateHand);
+}
+
+void DecorationTutorial::onStart() {
+    if (GlobalVariables::decoTutorialShown) {
+        // The first fish button is bound to this object, which goes away now.
+        dropBindingsTo(node(), fishContentHolder ? fishContentHolder->child(0) : nullptr);
+        node()->destroy();
+    }
+    hand = node()->child(0);
+    if (hand) hand->setActive(false);
+}
+
+void DecorationTutorial::showHand(const char* state) {
+    if (hand) hand->setActive(true);
+    if (auto* anim = get<Animator>()) anim->play(state);
+}
+
+void DecorationTutorial::StartTutorial() {
+    DeactivateButtons();
+    if (Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr)
+        node()->setPosition(first->position());
+    showHand("HandTapping");
+}
+
+void DecorationTutorial::setLocked(bool locked) {
+    enableScrolling(fishScrollBar, fishContentHolder, !locked);
+    enableScrolling(decoScrollBar, decoContentHolder, !locked);
+    Engine& engine = Engine::current();
+    for (const char* path : kFooterButtons)
+        if (Node* n = engine.find(path))
+            if (auto* b = n->get<Button>()) b->interactable = !locked;
+    setAllListButtons(fishContentHolder, !locked);
+    setAllListButtons(decoContentHolder, !locked);
+}
+
+void DecorationTutorial::DeactivateButtons() {
+    setLocked(true);
+    Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr;
+    if (!first) return;
+    if (auto* b = first->get<Button>()) b->interactable = true;
+    if (Node* overlay = first->child(1)) overlay->setActive(false);
+}
+
+void DecorationTutorial::ActivateButtons() {
+    setLocked(false);
+}
+
+void DecorationTutorial::ButtonClicked() {
+    if (GlobalVariables::decoTutorialShown) return;
+    if (Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr)
+        if (auto* b = first->get<Button>()) b->interactable = false;
+    fish = mainTank ? mainTank->child(1) : nullptr;
+    if (hand) hand->setActive(false);
+    schedule("FreezeAndDragFish", kFreezeDelay);
+}
+
+void DecorationTutorial::FreezeAndDragFish() {
+    Node* first = mainTank ? mainTank->child(1) : nullptr;
+    if (first)
+        if (auto* swim = first->get<ObjectMovementScript>()) swim->setEnabled(false);
+    if (fish) node()->setPosition(fish->position());
+    showHand("HandTapAndDrag");
+}
+
+void DecorationTutorial::StartAnimateHand() {
+    startRoutine("AnimateHand");
+}
+
+Routine DecorationTutorial::AnimateHand() {
+    while (bucket) {
+        Vec3 goal = bucket->position();
+        if (glm::distance(node()->position(), goal) <= kArrivedDistance) break;
+        co_await nextPhysicsStep();
+        node()->setPosition(
+            moveTowards(node()->position(), goal, handSpeed * Time::fixedDeltaTime()));
+    }
+}
+
+void DecorationTutorial::StopAnimateHand() {
+    stopRoutine("AnimateHand");
+    if (fish) node()->setPosition(fish->position());
+}
+
+void DecorationTutorial::EndTutorial() {
+    stopAllRoutines();
+    GlobalVariables::decoTutorialShown = true;
+    if (Node* n = Engine::current().find("GlobalVariables"))
+        if (auto* state = n->get<GlobalVariables>()) state->Save();
+    ActivateButtons();
+    if (hand) hand->setActive(false);
+    // The fish goes away with this frame; the hand's animation events must
+    // not point at it afterwards.
+    fish = nullptr;
+}
+
+}  // namespace ff

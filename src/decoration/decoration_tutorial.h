@@ -1,0 +1,51 @@
+#pragma once
+// The first visit's lesson: a hand taps on the first fish button, then
+// shows dragging the new fish onto the trash can. Everything else is locked
+// until the fish lands in the trash; then the lesson is saved as shown.
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+class Scrollbar;
+
+class DecorationTutorial : public Component {
+  public:
+    static constexpr const char* kPath = "Canvas/DecorationTutorial";
+
+    // Fields, in declaration order.
+    Node* mainTank = nullptr;           // child 1 is the first fish added
+    Node* fishContentHolder = nullptr;  // its parent's parent has the list's scroll view
+    Node* decoContentHolder = nullptr;
+    Scrollbar* fishScrollBar = nullptr;
+    Scrollbar* decoScrollBar = nullptr;
+    Node* bucket = nullptr;  // where the hand glides to (the trash can)
+    float handSpeed = 0;     // world units per second
+    Node* hand = nullptr;    // child 0; found at the first run
+    Node* fish = nullptr;    // the fish pointed at
+
+    static void describe(TypeInfo<DecorationTutorial>& t);
+
+    // Removes itself once the lesson was shown; hides the hand.
+    void onStart() override;
+
+    void StartTutorial();
+    // The first fish button was pressed: lock it, point at the new fish soon.
+    void ButtonClicked();
+    void FreezeAndDragFish();
+    // Animation events of "HandTapAndDrag".
+    void StartAnimateHand();
+    void StopAnimateHand();
+    // Glides the hand to the bucket, one physics step at a time.
+    Routine AnimateHand();
+    // The fish is in the trash: saved as shown, the screen freed.
+    void EndTutorial();
+    void DeactivateButtons();
+    void ActivateButtons();
+
+  private:
+    void setLocked(bool locked);
+    void showHand(const char* state);
+};
+
+}  // namespace ff

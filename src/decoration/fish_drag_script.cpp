@@ -1,0 +1,133 @@
+#include "decoration/fish_drag_script.h"
+
+#include <algorithm>
+
+#include "core/global_variables.h"
+#include "decoration/decoration_tutorial.h"
+#include "mechanics/object_movement_script.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/time.h"
+#include "platform/trigger_area.h"
+
+namespace ff {
+namespace {
+
+constexpr const char* kHoldingBool = "IsHolding";
+constexpr const char* kTrashName = "Trash";
+constexpr const char* kScaleUp = "TrashScaleUp";
+constexpr const char* kScaleDown = "TrashScaleDown";
+
+void playOn(Node* n, const char* state) {
+    if (!n) return;
+    if (auto* a = n->get<Animator>()) a->play(state);
+}
+
+}  // namespace
+
+void FishDragScript::describe(TypeInfo<FishDragScript>& t) {
+    t.field("draggingSpeed", &FishDragScript::draggingSpeed)
+        .field("offsetVector", &FishDragScript::offsetVector)
+        .field("siblingIndex", &FishDragScript::siblingIndex)
+        .field("isHoldingItem", &FishDragScript::isHoldingItem)
+        .field("topMarker", &FishDragScript::topMarker)
+        .field("currentPosition", &FishDragScript::currentPosition)
+        .field("destroyItem", &FishDragScript::destroyItem)
+        .field("sand", &FishDragScript::sand)
+        .field("canvas", &FishDragScript::canvas)
+        .field("tank", &FishDragScript::tank)
+        .field("anim", &FishDragScript::anim)
+        .method("FishPickedUp", &FishDragScript::FishPickedUp)
+        .method("FishPutDown", &FishDragScript::FishPutDown);
+}
+
+void FishDragScript::onStart() {
+    Engine& engine = Engine::current();
+    canvas = engine.find("Canvas");
+    sand = engine.find("Canvas/MainFishTank/InsideTank/Sand");
+    tank = engine.find("Canvas/MainFishTank/InsideTank");
+    if (Node* body = node()->child(0)) anim = body->get<Animator>();
+    currentPosition = node()->localPosition();
+}
+
+void FishDragScript::FishPickedUp() {
+    if (anim) anim->setBool(kHoldingBool, true);
+}
+
+void FishDragScript::FishPutDown() {
+    if (anim) anim->setBool(kHoldingBool, false);
+}
+
+void FishDragScript::setSwimming(bool on) {
+    if (auto* swim = get<ObjectMovementScript>()) swim->setEnabled(on);
+}
+
+void FishDragScript::onTouchDown() {
+    if (node()->compareTag("Fish")) setSwimming(false);
+    isHoldingItem = true;
+    if (canvas) {
+        node()->setParent(canvas, true);
+        node()->setAsLastSibling();
+    }
+    FishPickedUp();
+}
+
+void FishDragScript::onFrame() {
+    if (!isHoldingItem) return;
+    Vec2 touch = Input::mousePosition();
+    Vec3 p{touch.x + offsetVector.x, touch.y + offsetVector.y, Screen::kCanvasDepth};
+    p.y = std::min(p.y, static_cast<float>(Screen::height()) * topMarker);
+    Vec3 target = Camera::screenToWorld(p);
+    node()->setPosition(lerpClamped(node()->position(), target, draggingSpeed * Time::deltaTime()));
+}
+
+void FishDragScript::onContactBegin(TriggerArea& other) {
+    if (other.node()->name() != kTrashName) return;
+    playOn(other.node(), kScaleUp);
+    destroyItem = true;
+}
+
+void FishDragScript::onContactEnd(TriggerArea& other) {
+    if (other.node()->name() != kTrashName) return;
+    playOn(other.node(), kScaleDown);
+    destroyItem = false;
+}
+
+void FishDragScript::returnToTank() {
+    if (tank) node()->setParent(tank, true);
+    if (GlobalVariables::decoTutorialShown) setSwimming(true);
+    if (auto* swim = get<ObjectMovementScript>()) node()->setLocalPosition(swim->spawnPosition);
+}
+
+void FishDragScript::onTouchUp() {
+    isHoldingItem = false;
+    if (destroyItem) {
+        Engine& engine = Engine::current();
+        playOn(engine.find(kTrashPath), kScaleDown);
+        if (GlobalVariables::decoTutorialShown) {
+            auto& counts = GlobalVariables::fishIndexes;
+            // Never below 0: a negative count would be saved and never rebuild.
+            if (siblingIndex >= 0 && siblingIndex < static_cast<int>(counts.size()) &&
+                counts[siblingIndex] > 0)
+                --counts[siblingIndex];
+        } else if (Node* t = engine.find(DecorationTutorial::kPath)) {
+            if (auto* tutorial = t->get<DecorationTutorial>()) tutorial->EndTutorial();
+        }
+        node()->destroy();
+    } else {
+        returnToTank();
+    }
+    FishPutDown();
+}
+
+void FishDragScript::onPause(bool) {
+    if (Engine::current().sceneName() == "AquariumDecoration") {
+        isHoldingItem = false;
+        returnToTank();
+    }
+    FishPutDown();
+}
+
+}  // namespace ff

@@ -1,0 +1,54 @@
+#pragma once
+// A fish in the decoration tank that the player can pick up, drag (never
+// above topMarker of the screen height) and drop: on the trash can it is
+// deleted and uncounted, anywhere else it swims on from its spawn position.
+// While held it hangs under the top UI node so it draws above the lists.
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+class Animator;
+
+class FishDragScript : public Component {
+  public:
+    // Fields, in declaration order.
+    float draggingSpeed = 0;     // follow factor per second
+    Vec3 offsetVector{0, 0, 0};  // screen pixels added to the touch
+    int siblingIndex = 0;        // this fish's kind: its slot of the fish counts
+    bool isHoldingItem = false;
+    float topMarker = 0.73f;        // highest drag point, share of the screen height
+    Vec3 currentPosition{0, 0, 0};  // local position at the first run
+    bool destroyItem = false;       // over the trash can
+    Node* sand = nullptr;
+    Node* canvas = nullptr;
+    Node* tank = nullptr;
+    Animator* anim = nullptr;  // on child 0; may be absent
+
+    static constexpr const char* kTrashPath = "Canvas/Footer/Trash";
+
+    static void describe(TypeInfo<FishDragScript>& t);
+
+    // "IsHolding" of anim on / off.
+    void FishPickedUp();
+    void FishPutDown();
+
+    void onStart() override;
+    void onTouchDown() override;
+    void onTouchUp() override;
+    void onFrame() override;
+    void onContactBegin(TriggerArea& other) override;
+    void onContactEnd(TriggerArea& other) override;
+    // Paused or resumed alike: in the decoration scene the fish goes back
+    // into the tank at its spawn position.
+    void onPause(bool paused) override;
+
+  private:
+    void setSwimming(bool on);
+    // Back under the tank at the spawn position; swimming again once the
+    // tutorial is over (during it the fish stays frozen).
+    void returnToTank();
+};
+
+}  // namespace ff

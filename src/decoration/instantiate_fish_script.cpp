@@ -1,0 +1,23 @@
+#include "decoration/instantiate_fish_script.h"
+
+#include "decoration/tank_contents.h"
+#include "platform/engine.h"
+
+namespace ff {
+
+void InstantiateFishScript::describe(TypeInfo<InstantiateFishScript>& t) {
+    t.field("prefab", &InstantiateFishScript::prefab)
+        .field("parent", &InstantiateFishScript::parent)
+        .field("clone", &InstantiateFishScript::clone)
+        .method("InstantiateFishPrefab", &InstantiateFishScript::InstantiateFishPrefab);
+}
+
+void InstantiateFishScript::onStart() {
+    parent = Engine::current().find("Canvas/MainFishTank/InsideTank");
+}
+
+void InstantiateFishScript::InstantiateFishPrefab() {
+    clone = addFishToTank(prefab, parent, node()->siblingIndex());
+}
+
+}  // namespace ff

@@ -1,0 +1,25 @@
+#pragma once
+// On a fish button: adds a fish of this button's kind, which is the
+// button's position among its siblings.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+class InstantiateFishScript : public Component {
+  public:
+    // Fields, in declaration order.
+    std::string prefab;      // the fish template this button adds
+    Node* parent = nullptr;  // the tank; looked up at the first run
+    Node* clone = nullptr;   // the fish made last
+
+    static void describe(TypeInfo<InstantiateFishScript>& t);
+
+    void onStart() override;
+    // Adds one fish (see addFishToTank), counted in this button's slot.
+    void InstantiateFishPrefab();
+};
+
+}  // namespace ff

@@ -1,0 +1,53 @@
+#include "decoration/tank_contents.h"
+
+#include <string>
+
+#include "core/global_variables.h"
+#include "mechanics/object_movement_script.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+
+namespace ff {
+namespace {
+
+// A new fish swims at up to this much more than its template's speed.
+constexpr float kMaxExtraSpeed = 0.5f;
+constexpr float kTurnAngle = 15;  // degrees
+
+void setInteractable(Node* n, bool on) {
+    if (!n) return;
+    if (auto* b = n->get<Button>()) b->interactable = on;
+}
+
+}  // namespace
+
+Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
+    Node* fish = Engine::current().instantiate(templateName, nullptr);
+    if (!fish) return nullptr;
+    fish->setPosition({0, 0, 0});
+    fish->setLocalEulerAngles({0, 0, 0});
+    fish->setParent(tank, true);
+    fish->setAsLastSibling();
+    fish->setLocalScale({1, 1, 1});
+    if (auto* swim = fish->get<ObjectMovementScript>())
+        swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
+    if (!GlobalVariables::sceneLoading && GlobalVariables::decoTutorialShown) {
+        if (kind < 0 || kind >= static_cast<int>(GlobalVariables::fishIndexes.size())) {
+            Log::warning("Fish kind out of range: " + std::to_string(kind));
+            return fish;
+        }
+        int count = ++GlobalVariables::fishIndexes[kind];
+        Log::info("Fish added " + std::to_string(count));
+    }
+    return fish;
+}
+
+void setListButtonInteractable(Node* buttonNode, bool interactable) {
+    if (!buttonNode) return;
+    setInteractable(buttonNode, interactable);
+    setInteractable(buttonNode->child(1), interactable);
+}
+
+}  // namespace ff

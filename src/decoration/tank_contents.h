@@ -1,0 +1,21 @@
+#pragma once
+// What the decoration scene's fish buttons and manager share: adding one
+// fish to the tank, and switching a list button on or off together with the
+// button on its overlay child.
+#include <string>
+
+#include "platform/node.h"
+
+namespace ff {
+
+// Makes a copy of the fish template `templateName`, puts it last under
+// `tank` with scale (1, 1, 1) and starts it swimming from a random spot.
+// Counts it in slot `kind` of the fish counts (logging "Fish added <n>")
+// unless the saved tank is being rebuilt or the tutorial has not ended.
+// Returns the fish, or nullptr when the template cannot be made.
+Node* addFishToTank(const std::string& templateName, Node* tank, int kind);
+
+// The list button on `buttonNode` and the one on its overlay child (child 1).
+void setListButtonInteractable(Node* buttonNode, bool interactable);
+
+}  // namespace ff

@@ -1,0 +1,38 @@
+#pragma once
+// Rasterised sprites kept on disk between runs, so a start does not pay for
+// rasterising again. An entry is named by a hash of the SVG file's bytes and
+// the pixel size, so an edited file or another size never hits a stale one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <SDL_surface.h>
+
+namespace ff::sdl {
+
+// A 64-bit FNV-1a hash of the bytes.
+std::uint64_t contentHash(std::string_view bytes);
+
+class DiskCache {
+  public:
+    // "" switches the cache off.
+    explicit DiskCache(std::string dir) : dir_(std::move(dir)) {}
+
+    // $XDG_CACHE_HOME/fin-friends, or ~/.cache/fin-friends ("" if neither is known).
+    static std::string defaultDir();
+
+    // The entry of a file with this content hash asked for at w x h
+    // pixels: a new ARGB8888 surface (its size is what the rasteriser made),
+    // or nullptr when there is none or it is damaged.
+    SDL_Surface* load(std::uint64_t hash, int w, int h) const;
+    // Writes the surface (any format); false if it could not be written.
+    bool store(std::uint64_t hash, int w, int h, SDL_Surface* surface) const;
+
+    const std::string& dir() const { return dir_; }
+
+  private:
+    std::string fileName(std::uint64_t hash, int w, int h) const;
+    std::string dir_;
+};
+
+}  // namespace ff::sdl

@@ -1,0 +1,46 @@
+#pragma once
+// Renders the engine's scene into a 1920 x 1080 picture in memory with SDL's
+// software renderer: needs no display, no window and no GPU. Screenshots
+// (PNG) and the drawing tests use it.
+#include <memory>
+#include <string>
+
+#include <SDL_render.h>
+#include <SDL_surface.h>
+
+#include "platform/engine.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/rasterizer.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace ff::sdl {
+
+class Offscreen {
+  public:
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+
+    // `cacheDir`: where rasterised sprites are kept between runs ("": nowhere).
+    explicit Offscreen(const std::string& cacheDir = DiskCache::defaultDir());
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+
+    // Draws the scene as it is now, every sprite included.
+    void render(const Engine& engine);
+    // The colour at a pixel of the last render (x right, y down from the top-left).
+    Color pixel(int x, int y) const;
+    // Writes the last render as a PNG; false (and a log line) on failure.
+    bool savePng(const std::string& path) const;
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Rasterizer rasterizer_;
+    Fonts fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace ff::sdl

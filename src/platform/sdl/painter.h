@@ -1,0 +1,55 @@
+#pragma once
+// Draws the engine's basic shape, a rectangle in some node's local space
+// mapped to the world (rotation, negative scale and all), onto an SDL
+// renderer: stretched over a texture or filled with a colour.
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "platform/math.h"
+#include "platform/node.h"
+#include "platform/sdl/viewport.h"
+
+namespace ff::sdl {
+
+class Painter {
+  public:
+    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Where the canvas lands in the render target (pixels).
+    void setViewport(const Viewport& v) { viewport_ = v; }
+    const Viewport& viewport() const { return viewport_; }
+
+    // The target in black (the letterbox bars), then the drawn area in `background`.
+    void clear(Color background);
+
+    // The local rectangle [min, min + size] mapped by `world` (world units),
+    // tinted by `color` (its alpha is the opacity). `texture` nullptr fills
+    // with the colour.
+    void quad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, Color color);
+
+    // A ribbon through world points, each with its width (world units):
+    // begin, add the points in order, then end to draw it in `color`.
+    void beginRibbon();
+    void addRibbonPoint(Vec2 world, float width);
+    void endRibbon(Color color);
+
+    // Pixels per local unit of a node with this world matrix (its mean scale).
+    float pixelsPerUnit(const Affine2& world) const;
+
+  private:
+    // Draws the quad as a rectangle copy when the node is not sheared;
+    // false when it must be drawn as triangles.
+    bool copy(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    Viewport viewport_;
+    // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
+    std::vector<Vec2> ribbonPoints_;
+    std::vector<float> ribbonWidths_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace ff::sdl

@@ -1,0 +1,70 @@
+#pragma once
+// The game's window: the canvas letterboxed into it (sharp on HiDPI
+// screens), fullscreen or a resizable window with F11 to switch, mouse and
+// touch as the one pointer, Escape and the back key as "Cancel", focus and
+// minimising as focus and pause notifications, closing as pause then quit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/front_end_base.h"
+#include "platform/sdl/input_mapper.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/sdl/rasterizer.h"
+#include "platform/sdl/scene_renderer.h"
+
+namespace ff::sdl {
+
+struct WindowOptions {
+    int width = 0, height = 0;  // 0: fullscreen
+    bool hideCursor = false;
+    std::string title = "Fin Friends";
+};
+
+class Window : public FrontEndBase {
+  public:
+    // The size of the window that F11 switches to from fullscreen when no
+    // size was asked for.
+    static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+
+    // nullptr, with a one-line reason in `error`, when no window can be
+    // opened (no display).
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    ~Window() override;
+
+    // Paused and resumed with the app; may be nullptr.
+    void setAudio(MixerAudio* audio) { audio_ = audio; }
+    // Presenting waits for the screen's refresh.
+    bool vsync() const { return vsync_; }
+    SDL_Window* sdlWindow() const { return window_; }
+    const Viewport& viewport() const { return viewport_; }
+
+  protected:
+    void pollDevice(Engine& engine) override;
+    void drawDevice(Engine& engine) override;
+
+  private:
+    Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
+    void refreshSize();
+    void toggleFullscreen();
+    void setIcon();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    WindowOptions options_;
+    bool vsync_ = false;
+    bool iconSet_ = false;
+    Viewport viewport_;
+    InputMapper mapper_;
+    std::vector<Notice> notices_;
+    MixerAudio* audio_ = nullptr;
+    Rasterizer rasterizer_;
+    Fonts fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+};
+
+}  // namespace ff::sdl

@@ -1,0 +1,15 @@
+#include "shell/intro_loading.h"
+
+#include "platform/engine.h"
+
+namespace ff {
+
+void IntroLoading::describe(TypeInfo<IntroLoading>& t) {
+    t.method("LoadSpashScreen", &IntroLoading::LoadSpashScreen);
+}
+
+void IntroLoading::LoadSpashScreen() {
+    Engine::current().loadScene("Splash");
+}
+
+}  // namespace ff

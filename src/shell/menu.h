@@ -1,0 +1,26 @@
+#pragma once
+// An animated panel: its animation controller's bool "IsOpen" plays the
+// opening (true) or closing (false) animation.
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/registry.h"
+
+namespace ff {
+
+class Menu : public Component {
+  public:
+    Animator* _animtor = nullptr;
+
+    bool IsOpen() const;
+    void setIsOpen(bool open);
+
+    // Animation events.
+    void ResetObject();
+    void DisableObject(std::string objectName);
+
+    static void describe(TypeInfo<Menu>& t);
+    void onCreate() override;
+};
+
+}  // namespace ff

@@ -1,0 +1,276 @@
+#include "shell/menu_manager.h"
+
+#include "core/global_variables.h"
+#include "platform/animator.h"
+#include "platform/assets.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "shell/menu.h"
+#include "shell/rate.h"
+#include "shell/sound_manager.h"
+
+namespace ff {
+namespace {
+
+void setLabel(const Node& below, const char* path, const std::string& text) {
+    Node* n = below.find(path);
+    if (auto* label = n ? n->get<Label>() : nullptr) label->text = text;
+}
+
+void playTransition(const char* state) {
+    Node* holder = Engine::current().find(MenuManager::kTransitionPath);
+    auto* anim = holder ? holder->get<Animator>() : nullptr;
+    if (!anim) {
+        Log::warning(std::string("No transition animator at ") + MenuManager::kTransitionPath);
+        return;
+    }
+    anim->play(state);
+}
+
+}  // namespace
+
+// The two text pop-ups, below the manager's own node.
+struct MenuManager::TextPopUp {
+    const char* panel;
+    const char* title;
+    const char* body;
+};
+
+const MenuManager::TextPopUp MenuManager::kMessage{
+    "PopUps/PopUpMessage", "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader",
+    "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"};
+const MenuManager::TextPopUp MenuManager::kDialog{
+    "PopUps/PopUpDialog", "PopUps/PopUpDialog/AnimationHolder/Body/HeaderHolder/TextHeader",
+    "PopUps/PopUpDialog/AnimationHolder/Body/ContentHolder/TextBG/TextDialog"};
+
+void MenuManager::describe(TypeInfo<MenuManager>& t) {
+    t.field("disabledObjects", &MenuManager::disabledObjects)
+        .field("currentMenu", &MenuManager::currentMenu)
+        .field("currentPopUpMenu", &MenuManager::currentPopUpMenu)
+        .method("LoadSceneAndShowTransitionScreen", &MenuManager::LoadSceneAndShowTransitionScreen)
+        .method("LoadScene", &MenuManager::LoadScene)
+        .method("LoadSceneAsync", &MenuManager::LoadSceneAsync)
+        .method("ShowMenu", &MenuManager::ShowMenu)
+        .method("CloseMenu", &MenuManager::CloseMenu)
+        .method("ShowPopUpMenu", &MenuManager::ShowPopUpMenu)
+        .method("ClosePopUpMenu", &MenuManager::ClosePopUpMenu)
+        .method("ClosePopUpFromDoctorMode", &MenuManager::ClosePopUpFromDoctorMode)
+        .method("ShowMessage", &MenuManager::ShowMessage)
+        .method("ShowPopUpMessageTitleText", &MenuManager::ShowPopUpMessageTitleText)
+        .method("ShowPopUpMessageCustomMessageText",
+                &MenuManager::ShowPopUpMessageCustomMessageText)
+        .method("ShowPopUpDialogTitleText", &MenuManager::ShowPopUpDialogTitleText)
+        .method("ShowPopUpDialogCustomMessageText", &MenuManager::ShowPopUpDialogCustomMessageText)
+        .method("EnableObject", &MenuManager::EnableObject)
+        .method("DisableObject", &MenuManager::DisableObject)
+        .method("ButtonClickSound", &MenuManager::ButtonClickSound)
+        .routine("HidePopUp", &MenuManager::HidePopUp);
+}
+
+// ------------------------------------------------------------ per-scene set-up
+
+void MenuManager::onStart() {
+    Input::setMultiTouchEnabled(false);
+    playTransition("TransitionHide");
+    const std::string& scene = Engine::current().sceneName();
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (scene == "MainScene") {
+            sound->Stop_GameplayMusic();
+            sound->Play_MenuMusic();
+        } else {
+            sound->Stop_MenuMusic();
+            sound->Play_GameplayMusic();
+        }
+    }
+    for (Node* n : disabledObjects)
+        if (n) n->setActive(false);
+    if (scene == "MainScene") runStartCounterCheck();
+    if (scene == "AquariumCleaning") {
+        Node* first = node()->child(std::size_t{0});
+        if (Node* element = first ? first->child(std::size_t{0}) : nullptr)
+            element->setActive(true);
+    }
+    // Every scene that shows the counter starts with the balance (the main
+    // menu's would otherwise show whatever its scene file says).
+    showCoins();
+    if (scene == "AquariumDoctor")
+        if (Node* coins = Engine::current().find("Canvas/Coins"))
+            coins->setAnchoredPosition({150, -50});
+}
+
+void MenuManager::runStartCounterCheck() {
+    Rate::alreadyRated = Prefs::hasKey("alreadyRated") ? Prefs::getInt("alreadyRated") : 0;
+    if (Rate::alreadyRated != 0) return;
+    Rate::appStartedNumber = Prefs::getInt("appStartedNumber", 0);
+    Log::info("appStartedNumber " + std::to_string(Rate::appStartedNumber));
+    if (Rate::appStartedNumber > 5) {
+        Rate::appStartedNumber = 0;
+        Prefs::setInt("appStartedNumber", 0);
+        Prefs::flush();
+        // The player has played a while without answering: ask now.
+        if (Node* rate = node()->find("PopUps/PopUpRate")) ShowPopUpMenu(rate);
+    }
+}
+
+// ------------------------------------------------------------ back key
+
+void MenuManager::onFrame() {
+    if (!Input::getButtonDown("Cancel")) return;
+    Node* top = nullptr;
+    for (auto it = disabledObjects.rbegin(); it != disabledObjects.rend(); ++it) {
+        if (*it && (*it)->activeInHierarchy()) {
+            top = *it;
+            break;
+        }
+    }
+    if (!top) {
+        if (Engine::current().sceneName() != "MainScene")
+            LoadSceneAndShowTransitionScreen("MainScene");
+    } else {
+        pressBackOn(*top);
+    }
+    Log::info("Back pressed");
+}
+
+void MenuManager::pressBackOn(Node& popUp) {
+    const char* path = popUp.name() == "PopUpDialog" ? "AnimationHolder/Body/ButtonsHolder/ButtonNo"
+                       : popUp.name() == "PopUpMessage"
+                           ? "AnimationHolder/Body/ButtonsHolder/ButtonOk"
+                           : "AnimationHolder/Body/ButtonExit";
+    Node* n = popUp.find(path);
+    if (auto* button = n ? n->get<Button>() : nullptr) button->press();
+}
+
+// ------------------------------------------------------------ scene flow
+
+void MenuManager::LoadSceneAndShowTransitionScreen(std::string levelName) {
+    Log::info("Scene to load 1: " + GlobalVariables::sceneToLoad);
+    GlobalVariables::sceneToLoad = levelName;
+    Log::info("Scene to load 2: " + levelName);
+    playTransition("TransitionShow");
+}
+
+void MenuManager::LoadScene(std::string levelName) {
+    if (canLoad(levelName)) Engine::current().loadScene(levelName);
+}
+
+void MenuManager::LoadSceneAsync(std::string levelName) {
+    if (canLoad(levelName)) Engine::current().loadSceneAsync(levelName);
+}
+
+bool MenuManager::canLoad(const std::string& levelName) {
+    if (levelName.empty()) {
+        Log::info("Can't load scene: Level name to set");
+        return false;
+    }
+    // The engine only finds out at the end of the frame; ask now so the
+    // caller's scene stays and the reason is logged where it was asked for.
+    if (!Assets::exists("scenes/" + levelName + ".json")) {
+        Log::info("Can't load scene: Scene '" + levelName + "' is not in the game");
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------------------ menus and pop-ups
+
+void MenuManager::ShowMenu(Node* menu) {
+    if (currentMenu) currentMenu->setIsOpen(false);
+    if (!menu) return;
+    menu->setActive(true);
+    currentMenu = menu->get<Menu>();
+    if (currentMenu) currentMenu->setIsOpen(true);
+}
+
+void MenuManager::CloseMenu(Node* menu) {
+    if (!menu) return;
+    if (auto* m = menu->get<Menu>()) m->setIsOpen(false);
+    menu->setActive(false);
+}
+
+void MenuManager::ShowPopUpMenu(Node* menu) {
+    if (!menu) return;
+    menu->setActive(true);
+    currentPopUpMenu = menu->get<Menu>();
+    if (currentPopUpMenu) currentPopUpMenu->setIsOpen(true);
+}
+
+void MenuManager::ClosePopUpMenu(Node* menu) {
+    startRoutine("HidePopUp", menu);
+}
+void MenuManager::ClosePopUpFromDoctorMode(Node* menu) {
+    ClosePopUpMenu(menu);
+}
+
+Routine MenuManager::HidePopUp(Node* menu) {
+    if (!menu) co_return;
+    if (auto* m = menu->get<Menu>()) m->setIsOpen(false);
+    co_await wait(kPopUpCloseSeconds);
+    menu->setActive(false);
+}
+
+void MenuManager::ShowMessage(std::string message) {
+    Log::info(message);
+}
+
+void MenuManager::setTitle(const TextPopUp& popUp, const std::string& title) {
+    setLabel(*node(), popUp.title, title);
+}
+
+void MenuManager::showBody(const TextPopUp& popUp, const std::string& body) {
+    setLabel(*node(), popUp.body, body);
+    ShowPopUpMenu(node()->find(popUp.panel));
+}
+
+void MenuManager::ShowPopUpMessage(const std::string& title, const std::string& text) {
+    setTitle(kMessage, title);
+    showBody(kMessage, text);
+}
+
+void MenuManager::ShowPopUpMessageTitleText(std::string title) {
+    setTitle(kMessage, title);
+}
+void MenuManager::ShowPopUpMessageCustomMessageText(std::string text) {
+    showBody(kMessage, text);
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& title, const std::string& text) {
+    setTitle(kDialog, title);
+    showBody(kDialog, text);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(std::string title) {
+    setTitle(kDialog, title);
+}
+void MenuManager::ShowPopUpDialogCustomMessageText(std::string text) {
+    showBody(kDialog, text);
+}
+
+void MenuManager::EnableObject(Node* object) {
+    if (object && !object->activeSelf()) object->setActive(true);
+}
+
+void MenuManager::DisableObject(Node* object) {
+    if (object && object->activeSelf()) object->setActive(false);
+}
+
+void MenuManager::ButtonClickSound() {
+    if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
+}
+
+void MenuManager::showCoins() {
+    Node* n = Engine::current().find(kCoinLabelPath);
+    if (auto* label = n ? n->get<Label>() : nullptr)
+        label->text = std::to_string(GlobalVariables::coins);
+}
+
+std::string MenuManager::coinAwardText(int amount, int balance) {
+    return "You have earned " + std::to_string(amount) +
+           " coins. Now you have: " + std::to_string(balance) + " coins.";
+}
+
+}  // namespace ff

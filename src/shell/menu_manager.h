@@ -1,0 +1,83 @@
+#pragma once
+// One per scene, on "Canvas": the per-scene set-up, the back key, scene
+// changes through the transition, and the menus and pop-ups of the scene.
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class Menu;
+
+class MenuManager : public Component {
+  public:
+    static constexpr const char* kTransitionPath = "Canvas/TransitionScreenHolder/AnimationHolder";
+    static constexpr float kPopUpCloseSeconds = 0.5f;
+
+    // The scene's pop-up panels: hidden at start; the back key works on them.
+    std::vector<Node*> disabledObjects;
+    Menu* currentMenu = nullptr;
+    Menu* currentPopUpMenu = nullptr;
+    bool isReward = false;
+
+    // --- scene flow
+    // Remembers the scene in GlobalVariables::sceneToLoad and plays the
+    // covering half of the transition, whose LoadScene hook loads it.
+    void LoadSceneAndShowTransitionScreen(std::string levelName);
+    // Without the transition, at the end of this frame / in the background;
+    // an empty or unknown name is logged and the scene stays.
+    void LoadScene(std::string levelName);
+    void LoadSceneAsync(std::string levelName);
+
+    // --- menus and pop-ups (panels with a Menu and an "IsOpen" animator)
+    // Closes the current menu's animation (it stays active), opens `menu`.
+    void ShowMenu(Node* menu);
+    // Closes and hides at once; nothing for no menu.
+    void CloseMenu(Node* menu);
+    void ShowPopUpMenu(Node* menu);
+    // Starts HidePopUp: closing animation, hidden after kPopUpCloseSeconds.
+    void ClosePopUpMenu(Node* menu);
+    void ClosePopUpFromDoctorMode(Node* menu);
+    // Only logs the message.
+    void ShowMessage(std::string message);
+    // Fills the message (dialog) pop-up's title and body, then shows it.
+    void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+    // Sets the title only; the pop-up is not shown.
+    void ShowPopUpMessageTitleText(std::string messageTitleText);
+    // Sets the body and shows the pop-up.
+    void ShowPopUpMessageCustomMessageText(std::string messageText);
+    void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+    void ShowPopUpDialogTitleText(std::string dialogTitleText);
+    void ShowPopUpDialogCustomMessageText(std::string dialogMessageText);
+    // Shows / hides a node that is not already so; nothing for no node.
+    void EnableObject(Node* object);
+    void DisableObject(Node* object);
+    // Plays the click now, if sound is on.
+    void ButtonClickSound();
+    Routine HidePopUp(Node* menu);
+
+    static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
+    // Shows GlobalVariables::coins on the coin label, in decimal.
+    static void showCoins();
+
+    // The coin award wording shared by the modes.
+    static std::string coinAwardText(int amount, int balance);
+    static constexpr const char* kCoinAwardTitle = "Success!";
+
+    static void describe(TypeInfo<MenuManager>& t);
+    void onStart() override;
+    void onFrame() override;
+
+  private:
+    void runStartCounterCheck();
+    void pressBackOn(Node& popUp);
+    struct TextPopUp;
+    static const TextPopUp kMessage, kDialog;
+    void setTitle(const TextPopUp& popUp, const std::string& title);
+    // Sets the body, then shows the pop-up.
+    void showBody(const TextPopUp& popUp, const std::string& body);
+    static bool canLoad(const std::string& levelName);
+};
+
+}  // namespace ff

@@ -1,0 +1,71 @@
+#include "shell/rate.h"
+
+#include "platform/animator.h"
+#include "platform/app.h"
+#include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/prefs.h"
+#include "shell/menu_manager.h"
+
+namespace ff {
+
+int Rate::alreadyRated = 0;
+int Rate::appStartedNumber = 0;
+
+void Rate::describe(TypeInfo<Rate>& t) {
+    t.field("rateUrlAndroid", &Rate::rateUrlAndroid)
+        .method("RateClicked", &Rate::RateClicked)
+        .method("NoThanks", &Rate::NoThanks)
+        .method("ShowRateMenu", &Rate::ShowRateMenu)
+        .method("HideRateMenu", &Rate::HideRateMenu)
+        .routine("ActivateStars", &Rate::ActivateStars);
+}
+
+void Rate::onStart() {
+    rateURL = rateUrlAndroid;
+}
+
+void Rate::rememberAnswer() {
+    alreadyRated = 1;
+    Prefs::setInt("alreadyRated", 1);
+    Prefs::flush();
+}
+
+void Rate::RateClicked(int number) {
+    if (rateClicked) return;
+    rememberAnswer();
+    rateClicked = true;
+    startRoutine("ActivateStars", number);
+}
+
+Routine Rate::ActivateStars(int number) {
+    for (int k = 1; k <= number; ++k) {
+        std::string path =
+            std::string(kStarsPath) + std::to_string(k) + "/Star" + std::to_string(k);
+        if (Node* star = Engine::current().find(path))
+            if (auto* image = star->get<Image>()) image->setEnabled(true);
+    }
+    App::openUrl(rateURL);
+    co_await wait(0.5f);
+    HideRateMenu(Engine::current().find("PopUpRate"));
+    co_await wait(0.5f);
+    co_await nextFrame();
+    rememberAnswer();
+}
+
+void Rate::NoThanks() {
+    rememberAnswer();
+    HideRateMenu(Engine::current().find("PopUpRate"));
+}
+
+void Rate::ShowRateMenu() {
+    if (auto* anim = get<Animator>()) anim->play("Open");
+}
+
+void Rate::HideRateMenu(Node* menu) {
+    Node* canvas = Engine::current().find("Canvas");
+    if (auto* manager = canvas ? canvas->get<MenuManager>() : nullptr)
+        manager->startRoutine("HidePopUp", menu);
+}
+
+}  // namespace ff

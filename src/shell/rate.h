@@ -1,0 +1,37 @@
+#pragma once
+// The rate pop-up: star taps light the stars, open the store page and
+// remember the answer for good; "no thanks" remembers it too.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class Rate : public Component {
+  public:
+    static constexpr const char* kStarsPath =
+        "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
+
+    // 1 once the player answered; mirrors the prefs key "alreadyRated".
+    static int alreadyRated;
+    // The start counter as the main menu read it.
+    static int appStartedNumber;
+
+    std::string rateUrlAndroid;
+    std::string rateURL;
+    bool rateClicked = false;
+
+    void RateClicked(int number);
+    void NoThanks();
+    void ShowRateMenu();
+    void HideRateMenu(Node* menu);
+    Routine ActivateStars(int number);
+
+    static void describe(TypeInfo<Rate>& t);
+    void onStart() override;
+
+  private:
+    static void rememberAnswer();
+};
+
+}  // namespace ff

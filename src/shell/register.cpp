@@ -1,0 +1,34 @@
+#include "shell/register.h"
+
+#include "core/register.h"
+#include "shell/dynamic_content_size.h"
+#include "shell/fps_counter.h"
+#include "shell/intro_loading.h"
+#include "shell/menu.h"
+#include "shell/menu_manager.h"
+#include "shell/particle_scaler.h"
+#include "shell/press_feedback.h"
+#include "shell/rate.h"
+#include "shell/sound_manager.h"
+#include "shell/sound_settings.h"
+#include "shell/splash_scene.h"
+
+namespace ff {
+
+void registerShellTypes() {
+    registerCoreTypes();
+    Registry& r = Registry::instance();
+    r.add<DynamicContentSize>("DynamicContentSize");
+    r.add<FPS_Counter>("FPS_Counter");
+    r.add<IntroLoading>("IntroLoading");
+    r.add<Menu>("Menu");
+    r.add<MenuManager>("MenuManager");
+    r.add<ParticleScaler>("ParticleScaler");
+    r.add<PressFeedback>("PressFeedback");
+    r.add<Rate>("Rate");
+    r.add<SoundManager>("SoundManager");
+    r.add<SoundSettings>("SoundSettings");
+    r.add<SplashScene>("SplashScene");
+}
+
+}  // namespace ff

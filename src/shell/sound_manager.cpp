@@ -1,0 +1,96 @@
+#include "shell/sound_manager.h"
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "platform/screen.h"
+
+namespace ff {
+
+int SoundManager::musicOn = 1;
+int SoundManager::soundOn = 1;
+SoundManager* SoundManager::instance_ = nullptr;
+
+void SoundManager::describe(TypeInfo<SoundManager>& t) {
+#define FF_SOUND_DESCRIBE(name, source, sw, stop, known) \
+    t.field(#source, &SoundManager::source).method("Play_" #name, &SoundManager::Play_##name);
+    FF_SOUND_ROWS(FF_SOUND_DESCRIBE)
+#undef FF_SOUND_DESCRIBE
+#define FF_SOUND_DESCRIBE_STOP(name, source, sw, stop, known) \
+    FF_SOUND_IF_##stop(t.method("Stop_" #name, &SoundManager::Stop_##name);)
+    FF_SOUND_ROWS(FF_SOUND_DESCRIBE_STOP)
+#undef FF_SOUND_DESCRIBE_STOP
+    t.method("MuteAllSounds", &SoundManager::MuteAllSounds)
+        .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
+}
+
+SoundManager* SoundManager::Instance() {
+    if (instance_) return instance_;
+    for (const auto& root : Engine::current().roots()) {
+        if (!root->activeInHierarchy()) continue;
+        if (auto* s = root->getInChildren<SoundManager>()) return instance_ = s;
+    }
+    return nullptr;
+}
+
+void SoundManager::PlaySound(std::string_view s) {
+    if (SoundManager* m = Instance()) m->schedule("Play_" + std::string(s), 0);
+}
+
+void SoundManager::StopSound(std::string_view s) {
+    if (SoundManager* m = Instance()) m->schedule("Stop_" + std::string(s), 0);
+}
+
+bool SoundManager::IsSoundPlaying(std::string_view s) {
+    if (s.empty() || soundOn != 1) return false;
+    SoundManager* m = Instance();
+    if (!m) return false;
+#define FF_SOUND_PLAYING(name, source, sw, stop, known) \
+    if (known && s == #name) return m->source && m->source->isPlaying();
+    FF_SOUND_ROWS(FF_SOUND_PLAYING)
+#undef FF_SOUND_PLAYING
+    return false;
+}
+
+void SoundManager::playIf(AudioSource* s, int on) {
+    if (s && s->clip && on == 1) s->play();
+}
+
+void SoundManager::stopIf(AudioSource* s, int on) {
+    if (s && s->clip && on == 1) s->stop();
+}
+
+void SoundManager::setMuteOfChildren(bool mute) {
+    for (const auto& child : node()->children())
+        if (auto* source = child->get<AudioSource>()) source->mute = mute;
+}
+
+Routine SoundManager::FadeOut(AudioSource* sound, float time) {
+    if (!sound) co_return;
+    const float remembered = sound->volume;
+    while (sound->volume != 0.0f) {
+        sound->volume = moveTowards(sound->volume, 0.0f, time);
+        co_await nextFrame();
+    }
+    sound->stop();
+    sound->volume = remembered;
+}
+
+void SoundManager::onCreate() {
+    // At creation rather than first run: a scene change before the first
+    // frame (a start straight into another scene) must not lose it.
+    node()->keepAlive();
+}
+
+void SoundManager::onStart() {
+    if (Prefs::hasKey("SoundOn")) {
+        musicOn = Prefs::getInt("MusicOn");
+        soundOn = Prefs::getInt("SoundOn");
+    }
+    Screen::setSleepTimeout(-1);
+}
+
+void SoundManager::onDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+}  // namespace ff

@@ -1,0 +1,34 @@
+#include "shell/splash_scene.h"
+
+#include "platform/engine.h"
+#include "platform/prefs.h"
+
+namespace ff {
+
+void SplashScene::describe(TypeInfo<SplashScene>& t) {
+    t.method("LoadScenee", &SplashScene::LoadScenee)
+        .routine("LoadSceneAfterDelay", &SplashScene::LoadSceneAfterDelay);
+}
+
+void SplashScene::onStart() {
+    sceneToLoad = "MainScene";
+    appStartedNumber =
+        Prefs::hasKey("appStartedNumber") ? Prefs::getInt("appStartedNumber") + 1 : 1;
+    Prefs::setInt("appStartedNumber", appStartedNumber);
+    startRoutine("LoadSceneAfterDelay");
+}
+
+Routine SplashScene::LoadSceneAfterDelay() {
+    int counter = 0;
+    while (true) {
+        co_await wait(1.0f);
+        if (++counter >= kSecondsOnScreen) break;
+    }
+    Engine::current().loadScene(sceneToLoad);
+}
+
+void SplashScene::LoadScenee() {
+    Engine::current().loadScene(sceneToLoad);
+}
+
+}  // namespace ff

@@ -1,0 +1,15 @@
+#include "probe.h"
+
+#include "platform/log.h"
+
+namespace ff::test {
+
+void PauseProbe::onPause(bool paused) {
+    Log::info(paused ? "probe paused" : "probe resumed");
+}
+
+void registerProbe() {
+    Registry::instance().add<PauseProbe>("PauseProbe");
+}
+
+}  // namespace ff::test

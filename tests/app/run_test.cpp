@@ -1,0 +1,132 @@
+// Whole runs of the game program, in process: exit codes, the screenshot,
+// the log file, the pause notification before quitting, and a window on
+// SDL's dummy video driver.
+#include "app/run.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include "platform/storage.h"
+#include "probe.h"
+#include "support/test_support.h"
+
+namespace ff {
+namespace {
+
+// Sets (or, with nullptr, removes) an environment variable for its lifetime.
+class EnvGuard {
+  public:
+    EnvGuard(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvGuard() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class RunTest : public ::testing::Test {
+  protected:
+    void SetUp() override { test::registerProbe(); }
+    Options options() const {
+        Options o;
+        o.headless = true;
+        o.frames = 2;
+        o.seed = 1;
+        o.dataDir = dir.file("data");
+        o.assets = test::assetRoots("app/fixtures").front();
+        o.scene = "ScriptTest";
+        return o;
+    }
+    std::vector<std::string> logLines(const std::string& file) const {
+        std::vector<std::string> lines;
+        std::ifstream in(file);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+    test::TempDir dir;
+    // Sprites rasterised by these runs are cached here, not in the user's cache.
+    EnvGuard cache{"XDG_CACHE_HOME", dir.file("cache").c_str()};
+};
+
+TEST_F(RunTest, AHeadlessRunWritesTheScreenshotAndPausesBeforeItEnds) {
+    Options o = options();
+    o.screenshot = dir.file("out.png");
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 0);
+    SDL_Surface* png = IMG_Load(o.screenshot.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1920);
+    EXPECT_EQ(png->h, 1080);
+    SDL_FreeSurface(png);
+    auto lines = logLines(o.logFile);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "probe paused");
+}
+
+TEST_F(RunTest, FailuresHaveTheirExitCodes) {
+    struct Case {
+        const char* what;
+        Options options;
+        int code;
+    };
+    std::ofstream(dir.file("bad.txt")) << "wait 1\nfly away\n";
+    std::ofstream(dir.file("lost.txt")) << "tap Canvas/NoSuchButton\n";
+    Options unknownScene = options(), badScript = options(), missingScript = options(),
+            lostNode = options(), badShot = options();
+    unknownScene.scene = "NoSuchScene";
+    badScript.script = dir.file("bad.txt");
+    missingScript.script = dir.file("missing.txt");
+    lostNode.script = dir.file("lost.txt");
+    badShot.screenshot = dir.file("no/such/dir/out.png");
+    for (const Case& c :
+         {Case{"unknown scene", unknownScene, 1}, Case{"bad script line", badScript, 2},
+          Case{"no script file", missingScript, 2}, Case{"script step found no node", lostNode, 1},
+          Case{"screenshot not written", badShot, 1}})
+        EXPECT_EQ(runGame(c.options), c.code) << c.what;
+}
+
+TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
+    std::ofstream(dir.file("quit.txt")) << "tap Canvas/Panel/Play\nquit\n";
+    Options o = options();
+    o.frames = -1;  // only the script ends it
+    o.script = dir.file("quit.txt");
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 0);
+    EXPECT_EQ(logLines(o.logFile), std::vector<std::string>{"probe paused"});
+}
+
+TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {
+    Options o = options();
+    o.headless = false;
+    o.mute = true;
+    o.windowWidth = 640;
+    o.windowHeight = 360;
+    o.frames = 3;
+    o.screenshot = dir.file("window.png");
+    EXPECT_EQ(runGame(o), 0);
+    EXPECT_TRUE(readFile(o.screenshot));
+}
+
+TEST_F(RunTest, WithNoDisplayAWindowedRunEndsWithCodeTwo) {
+    EnvGuard noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    Options o = options();
+    o.headless = false;
+    o.mute = true;
+    // A named display driver that finds none, and SDL's own choice, which
+    // falls back to one that shows nothing.
+    for (const char* asked : {"x11", static_cast<const char*>(nullptr)}) {
+        EnvGuard driver("SDL_VIDEODRIVER", asked);
+        EXPECT_EQ(runGame(o), 2) << (asked ? asked : "SDL's choice");
+    }
+}
+
+}  // namespace
+}  // namespace ff

@@ -1,0 +1,165 @@
+// The real decoration scene, played through its buttons: the first visit's
+// tutorial, the tank rebuilt on the next visit, decorations, fish, trash,
+// pause and clearing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/global_variables.h"
+#include "decoration/aquarium_scene.h"
+#include "decoration/fish_drag_script.h"
+#include "mechanics/object_movement_script.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kTutorial = "Canvas/DecorationTutorial";
+constexpr const char* kFooter[] = {"Canvas/Footer/ClearButton", "Canvas/Footer/FreeCoinsButton",
+                                   "Canvas/Footer/HomeButtonCheck"};
+
+class Decorating : public AquariumScene {
+  protected:
+    // A tank whose tutorial was finished on an earlier visit.
+    void startAfterTutorial() {
+        start();
+        tapListButton(fishButton(0));
+        h->seconds(1.1f);
+        dragFish(*fishInTank().at(0));
+        ASSERT_TRUE(GlobalVariables::decoTutorialShown);
+        start();
+    }
+};
+
+TEST_F(AquariumScene, TheFirstVisitTeachesAddingAndTrashingAFishOnce) {
+    start();
+    EXPECT_TRUE(fishInTank().empty());
+    EXPECT_TRUE(h->node(std::string(kTutorial) + "/Hand"));
+
+    // Only the first fish button answers.
+    for (const char* b : kFooter) EXPECT_FALSE(interactable(b)) << b;
+    h->tap(h->screenPointOf(fishButton(1)));
+    h->tap(h->screenPointOf("Canvas/Footer/ClearButton"));
+    h->tap(h->screenPointOf("Canvas/Footer/HomeButtonCheck"));
+    h->frames(2);
+    EXPECT_TRUE(fishInTank().empty());
+    EXPECT_EQ(h->engine().sceneName(), "AquariumDecoration");
+
+    // Twice pressed, one fish, not counted; it freezes after a second.
+    ASSERT_TRUE(h->tap(fishButton(0)));
+    ASSERT_TRUE(h->tap(fishButton(0)));
+    ASSERT_EQ(fishInTank().size(), 1u);
+    EXPECT_EQ(GlobalVariables::fishIndexes[0], 0);
+    EXPECT_FALSE(h->node(std::string(kTutorial) + "/Hand"));
+    h->seconds(1.1f);
+    Node& fish = *fishInTank()[0];
+    EXPECT_FALSE(fish.get<ObjectMovementScript>()->enabled());
+    EXPECT_EQ(h->node(kTutorial)->get<Animator>()->currentStateName(), "HandTapAndDrag");
+
+    dragFish(fish);
+    EXPECT_TRUE(fishInTank().empty());
+    EXPECT_TRUE(GlobalVariables::decoTutorialShown);
+    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    for (const char* b : kFooter) EXPECT_TRUE(interactable(b)) << b;
+    EXPECT_TRUE(interactable(fishButton(1)));
+
+    // Saved as shown: the next visit has no tutorial.
+    GlobalVariables::decoTutorialShown = false;
+    start();
+    EXPECT_TRUE(GlobalVariables::decoTutorialShown);
+    EXPECT_FALSE(h->node(kTutorial));
+    EXPECT_TRUE(interactable(fishButton(1)));
+}
+
+TEST_F(AquariumScene, LeavingBeforeTheFishIsTrashedRunsTheTutorialAgain) {
+    start();
+    ASSERT_TRUE(h->tap(fishButton(0)));
+    h->pause(true);  // saves
+    start();
+    EXPECT_FALSE(GlobalVariables::decoTutorialShown);
+    EXPECT_TRUE(h->node(std::string(kTutorial) + "/Hand"));
+    EXPECT_TRUE(fishInTank().empty());
+}
+
+TEST_F(Decorating, TheSavedTankComesBackOnTheNextVisitWithoutCountingTwice) {
+    startAfterTutorial();
+    for (int kind : {3, 3, 7}) tapListButton(fishButton(kind));
+    for (int d : {5, 17}) tapListButton(decoButton(d));
+    h->pause(true);
+    start();
+    EXPECT_EQ(fishInTank().size(), 3u);
+    EXPECT_EQ(GlobalVariables::fishIndexes[3], 2);
+    EXPECT_EQ(GlobalVariables::fishIndexes[7], 1);
+    EXPECT_EQ(GlobalVariables::decoIndexes, (std::vector<int>{-1, 5, -1, -1, 17}));
+    EXPECT_EQ(holderSprite(1), "deco/deco06_shipwreck");
+    EXPECT_EQ(holderSprite(4), "deco/deco18_clam");
+    EXPECT_FALSE(interactable(decoButton(5)));
+    EXPECT_FALSE(interactable(decoButton(17)));
+    EXPECT_TRUE(interactable(decoButton(4)));
+}
+
+TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirst) {
+    startAfterTutorial();
+    tapListButton(decoButton(6));
+    tapListButton(decoButton(5));
+    EXPECT_EQ(GlobalVariables::decoIndexes[1], 5);
+    EXPECT_EQ(holderSprite(1), "deco/deco06_shipwreck");
+    EXPECT_TRUE(interactable(decoButton(6)));
+    EXPECT_FALSE(interactable(decoButton(5)));
+    EXPECT_FALSE(interactable(decoButton(5) + "/Overlay"));
+    EXPECT_TRUE(Log::contains("DecoIndex pos: 1 value: 6"));
+    EXPECT_TRUE(Log::contains("DecoIndex pos: 1 value: 5"));
+}
+
+TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
+    startAfterTutorial();
+    tapListButton(fishButton(4));
+    tapListButton(fishButton(4));
+    tapListButton(fishButton(12));
+    EXPECT_EQ(GlobalVariables::fishIndexes[4], 2);
+    EXPECT_EQ(GlobalVariables::fishIndexes[12], 1);
+    ASSERT_EQ(fishInTank().size(), 3u);
+    dragFish(*fishInTank()[0]);
+    EXPECT_EQ(GlobalVariables::fishIndexes[4], 1);
+    EXPECT_EQ(fishInTank().size(), 2u);
+    EXPECT_EQ(h->node("Canvas/Footer/Trash")->get<Animator>()->currentStateName(),
+              "TrashScaleDown");
+}
+
+TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
+    startAfterTutorial();
+    tapListButton(fishButton(0));
+    Node& fish = *fishInTank().at(0);
+    h->frames(1);
+    h->press(Headless::screenPointOf(fish));
+    h->frames(1);
+    h->moveTo(Vec2{900, 700});
+    h->frames(5);
+    ASSERT_TRUE(fish.get<FishDragScript>()->isHoldingItem);
+    h->pause(true);
+    EXPECT_FALSE(fish.get<FishDragScript>()->isHoldingItem);
+    EXPECT_EQ(fish.parent(), h->node("Canvas/MainFishTank/InsideTank"));
+    EXPECT_EQ(fish.localPosition(), fish.get<ObjectMovementScript>()->spawnPosition);
+    EXPECT_TRUE(fish.get<ObjectMovementScript>()->enabled());
+    EXPECT_FALSE(fish.child(0)->get<Animator>()->getBool("IsHolding"));
+}
+
+TEST_F(Decorating, ClearingTheTankEmptiesItAndFreesTheDecorations) {
+    startAfterTutorial();
+    tapListButton(fishButton(2));
+    tapListButton(fishButton(9));
+    tapListButton(decoButton(1));
+    tapListButton(decoButton(13));
+    ASSERT_TRUE(h->tap("Canvas/Footer/ClearButton"));
+    h->frames(1);
+    EXPECT_TRUE(fishInTank().empty());
+    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(holderSprite(p), "deco/none") << p;
+    EXPECT_TRUE(interactable(decoButton(1)));
+    EXPECT_TRUE(interactable(decoButton(13)));
+}
+
+}  // namespace
+}  // namespace ff::test

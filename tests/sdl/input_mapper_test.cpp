@@ -1,0 +1,154 @@
+// SDL events to the engine's one pointer: what a real mouse, a real touch
+// screen and the window manager send, frame by frame.
+#include "platform/sdl/input_mapper.h"
+
+#include <SDL_touch.h>
+#include <gtest/gtest.h>
+
+namespace ff::sdl {
+namespace {
+
+SDL_Event mouseButton(bool down, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.which = which;
+    e.button.button = button;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMove(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID device = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = device;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event window(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+class InputMapperTest : public ::testing::Test {
+  protected:
+    // A 1920 x 1080 window: screen y is the window's from the bottom.
+    void SetUp() override { mapper.setWindow(1920, 1080, 1920, 1080, Viewport::fit(1920, 1080)); }
+
+    // Feeds events, then runs one frame's worth of input.
+    void frame(std::initializer_list<SDL_Event> events) {
+        for (const SDL_Event& e : events) mapper.handle(e, notices);
+        mapper.apply(input);
+        held.push_back(input.held);
+    }
+
+    InputMapper mapper;
+    InputState input;
+    std::vector<Notice> notices;
+    std::vector<bool> held;  // per frame
+};
+
+TEST_F(InputMapperTest, AMouseClickMovesAndHoldsThePointer) {
+    frame({mouseMove(100, 1000), mouseButton(true, 100, 1000)});
+    EXPECT_EQ(input.pointer, Vec2(100.5f, 79.5f));
+    frame({mouseMove(300, 980)});
+    EXPECT_EQ(input.pointer, Vec2(300.5f, 99.5f));
+    frame({mouseButton(false, 300, 980)});
+    EXPECT_EQ(held, (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(InputMapperTest, APressAndReleaseBetweenTwoFramesAreSeenInTwoFrames) {
+    frame({mouseButton(true, 10, 10), mouseMove(50, 10), mouseButton(false, 50, 10)});
+    EXPECT_EQ(input.pointer, Vec2(10.5f, 1069.5f)) << "the press lands where it went down";
+    frame({});
+    EXPECT_EQ(held, (std::vector<bool>{true, false}));
+    EXPECT_EQ(input.pointer, Vec2(50.5f, 1069.5f));
+}
+
+TEST_F(InputMapperTest, ATouchIsOnePressNotAlsoTheMouseSdlMakesOfIt) {
+    frame({finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), mouseButton(true, 960, 540, SDL_TOUCH_MOUSEID)});
+    EXPECT_EQ(input.pointer, Vec2(960, 540));
+    frame({finger(SDL_FINGERUP, 7, 0.5f, 0.5f), mouseButton(false, 960, 540, SDL_TOUCH_MOUSEID),
+           mouseMove(960, 540, SDL_TOUCH_MOUSEID)});
+    frame({});
+    EXPECT_EQ(held, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(InputMapperTest, OnlyTheFirstOfSeveralPointersCounts) {
+    frame({finger(SDL_FINGERDOWN, 1, 0.25f, 0.5f)});
+    frame({finger(SDL_FINGERDOWN, 2, 0.75f, 0.5f), finger(SDL_FINGERMOTION, 2, 0.8f, 0.5f),
+           mouseButton(true, 5, 5)});
+    EXPECT_EQ(input.pointer, Vec2(480, 540)) << "a second finger and the mouse are ignored";
+    frame({finger(SDL_FINGERUP, 2, 0.8f, 0.5f), mouseButton(false, 5, 5)});
+    EXPECT_TRUE(input.held) << "lifting the second finger does not release the first";
+    frame({finger(SDL_FINGERUP, 1, 0.3f, 0.5f)});
+    EXPECT_EQ(held, (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(InputMapperTest, MouseEventsMadeFromAMouseAreNotTakenForTouchesNorOtherButtonsForTheLeft) {
+    frame({finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+           mouseButton(true, 1, 1, 0, SDL_BUTTON_RIGHT)});
+    EXPECT_FALSE(input.held);
+}
+
+TEST_F(InputMapperTest, HiDpiAndLetterboxedWindowsReportDrawnAreaPixels) {
+    // A 1280 x 1024-point window drawn with twice the pixels: bars of 152
+    // points above and below the canvas.
+    mapper.setWindow(1280, 1024, 2560, 2048, Viewport::fit(2560, 2048));
+    frame({mouseButton(true, 0, 871)});
+    EXPECT_EQ(input.pointer, Vec2(1, 1));
+    frame({finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f)});
+    EXPECT_EQ(input.pointer, Vec2(1, 1)) << "the finger waits while the mouse holds the pointer";
+}
+
+TEST_F(InputMapperTest, EscapeAndTheBackKeyAreCancelOncePerPress) {
+    struct Case {
+        SDL_Event event;
+        bool cancel;
+    } cases[] = {
+        {key(SDLK_ESCAPE), true},
+        {key(SDLK_AC_BACK), true},
+        {key(SDLK_ESCAPE, true), false},  // held down: a repeat is no new press
+        {key(SDLK_SPACE), false},
+    };
+    for (const Case& c : cases) {
+        input.cancelPressed = false;
+        frame({c.event});
+        EXPECT_EQ(input.cancelPressed, c.cancel) << c.event.key.keysym.sym;
+    }
+}
+
+TEST_F(InputMapperTest, WindowEventsBecomeFocusPauseAndQuitNoticesWithoutRepeats) {
+    frame({window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
+           window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED),
+           window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+           key(SDLK_F11), window(SDL_WINDOWEVENT_CLOSE)});
+    EXPECT_EQ(notices,
+              (std::vector<Notice>{Notice::FocusLost, Notice::Paused, Notice::Resumed,
+                                   Notice::FocusGained, Notice::ToggleFullscreen, Notice::Quit}));
+}
+
+}  // namespace
+}  // namespace ff::sdl

@@ -1,0 +1,173 @@
+// SVG sprites to pixels: the shape read from the file, the disk cache, and
+// the textures at the sizes they are drawn.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/headless.h"
+#include "platform/log.h"
+#include "platform/sdl/disk_cache.h"
+#include "platform/sdl/rasterizer.h"
+#include "platform/sdl/sprite_textures.h"
+#include "platform/storage.h"
+#include "support/test_support.h"
+
+namespace ff::sdl {
+namespace {
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+const std::string kHalves = test::assetRoots("sdl/fixtures").front() + "/art/halves.svg";
+
+TEST(SvgAspect, ComesFromTheSizeOrTheViewBox) {
+    struct Case {
+        const char* svg;
+        float aspect;
+    } cases[] = {
+        {R"(<svg width="200" height="100">)", 2},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width='30px' height='60px'>)", 0.5f},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 300 100">)", 3},
+        {R"(<svg viewBox="0,0,50,200">)", 0.25f},
+        {R"(<?xml version="1.0"?><!-- <svg width="9" height="1"> --> <svg viewBox="0 0 10 10">)",
+         1},
+        {R"(<svg stroke-width="4" viewBox="0 0 40 20">)", 2},
+        {R"(<svg>)", 1},
+        {"not an svg", 1},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(svgAspect(c.svg), c.aspect) << c.svg;
+}
+
+TEST(RasterStep, CoversTheSizeWithinAQuarterAndStepsAreShared) {
+    int previous = 0;
+    for (float px = 1; px < 3000; px += 7.3f) {
+        int step = rasterStep(px);
+        EXPECT_GE(step, px);
+        EXPECT_LE(step, px * 1.25f + 4) << px;
+        EXPECT_GE(step, previous);
+        previous = step;
+    }
+    EXPECT_EQ(rasterStep(101), rasterStep(105)) << "close sizes share one raster";
+    EXPECT_EQ(rasterStep(100000), kMaxRasterSide);
+}
+
+TEST(Rasterizer, TheRasterCoversTheAskedSizeKeepingTheShape) {
+    struct Case {
+        int w, h, wantW, wantH;
+    } cases[] = {
+        {200, 100, 200, 100},
+        {400, 100, 400, 200},  // stretched wide: tall enough too
+        {100, 400, 800, 400},
+    };
+    for (const Case& c : cases) {
+        SDL_Surface* s = Rasterizer::rasterise(kHalves, c.w, c.h, DiskCache(""));
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(s->h, c.wantH) << c.w << "x" << c.h;
+        SDL_FreeSurface(s);
+    }
+    EXPECT_EQ(Rasterizer::rasterise("no/such/file.svg", 10, 10, DiskCache("")), nullptr);
+}
+
+TEST(DiskCache, KeepsRastersByContentAndSize) {
+    test::TempDir dir;
+    DiskCache cache(dir.file("cache"));
+    const std::string svg = dir.file("a.svg");
+    writeFile(
+        svg,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#f00"/></svg>)");
+    SDL_Surface* made = Rasterizer::rasterise(svg, 40, 40, cache);
+    ASSERT_NE(made, nullptr);
+    const std::uint64_t hash = contentHash(*readFile(svg));
+    SDL_Surface* kept = cache.load(hash, 40, 40);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->w, 40);
+    EXPECT_EQ(static_cast<Uint32*>(kept->pixels)[0], static_cast<Uint32*>(made->pixels)[0]);
+    EXPECT_EQ(cache.load(hash, 41, 40), nullptr) << "another size is another entry";
+
+    // An edited file is rasterised anew, not taken from the cache.
+    writeFile(
+        svg,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#00f"/></svg>)");
+    SDL_Surface* edited = Rasterizer::rasterise(svg, 40, 40, cache);
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(edited->pixels)[0], edited->format, &r, &g, &b);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(r, 0);
+    for (SDL_Surface* s : {made, kept, edited}) SDL_FreeSurface(s);
+}
+
+TEST(DiskCache, ADamagedEntryIsAMiss) {
+    test::TempDir dir;
+    DiskCache cache(dir.path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(cache.store(7, 8, 8, s));
+    SDL_FreeSurface(s);
+    const std::string file = dir.file("0000000000000007-8x8.raster");
+    ASSERT_TRUE(readFile(file));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut short", readFile(file)->substr(0, 40)},
+        {"not ours", "PNG and more bytes than a header"},
+        {"a huge size in the header", std::string("FFR1\xff\xff\xff\x7f\xff\xff\xff\x7f", 12)},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        writeFile(file, c.bytes);
+        EXPECT_EQ(cache.load(7, 8, 8), nullptr) << c.what;
+    }
+}
+
+class SpriteTexturesTest : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    Rasterizer rasterizer{DiskCache("")};
+    void TearDown() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    static int widthOf(SDL_Texture* t) {
+        int w = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, nullptr);
+        return w;
+    }
+};
+
+TEST_F(SpriteTexturesTest, ASizeIsMadeOnceAndTheNearestShowsWhileAnotherIsMade) {
+    SpriteTextures sprites(renderer, rasterizer);
+    EXPECT_EQ(sprites.get("halves", 200, 100), nullptr) << "the first request has nothing yet";
+    EXPECT_TRUE(sprites.pending());
+    sprites.update(true);
+    SDL_Texture* small = sprites.get("halves", 200, 100);
+    ASSERT_NE(small, nullptr);
+    EXPECT_GE(widthOf(small), 200);
+
+    EXPECT_EQ(sprites.get("halves", 800, 400), small) << "the old size stands in";
+    sprites.update(true);
+    SDL_Texture* large = sprites.get("halves", 800, 400);
+    EXPECT_NE(large, small);
+    EXPECT_GE(widthOf(large), 800);
+    EXPECT_EQ(sprites.get("halves", 799, 399.5f), large) << "a near size is the same raster";
+    EXPECT_FALSE(sprites.pending());
+}
+
+TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
+    SpriteTextures sprites(renderer, rasterizer);
+    Log::clear();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10), nullptr);
+        sprites.update(true);
+    }
+    EXPECT_EQ(Log::texts(), std::vector<std::string>{"No sprite file art/no/such/sprite.svg"});
+    EXPECT_EQ(sprites.get("halves", 0, 10), nullptr) << "a flattened image asks for nothing";
+    EXPECT_FALSE(sprites.pending());
+}
+
+}  // namespace
+}  // namespace ff::sdl

@@ -1,0 +1,79 @@
+// The rate pop-up: a star tap lights the stars up to it, opens the store
+// page, closes the pop-up and remembers the answer; "no" remembers it too.
+#include "shell/rate.h"
+#include "platform/animator.h"
+#include "platform/app.h"
+#include "platform/image.h"
+#include "platform/prefs.h"
+#include "shell/menu.h"
+#include "shell/menu_manager.h"
+#include "shell/shell_test.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kRate = "Canvas/PopUps/PopUpRate";
+
+class RatePopUp : public ShellTest {
+  protected:
+    void openRate() {
+        startIn("MainScene");
+        h->seconds(1.0f);
+        menu().ShowPopUpMenu(nodeAt(kRate));
+        h->seconds(1.0f);  // every star has popped in
+    }
+    std::string star(int k) const {
+        return std::string(kRate) + "/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" +
+               std::to_string(k);
+    }
+    std::vector<bool> lit() const {
+        std::vector<bool> out;
+        for (int k = 1; k <= 5; ++k)
+            out.push_back(nodeAt(star(k) + "/Star" + std::to_string(k))->get<Image>()->enabled());
+        return out;
+    }
+    Node& popUp() const { return *nodeAt(kRate); }
+};
+
+TEST_F(RatePopUp, StarTapLightsUpToItOpensTheStoreThenCloses) {
+    openRate();
+    ASSERT_TRUE(h->tap(star(3)));
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(App::openedUrls(), std::vector<std::string>{"https://fin-friends.example.org/rate"});
+    EXPECT_EQ(Rate::alreadyRated, 1);
+    EXPECT_EQ(prefsOnDisk()["alreadyRated"], 1);
+    EXPECT_TRUE(popUp().get<Menu>()->IsOpen()) << "the page opens before the pop-up starts closing";
+
+    ASSERT_TRUE(h->tap(star(5)));
+    EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}))
+        << "a second tap does nothing";
+    EXPECT_EQ(App::openedUrls().size(), 1u);
+
+    h->seconds(0.5f);
+    EXPECT_FALSE(popUp().get<Menu>()->IsOpen());
+    EXPECT_TRUE(popUp().activeSelf());
+    h->seconds(0.5f);
+    EXPECT_FALSE(popUp().activeSelf());
+}
+
+TEST_F(RatePopUp, NoThanksRemembersTheAnswerAndCloses) {
+    openRate();
+    ASSERT_TRUE(h->tap(kRate + std::string("/AnimationHolder/Body/ButtonExit")));
+    EXPECT_EQ(prefsOnDisk()["alreadyRated"], 1);
+    EXPECT_TRUE(App::openedUrls().empty());
+    EXPECT_EQ(lit(), std::vector<bool>(5, false));
+    h->seconds(0.5f);
+    EXPECT_FALSE(popUp().activeSelf());
+}
+
+TEST_F(RatePopUp, ShowRateMenuPlaysItsOpening) {
+    startIn("MainScene");
+    menu().ShowPopUpMenu(nodeAt(kRate));
+    h->seconds(1.0f);
+    popUp().get<Rate>()->ShowRateMenu();
+    EXPECT_EQ(popUp().get<Animator>()->currentStateName(), "Open");
+    EXPECT_LT(popUp().get<Animator>()->normalizedTime(), 0.1f) << "from its start";
+}
+
+}  // namespace
+}  // namespace ff::test

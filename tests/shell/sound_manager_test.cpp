@@ -1,0 +1,187 @@
+// The sound table as the splash scene sets it up: every name plays its own
+// clip under its own switch, stops only where it has a stop, and only nine
+// names can be asked whether they play.
+#include <ostream>
+
+#include "platform/audio_source.h"
+#include "platform/headless_audio.h"
+#include "shell/shell_test.h"
+#include "shell/sound_manager.h"
+
+namespace ff::test {
+namespace {
+
+enum class Group { Music, Effect };
+
+struct Row {
+    const char* name;
+    Group group;
+    bool stops;
+    bool askable;  // IsSoundPlaying knows it
+};
+
+const Row kRows[] = {
+    {"GameplayMusic", Group::Music, true, false}, {"MenuMusic", Group::Music, true, false},
+    {"GetWater", Group::Effect, false, false},    {"PourWater", Group::Effect, false, false},
+    {"DigSand", Group::Effect, false, false},     {"SoapingGlass", Group::Effect, true, false},
+    {"ButtonClick", Group::Effect, false, false}, {"ItemLocked", Group::Effect, false, false},
+    {"Dryer", Group::Effect, true, true},         {"Laser", Group::Effect, true, true},
+    {"Thermometer", Group::Effect, false, true},  {"Scissors", Group::Effect, false, true},
+    {"PoppingHook", Group::Effect, false, true},  {"Spray", Group::Effect, true, true},
+    {"Hammering", Group::Effect, false, true},    {"Electroshock", Group::Effect, false, true},
+    {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
+    {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
+    {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
+};
+
+class Sounds : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        startIn("Splash");
+        h->engine().headlessAudio().clearRecords();
+    }
+    AudioSource& sourceOf(const char* name) const {
+        return *nodeAt(std::string("SoundManager/") + name)->get<AudioSource>();
+    }
+};
+
+TEST_F(Sounds, EachNamePlaysItsOwnClipLaterInTheFrameUnderItsSwitch) {
+    for (int musicOn : {1, 0}) {
+        for (int soundOn : {1, 0}) {
+            SoundManager::musicOn = musicOn;
+            SoundManager::soundOn = soundOn;
+            for (const Row& row : kRows) {
+                h->engine().headlessAudio().clearRecords();
+                SoundManager::PlaySound(row.name);
+                EXPECT_TRUE(played().empty()) << row.name << ": not inside PlaySound";
+                h->frames(1);
+                const bool on = (row.group == Group::Music ? musicOn : soundOn) == 1;
+                EXPECT_EQ(played(),
+                          on ? std::vector<std::string>{row.name} : std::vector<std::string>{})
+                    << row.name << " with music " << musicOn << ", sound " << soundOn;
+                sourceOf(row.name).stop();
+            }
+        }
+    }
+}
+
+TEST_F(Sounds, StopActsOnlyWhereTheTableHasOneAndTheSwitchIsOn) {
+    for (const Row& row : kRows) {
+        AudioSource& source = sourceOf(row.name);
+        source.play();
+        SoundManager::StopSound(row.name);
+        h->frames(1);
+        EXPECT_EQ(source.isPlaying(), !row.stops) << row.name;
+        source.stop();
+    }
+    // A switched-off group ignores its stops: what plays goes on.
+    AudioSource& shower = sourceOf("Shower");
+    shower.play();
+    SoundManager::soundOn = 0;
+    SoundManager::StopSound("Shower");
+    h->frames(1);
+    EXPECT_TRUE(shower.isPlaying());
+}
+
+TEST_F(Sounds, HeldSoundsAndMusicLoopTheRestPlayOnce) {
+    for (const Row& row : kRows) EXPECT_EQ(sourceOf(row.name).loop, row.stops) << row.name;
+}
+
+TEST_F(Sounds, IsSoundPlayingKnowsNineNamesAndOnlyWithSoundOn) {
+    for (const Row& row : kRows) {
+        AudioSource& source = sourceOf(row.name);
+        source.play();
+        EXPECT_EQ(SoundManager::IsSoundPlaying(row.name), row.askable) << row.name;
+        source.stop();
+        EXPECT_FALSE(SoundManager::IsSoundPlaying(row.name)) << row.name << " stopped";
+    }
+    sourceOf("Dryer").play();
+    SoundManager::soundOn = 0;
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("Dryer")) << "sound off";
+    SoundManager::soundOn = 1;
+    EXPECT_TRUE(SoundManager::IsSoundPlaying("Dryer"));
+    EXPECT_FALSE(SoundManager::IsSoundPlaying(""));
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("BigParticle"));
+}
+
+TEST_F(Sounds, UnknownNamesAreHarmless) {
+    SoundManager::PlaySound("BigParticle");
+    SoundManager::StopSound("BigParticle");
+    h->frames(1);
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(Sounds, MuteReachesEverySource) {
+    sound().MuteAllSounds();
+    for (const Row& row : kRows) EXPECT_TRUE(sourceOf(row.name).mute) << row.name;
+    sound().UnmuteAllSounds();
+    for (const Row& row : kRows) EXPECT_FALSE(sourceOf(row.name).mute) << row.name;
+}
+
+TEST_F(Sounds, FadeOutStepsDownEveryFrameThenStopsAndRestoresTheVolume) {
+    AudioSource& music = sourceOf("MenuMusic");
+    music.volume = 1;
+    music.play();
+    sound().startRoutine(sound().FadeOut(&music, 0.25f), "FadeOut");
+    EXPECT_FLOAT_EQ(music.volume, 0.75f);
+    for (float expected : {0.5f, 0.25f, 0.0f}) {
+        h->frames(1);
+        EXPECT_FLOAT_EQ(music.volume, expected);
+        EXPECT_TRUE(music.isPlaying());
+    }
+    h->frames(1);
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_FLOAT_EQ(music.volume, 1.0f);
+}
+
+TEST_F(Sounds, FadeOutWithAZeroStepNeverEnds) {
+    AudioSource& music = sourceOf("MenuMusic");
+    music.play();
+    sound().startRoutine(sound().FadeOut(&music, 0.0f), "FadeOut");
+    h->seconds(2.0f);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_TRUE(sound().isRoutineRunning("FadeOut"));
+}
+
+struct SwitchCase {
+    const char* name;
+    nlohmann::json prefs;
+    int musicOn, soundOn;
+};
+std::ostream& operator<<(std::ostream& out, const SwitchCase& c) {
+    return out << c.name;
+}
+
+class StoredSwitches : public ShellTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(StoredSwitches, AreReadWhenTheSoundManagerFirstRuns) {
+    const SwitchCase& c = GetParam();
+    if (!c.prefs.is_null()) writePrefs(c.prefs);
+    startIn("Splash");
+    EXPECT_EQ(SoundManager::musicOn, c.musicOn);
+    EXPECT_EQ(SoundManager::soundOn, c.soundOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prefs, StoredSwitches,
+    ::testing::Values(SwitchCase{"FreshInstall", nullptr, 1, 1},
+                      SwitchCase{"SoundOff", {{"SoundOn", 0}, {"MusicOn", 1}}, 1, 0},
+                      SwitchCase{"MusicOff", {{"SoundOn", 1}, {"MusicOn", 0}}, 0, 1},
+                      // Only "SoundOn" decides whether the pair was ever stored.
+                      SwitchCase{"MusicKeyAlone", {{"MusicOn", 0}}, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sounds, MusicFollowsTheScene) {
+    h->load("MainScene");
+    h->frames(1);
+    EXPECT_TRUE(sourceOf("MenuMusic").isPlaying());
+    EXPECT_FALSE(sourceOf("GameplayMusic").isPlaying());
+    h->load("AquariumDoctor");
+    h->frames(1);
+    EXPECT_FALSE(sourceOf("MenuMusic").isPlaying());
+    EXPECT_TRUE(sourceOf("GameplayMusic").isPlaying());
+}
+
+}  // namespace
+}  // namespace ff::test

@@ -11,6 +11,8 @@
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
 #include "platform/log.h"
+#include "platform/scroll_view.h"
+#include "platform/scrollbar.h"
 
 namespace ff::test {
 namespace {
@@ -39,6 +41,8 @@ TEST_F(AquariumScene, TheFirstVisitTeachesAddingAndTrashingAFishOnce) {
 
     // Only the first fish button answers.
     for (const char* b : kFooter) EXPECT_FALSE(interactable(b)) << b;
+    EXPECT_FALSE(h->node("Canvas/FishList")->get<ScrollView>()->enabled());
+    EXPECT_FALSE(h->node("Canvas/DecoList/Scrollbar")->get<Scrollbar>()->enabled());
     h->tap(h->screenPointOf(fishButton(1)));
     h->tap(h->screenPointOf("Canvas/Footer/ClearButton"));
     h->tap(h->screenPointOf("Canvas/Footer/HomeButtonCheck"));
@@ -63,6 +67,8 @@ TEST_F(AquariumScene, TheFirstVisitTeachesAddingAndTrashingAFishOnce) {
     EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
     for (const char* b : kFooter) EXPECT_TRUE(interactable(b)) << b;
     EXPECT_TRUE(interactable(fishButton(1)));
+    EXPECT_TRUE(h->node("Canvas/DecoList")->get<ScrollView>()->enabled());
+    EXPECT_TRUE(h->node("Canvas/FishList/Scrollbar")->get<Scrollbar>()->enabled());
 
     // Saved as shown: the next visit has no tutorial.
     GlobalVariables::decoTutorialShown = false;

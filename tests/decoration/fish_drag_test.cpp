@@ -60,9 +60,7 @@ TEST_F(FishDrag, AboveTheTopMarkerTheFishKeepsThatHeightButFollowsSideways) {
 
 TEST_F(FishDrag, DroppedOnTheTrashTheFishGoesAndIsUncounted) {
     Node& fish = addFish(1, 3);
-    dragTo(fish, trash());
-    EXPECT_TRUE(fish.destroyed());
-    h.frames(1);
+    dragTo(fish, trash());  // the fish is gone with the release's frame
     EXPECT_TRUE(this->fish().empty());
     EXPECT_EQ(GlobalVariables::fishIndexes[1], 2);
     EXPECT_EQ(GlobalVariables::fishIndexes[0], 0);

@@ -72,6 +72,10 @@ std::string text(const nlohmann::json& j, const char* key, LoadContext& ctx) {
 }  // namespace
 
 bool ClickBinding::invoke() const {
+    if (tracked && targetLife.expired()) {
+        Log::warning("Binding not called: its " + component + " target is gone");
+        return false;
+    }
     const TypeDesc* d = Registry::instance().find(component);
     Component* c = target && d ? componentOf(*target, d) : nullptr;
     if (!c) {
@@ -102,6 +106,8 @@ void FieldCodec<ClickBinding>::load(ClickBinding& out, const nlohmann::json& j, 
     std::string path = text(j, "target", ctx);
     ctx.defer([&out, j, path](LoadContext& c) {
         out.target = c.resolve(path);
+        out.targetLife = out.target->lifeToken();
+        out.tracked = true;
         const TypeDesc* d = Registry::instance().find(out.component);
         if (!d) c.fail("unknown component type '" + out.component + "'");
         if (!componentOf(*out.target, d))

@@ -6,6 +6,7 @@
 // The loader checks that the node exists, has that component, that the type
 // has that method and that the argument fits it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace ff {
 
 struct ClickBinding {
     Node* target = nullptr;
+    std::weak_ptr<const void> targetLife;  // expired once a loaded target is deleted
+    bool tracked = false;                  // targetLife was taken at load
     std::string component;  // registered type name
     std::string method;
     Value arg;

@@ -150,6 +150,13 @@ public:
     Vec2 anchoredPosition() const { return rect_.anchoredPosition; }
     void setAnchoredPosition(Vec2 p) { rect_.anchoredPosition = p; }
 
+    // Expires when the node is deleted: lets a holder of a Node* (a button
+    // binding) find out that its node is gone.
+    std::weak_ptr<const void> lifeToken() const {
+        if (!life_) life_ = std::make_shared<char>(0);
+        return life_;
+    }
+
     // --- engine bookkeeping (not for game code)
     bool creationDone() const { return created_; }
     void setCreationDone() { created_ = true; }
@@ -186,6 +193,7 @@ private:
     Vec3 euler_{0, 0, 0};
     Vec3 scale_{1, 1, 1};
     RectData rect_;
+    mutable std::shared_ptr<const void> life_;
 };
 
 }  // namespace ff

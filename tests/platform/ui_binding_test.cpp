@@ -107,6 +107,17 @@ TEST_F(UiBindings, ASceneReplacesTheBindingsOfATemplate) {
     }
 }
 
+TEST_F(UiBindings, ATapOnAButtonWhoseTargetWasDestroyedOnlyWarns) {
+    ASSERT_TRUE(h.load("UiGoneTarget"));
+    h.node("Canvas/Target")->destroy();
+    h.frames(1);
+    Log::clear();
+    EXPECT_TRUE(h.tap("Canvas/Call"));
+    EXPECT_TRUE(journal().empty());
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_THAT(Log::lines()[0].text, HasSubstr("target is gone"));
+}
+
 TEST_F(UiBindings, APressFromCodeIgnoresTheInteractableFlag) {
     // The back key presses pop-up buttons this way.
     ASSERT_TRUE(h.load("UiGroups"));

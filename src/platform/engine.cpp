@@ -31,6 +31,21 @@ std::vector<std::function<std::unique_ptr<EngineSystem>()>>& systemFactories() {
     return f;
 }
 
+// Visits active nodes depth first, in tree order, until `visit` returns true.
+template <class Visit>
+void visitActive(const std::vector<std::unique_ptr<Node>>& roots, Visit visit) {
+    std::vector<Node*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (!n->activeInHierarchy()) continue;
+        if (visit(*n)) return;
+        const auto& ch = n->children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
 std::string executablePath() {
     std::error_code ec;
     auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -179,32 +194,20 @@ Node* Engine::find(std::string_view path) const {
             if (Node* n = below(r.get())) return n;
     if (anchored) return nullptr;
     // Then the first part anywhere among active nodes, depth first.
-    std::vector<Node*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (!n->activeInHierarchy()) continue;
-        if (n->name() == first && n->parent())
-            if (Node* found = below(n)) return found;
-        const auto& ch = n->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
-    }
-    return nullptr;
+    Node* found = nullptr;
+    visitActive(roots_, [&](Node& n) {
+        if (n.name() == first && n.parent()) found = below(&n);
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<Node*> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<Node*> out;
-    std::vector<Node*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (!n->activeInHierarchy()) continue;
-        if (n->tag() == tag) out.push_back(n);
-        const auto& ch = n->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
-    }
+    visitActive(roots_, [&](Node& n) {
+        if (n.tag() == tag) out.push_back(&n);
+        return false;
+    });
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct DecoChoice {
     std::vector<int> unavailable;      // decoration buttons locked
     std::vector<std::string> lines;    // "DecoIndex pos: " lines, in order
 };
+// Test listings show the case's name, not its bytes.
+void PrintTo(const DecoChoice& c, std::ostream* os) { *os << c.name; }
 
 class Decorations : public SmallTank, public ::testing::WithParamInterface<DecoChoice> {};
 
@@ -74,6 +77,7 @@ struct FishCount {
     int slot0;  // count of kind 0 afterwards
     int lines;  // "Fish added " lines
 };
+void PrintTo(const FishCount& c, std::ostream* os) { *os << c.name; }
 
 class AddingFish : public SmallTank, public ::testing::WithParamInterface<FishCount> {};
 

@@ -29,7 +29,8 @@ void buildScene(ff::Engine& engine, int count) {
             ff::Node* group = root->createChild("Group" + std::to_string(g));
             for (int w = 0; w < 10; ++w) {
                 ff::Node* row = group->createChild("Row" + std::to_string(w));
-                for (int i = 0; i < perRow; ++i) row->createChild("Leaf" + std::to_string(i))->add<Spinner>();
+                for (int i = 0; i < perRow; ++i)
+                    row->createChild("Leaf" + std::to_string(i))->add<Spinner>();
             }
         }
     }

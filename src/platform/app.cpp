@@ -47,8 +47,14 @@ bool App::openUrl(std::string_view url) {
     return true;
 }
 
-const std::vector<std::string>& App::openedUrls() { return Engine::current().app().opened; }
-void App::quit() { Engine::current().app().quit = true; }
-bool App::quitRequested() { return Engine::current().app().quit; }
+const std::vector<std::string>& App::openedUrls() {
+    return Engine::current().app().opened;
+}
+void App::quit() {
+    Engine::current().app().quit = true;
+}
+bool App::quitRequested() {
+    return Engine::current().app().quit;
+}
 
 }  // namespace ff

@@ -7,7 +7,7 @@
 namespace ff {
 
 class App {
-public:
+  public:
     // Opens an http or https address in the browser (xdg-open, no shell).
     // Anything else is refused with a warning. Headless engines only record it.
     static bool openUrl(std::string_view url);

@@ -7,7 +7,9 @@
 
 namespace ff {
 
-const std::vector<std::string>& Assets::roots() { return Engine::current().assetRoots(); }
+const std::vector<std::string>& Assets::roots() {
+    return Engine::current().assetRoots();
+}
 
 std::optional<std::string> Assets::find(std::string_view relative) {
     if (relative.find("..") != std::string_view::npos) return std::nullopt;

@@ -10,7 +10,7 @@
 namespace ff {
 
 class Assets {
-public:
+  public:
     static const std::vector<std::string>& roots();
     // Full path of an asset, e.g. find("scenes/MainScene.json").
     static std::optional<std::string> find(std::string_view relative);

@@ -19,7 +19,7 @@ struct ClickBinding {
     Node* target = nullptr;
     std::weak_ptr<const void> targetLife;  // expired once a loaded target is deleted
     bool tracked = false;                  // targetLife was taken at load
-    std::string component;  // registered type name
+    std::string component;                 // registered type name
     std::string method;
     Value arg;
 

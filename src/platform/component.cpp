@@ -34,7 +34,8 @@ void Component::startRoutine(std::string_view name, Value arg) {
         return;
     }
     if (!node_ || !node_->activeInHierarchy()) {
-        Log::warning("Routine " + std::string(name) + " not started: " + node_->name() + " is inactive");
+        Log::warning("Routine " + std::string(name) + " not started: " + node_->name() +
+                     " is inactive");
         return;
     }
     Engine::current().startRoutine(*this, r->start(*this, arg), name);
@@ -44,8 +45,12 @@ void Component::startRoutine(Routine routine, std::string_view name) {
     Engine::current().startRoutine(*this, std::move(routine), name);
 }
 
-void Component::stopRoutine(std::string_view name) { Engine::current().stopRoutine(*this, name); }
-void Component::stopAllRoutines() { Engine::current().stopAllRoutines(*this); }
+void Component::stopRoutine(std::string_view name) {
+    Engine::current().stopRoutine(*this, name);
+}
+void Component::stopAllRoutines() {
+    Engine::current().stopAllRoutines(*this);
+}
 bool Component::isRoutineRunning(std::string_view name) const {
     return Engine::current().isRoutineRunning(*this, name);
 }
@@ -53,7 +58,9 @@ bool Component::isRoutineRunning(std::string_view name) const {
 void Component::schedule(std::string_view method, float seconds) {
     Engine::current().schedule(*this, method, seconds);
 }
-void Component::cancelScheduled() { Engine::current().cancelScheduled(*this); }
+void Component::cancelScheduled() {
+    Engine::current().cancelScheduled(*this);
+}
 bool Component::isScheduled(std::string_view method) const {
     return Engine::current().isScheduled(*this, method);
 }

@@ -39,7 +39,7 @@ class TriggerArea;
 struct TypeDesc;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -54,7 +54,9 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && node_ && node_->activeInHierarchy(); }
 
     template <class T>
-    T* get() const { return node_->get<T>(); }
+    T* get() const {
+        return node_->get<T>();
+    }
     template <class T>
     T* getInChildren(bool includeInactive = false) const {
         return node_->getInChildren<T>(includeInactive);
@@ -106,7 +108,7 @@ public:
     bool enableSent() const { return enableSent_; }
     void setEnableSent(bool on) { enableSent_ = on; }
 
-private:
+  private:
     Node* node_ = nullptr;
     mutable const TypeDesc* desc_ = nullptr;
     bool enabled_ = true;

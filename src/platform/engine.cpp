@@ -65,9 +65,12 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     g_current = this;
     dataDir_ = config_.dataDir.empty() ? Storage::defaultDataDir() : config_.dataDir;
     if (!makeDataDir(dataDir_)) Log::warning("Cannot create the data directory " + dataDir_);
-    assetRoots_ = config_.assetRoots.empty() ? Assets::defaultRoots(executablePath()) : config_.assetRoots;
+    assetRoots_ =
+        config_.assetRoots.empty() ? Assets::defaultRoots(executablePath()) : config_.assetRoots;
     std::uint64_t seed = config_.seed;
-    if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    if (seed == 0)
+        seed =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random_.engine.seed(static_cast<std::mt19937::result_type>(seed));
     app_.launchBrowser = !config_.headless;
     prefs_.file = dataDir_ + "/prefs.json";
@@ -95,9 +98,13 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+    return g_current != nullptr;
+}
 
-AudioDevice& Engine::audio() { return audio_ ? *audio_ : *headlessAudio_; }
+AudioDevice& Engine::audio() {
+    return audio_ ? *audio_ : *headlessAudio_;
+}
 
 EngineSystem* Engine::addSystem(std::unique_ptr<EngineSystem> system) {
     systems_.push_back(std::move(system));
@@ -133,7 +140,9 @@ void Engine::loadSceneAsync(std::string_view name) {
     });
 }
 
-bool Engine::loadSceneNow(std::string_view name) { return switchScene(name, nullptr); }
+bool Engine::loadSceneNow(std::string_view name) {
+    return switchScene(name, nullptr);
+}
 
 bool Engine::switchScene(std::string_view name, std::shared_ptr<ParsedScene> parsed) {
     std::string file = "scenes/" + std::string(name) + ".json";
@@ -183,7 +192,8 @@ Node* Engine::find(std::string_view path) const {
     if (anchored) path.remove_prefix(1);
     std::size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     auto below = [&](Node* start) -> Node* {
         Node* n = rest.empty() ? start : start->find(rest);
         return n && n->activeInHierarchy() ? n : nullptr;
@@ -238,7 +248,9 @@ Node* Engine::instantiate(std::string_view templateName, Node* parent) {
     return raw;
 }
 
-void Engine::takeRoot(std::unique_ptr<Node> node) { roots_.push_back(std::move(node)); }
+void Engine::takeRoot(std::unique_ptr<Node> node) {
+    roots_.push_back(std::move(node));
+}
 
 std::unique_ptr<Node> Engine::releaseRoot(Node& node) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
@@ -293,7 +305,8 @@ void Engine::nodeBecameActive(Node& node) {
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         Node* ch = node.child(i);
-        if (ch->activeSelf() && !ch->activeInHierarchy() && node.activeInHierarchy()) nodeBecameActive(*ch);
+        if (ch->activeSelf() && !ch->activeInHierarchy() && node.activeInHierarchy())
+            nodeBecameActive(*ch);
     }
 }
 
@@ -334,7 +347,9 @@ void Engine::componentAdded(Component& c) {
     }
 }
 
-void Engine::queueDestroy(Node& node) { pendingDestroy_.push_back(&node); }
+void Engine::queueDestroy(Node& node) {
+    pendingDestroy_.push_back(&node);
+}
 
 // Types the registry does not know may use it too. A type registered only
 // after its components were created is counted on creation and not on
@@ -348,7 +363,8 @@ void Engine::forgetComponent(Component& c) {
     if (c.created() && takesPhysicsSteps(c)) --physicsStepUsers_;
     stopAllRoutines(c);
     if (scheduleEpochs_.erase(&c)) ++cancelsSinceSweep_;  // its calls are never live again
-    pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c), pendingStarts_.end());
+    pendingStarts_.erase(std::remove(pendingStarts_.begin(), pendingStarts_.end(), &c),
+                         pendingStarts_.end());
 }
 
 void Engine::destroyNodeNow(std::unique_ptr<Node> node) {
@@ -627,17 +643,17 @@ void Engine::runFrame(float seconds) {
     clock_.delta = seconds * clock_.scale;
     clock_.time += clock_.delta;
 
-    stepInput();                                          // 1
-    stepStarts();                                         // 2
-    stepPhysics();                                        // 3
-    for (auto& s : systems_) s->touch(*this);             // 4
-    stepFrameCalls();                                     // 5
-    stepScheduled();                                      // 6
+    stepInput();                               // 1
+    stepStarts();                              // 2
+    stepPhysics();                             // 3
+    for (auto& s : systems_) s->touch(*this);  // 4
+    stepFrameCalls();                          // 5
+    stepScheduled();                           // 6
     resumeRoutines(WaitKind::Seconds);
     resumeRoutines(WaitKind::NextFrame);
-    for (auto& s : systems_) s->animate(*this);           // 7
-    if (frontEnd_) frontEnd_->draw(*this);                // 8
-    resumeRoutines(WaitKind::EndOfFrame);                 // 9
+    for (auto& s : systems_) s->animate(*this);  // 7
+    if (frontEnd_) frontEnd_->draw(*this);       // 8
+    resumeRoutines(WaitKind::EndOfFrame);        // 9
     for (auto& s : systems_) s->frameEnd(*this);
     destroyPending();
     performSceneChange();

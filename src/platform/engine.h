@@ -46,7 +46,7 @@ class Engine;
 // Subsystems that take part in the frame (trigger world, touch, animation,
 // audio). Each hook runs at its step; all are optional.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void physicsStep(Engine&) {}  // step 3, after onPhysicsStep
     virtual void touch(Engine&) {}        // step 4
@@ -58,21 +58,21 @@ public:
 
 // The drawing and device side: a window, an offscreen renderer, or nothing.
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
     virtual void pollInput(Engine&) {}  // step 1: fill input, send focus/pause
     virtual void draw(Engine&) {}       // step 8
 };
 
 struct EngineConfig {
-    std::string dataDir;                 // empty: the user's default
-    std::uint64_t seed = 0;              // 0: from the clock at start
-    std::vector<std::string> assetRoots; // empty: defaults beside the binary
+    std::string dataDir;                  // empty: the user's default
+    std::uint64_t seed = 0;               // 0: from the clock at start
+    std::vector<std::string> assetRoots;  // empty: defaults beside the binary
     bool headless = true;
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -142,8 +142,8 @@ public:
     void sendFocus(bool focused);
 
     // --- bookkeeping used by nodes and components
-    void nodeBecameActive(Node& node);   // creation / enable for the subtree
-    void nodeBecameInactive(Node& node); // disable, routines and calls end
+    void nodeBecameActive(Node& node);    // creation / enable for the subtree
+    void nodeBecameInactive(Node& node);  // disable, routines and calls end
     void componentEnabledChanged(Component& c, bool enabled);
     void componentAdded(Component& c);
     void queueDestroy(Node& node);
@@ -164,7 +164,7 @@ public:
     bool isScheduled(const Component& owner, std::string_view method) const;
     std::size_t routineCount() const;
 
-private:
+  private:
     struct RoutineSlot {
         Component* owner;
         std::string name;

@@ -49,7 +49,9 @@ std::string LoadContext::describe(const std::string& what) const {
     return s + ": " + what;
 }
 
-void LoadContext::fail(const std::string& what) const { throw LoadError(describe(what)); }
+void LoadContext::fail(const std::string& what) const {
+    throw LoadError(describe(what));
+}
 
 namespace detail {
 
@@ -59,7 +61,8 @@ float number(const nlohmann::json& j, LoadContext& ctx) {
 }
 
 Vec3 vector(const nlohmann::json& j, LoadContext& ctx, int minCount, int maxCount, Vec3 dflt) {
-    if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount)
+    if (!j.is_array() || static_cast<int>(j.size()) < minCount ||
+        static_cast<int>(j.size()) > maxCount)
         ctx.fail("expected a list of " + std::to_string(minCount) +
                  (minCount == maxCount ? "" : " or " + std::to_string(maxCount)) + " numbers");
     Vec3 v = dflt;
@@ -73,7 +76,8 @@ Node* nodeRef(const nlohmann::json& j, LoadContext& ctx, std::string* componentT
         path = j.get<std::string>();
     } else if (j.is_object() && j.contains("path") && j["path"].is_string()) {
         path = j["path"].get<std::string>();
-        if (componentType && j.contains("component")) *componentType = j["component"].get<std::string>();
+        if (componentType && j.contains("component"))
+            *componentType = j["component"].get<std::string>();
     } else {
         ctx.fail("expected a node path");
     }
@@ -86,7 +90,8 @@ Component* componentRef(const nlohmann::json& j, LoadContext& ctx, const std::ty
     Component* c = pick(n);
     if (!c) {
         const TypeDesc* d = Registry::instance().find(std::type_index(type));
-        ctx.fail("node '" + n->path() + "' has no " + (d ? d->name : std::string("such")) + " component");
+        ctx.fail("node '" + n->path() + "' has no " + (d ? d->name : std::string("such")) +
+                 " component");
     }
     return c;
 }
@@ -96,7 +101,8 @@ Component* componentRef(const nlohmann::json& j, LoadContext& ctx, const std::ty
 void FieldCodec<Color>::load(Color& out, const nlohmann::json& j, LoadContext& ctx) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') ctx.fail("expected #rrggbb or #rrggbbaa");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            ctx.fail("expected #rrggbb or #rrggbbaa");
         auto hex = [&](std::size_t at) {
             try {
                 return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
@@ -107,7 +113,8 @@ void FieldCodec<Color>::load(Color& out, const nlohmann::json& j, LoadContext& c
         out = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
         return;
     }
-    if (!j.is_array() || j.size() < 3 || j.size() > 4) ctx.fail("expected [r, g, b] or [r, g, b, a]");
+    if (!j.is_array() || j.size() < 3 || j.size() > 4)
+        ctx.fail("expected [r, g, b] or [r, g, b, a]");
     out = {detail::number(j[0], ctx), detail::number(j[1], ctx), detail::number(j[2], ctx),
            j.size() == 4 ? detail::number(j[3], ctx) : 1.0f};
 }

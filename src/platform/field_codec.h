@@ -29,7 +29,7 @@ struct LoadError : std::runtime_error {
 };
 
 class LoadContext {
-public:
+  public:
     LoadContext(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
     Engine& engine() const { return engine_; }
@@ -55,7 +55,7 @@ public:
     // "file: node 'path': field 'x': what"
     std::string describe(const std::string& what) const;
 
-private:
+  private:
     struct Pending {
         std::string nodePath, fieldName;
         Node* base;
@@ -81,11 +81,15 @@ Component* componentRef(const nlohmann::json& j, LoadContext& ctx, const std::ty
 
 template <>
 struct FieldCodec<float> {
-    static void load(float& out, const nlohmann::json& j, LoadContext& ctx) { out = detail::number(j, ctx); }
+    static void load(float& out, const nlohmann::json& j, LoadContext& ctx) {
+        out = detail::number(j, ctx);
+    }
 };
 template <>
 struct FieldCodec<double> {
-    static void load(double& out, const nlohmann::json& j, LoadContext& ctx) { out = detail::number(j, ctx); }
+    static void load(double& out, const nlohmann::json& j, LoadContext& ctx) {
+        out = detail::number(j, ctx);
+    }
 };
 template <>
 struct FieldCodec<int> {
@@ -142,11 +146,13 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         out = nullptr;
         if (j.is_null()) return;
         ctx.defer([&out, j](LoadContext& c) {
-            std::size_t index = j.is_object() && j.contains("index") ? j["index"].get<std::size_t>() : 0;
-            out = static_cast<T*>(detail::componentRef(j, c, typeid(T), [index](Node* n) -> Component* {
-                auto all = n->template getAll<T>();
-                return index < all.size() ? all[index] : nullptr;
-            }));
+            std::size_t index =
+                j.is_object() && j.contains("index") ? j["index"].get<std::size_t>() : 0;
+            out = static_cast<T*>(
+                detail::componentRef(j, c, typeid(T), [index](Node* n) -> Component* {
+                    auto all = n->template getAll<T>();
+                    return index < all.size() ? all[index] : nullptr;
+                }));
         });
     }
 };

@@ -30,7 +30,9 @@ void Headless::seconds(float s) {
     while (engine_->clock().time < end) engine_->runFrame(frameTime_);
 }
 
-Node* Headless::node(std::string_view path) const { return engine_->find(path); }
+Node* Headless::node(std::string_view path) const {
+    return engine_->find(path);
+}
 
 Vec2 Headless::screenPointOf(const Node& n) {
     Vec2 world;

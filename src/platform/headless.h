@@ -13,7 +13,7 @@
 namespace ff {
 
 class Headless {
-public:
+  public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     // An engine on `dataDir` (created if missing) with a fixed seed; asset
@@ -48,7 +48,7 @@ public:
     void pause(bool paused) { engine_->sendPause(paused); }
     void focus(bool focused) { engine_->sendFocus(focused); }
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
     float frameTime_;
 };

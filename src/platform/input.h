@@ -9,7 +9,7 @@
 namespace ff {
 
 class Input {
-public:
+  public:
     // Pointer position in screen pixels, origin at the bottom-left.
     static Vec2 mousePosition();
     static bool getMouseButtonDown(int button = 0);  // went down this frame

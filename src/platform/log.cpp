@@ -26,7 +26,8 @@ void write(Log::Level level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (!s.enabled) return;
     // A long session must not grow without bound: keep the newest lines.
-    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
+    if (s.lines.size() >= kKeptLines)
+        s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Warning ? "warning: " : "",
@@ -41,8 +42,12 @@ void write(Log::Level level, std::string_view text) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(Level::Info, text); }
-void Log::warning(std::string_view text) { write(Level::Warning, text); }
+void Log::info(std::string_view text) {
+    write(Level::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(Level::Warning, text);
+}
 
 void Log::setEnabled(bool on) {
     std::lock_guard lock(state().mutex);
@@ -69,7 +74,9 @@ bool Log::setFile(const std::string& path) {
     return s.file != nullptr;
 }
 
-const std::vector<Log::Line>& Log::lines() { return state().lines; }
+const std::vector<Log::Line>& Log::lines() {
+    return state().lines;
+}
 
 std::vector<std::string> Log::texts() {
     std::lock_guard lock(state().mutex);

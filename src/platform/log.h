@@ -9,7 +9,7 @@
 namespace ff {
 
 class Log {
-public:
+  public:
     enum class Level { Info, Warning };
     struct Line {
         Level level;

@@ -24,7 +24,7 @@ std::string_view firstSegment(std::string_view path, std::string_view& rest) {
 }  // namespace
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
             b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -186,7 +186,9 @@ void Node::setActive(bool active) {
         Engine::current().nodeBecameInactive(*this);
 }
 
-void Node::refreshActiveInHierarchy(bool parentActive) { activeInHierarchy_ = activeSelf_ && parentActive; }
+void Node::refreshActiveInHierarchy(bool parentActive) {
+    activeInHierarchy_ = activeSelf_ && parentActive;
+}
 
 void Node::keepAlive() {
     if (parent_) setParent(nullptr, true);
@@ -207,8 +209,12 @@ Component* Node::addComponent(std::unique_ptr<Component> component) {
     return raw;
 }
 
-Vec2 Node::parentRectSize() const { return parent_ && parent_->hasRect_ ? parent_->rectSize() : Vec2{0, 0}; }
-Vec2 Node::parentPivot() const { return parent_ && parent_->hasRect_ ? parent_->rect_.pivot : Vec2{0.5f, 0.5f}; }
+Vec2 Node::parentRectSize() const {
+    return parent_ && parent_->hasRect_ ? parent_->rectSize() : Vec2{0, 0};
+}
+Vec2 Node::parentPivot() const {
+    return parent_ && parent_->hasRect_ ? parent_->rect_.pivot : Vec2{0.5f, 0.5f};
+}
 
 Vec2 Node::anchorOffset() const {
     Vec2 anchor = rect_.anchorMin + (rect_.anchorMax - rect_.anchorMin) * rect_.pivot;

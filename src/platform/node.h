@@ -29,7 +29,7 @@ struct Affine2 {
 };
 
 class Node {
-public:
+  public:
     explicit Node(std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -45,8 +45,8 @@ public:
     // --- hierarchy
     Node* parent() const { return parent_; }
     std::size_t childCount() const { return children_.size(); }
-    Node* child(std::size_t index) const;           // nullptr when out of range
-    Node* child(std::string_view name) const;       // first direct child with that name
+    Node* child(std::size_t index) const;      // nullptr when out of range
+    Node* child(std::string_view name) const;  // first direct child with that name
     // Slash-separated path below this node ("Holder/Hand"), inactive nodes included.
     Node* find(std::string_view path) const;
     // Path from the root, e.g. "Canvas/PopUps/PopUpMessage".
@@ -124,7 +124,7 @@ public:
     void setLocalPosition(Vec3 p);
     Vec3 localEulerAngles() const { return euler_; }  // degrees
     void setLocalEulerAngles(Vec3 degrees) { euler_ = degrees; }
-    Vec3 localScale() const { return scale_; }        // negative x mirrors
+    Vec3 localScale() const { return scale_; }  // negative x mirrors
     void setLocalScale(Vec3 s) { scale_ = s; }
 
     // World placement, through the parents.
@@ -165,7 +165,7 @@ public:
     std::unique_ptr<Node> detach();
     void attach(std::unique_ptr<Node> child, int index = -1);
 
-private:
+  private:
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (const auto& c : components_)

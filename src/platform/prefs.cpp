@@ -8,7 +8,9 @@
 
 namespace ff {
 namespace {
-PrefsState& prefs() { return Engine::current().prefs(); }
+PrefsState& prefs() {
+    return Engine::current().prefs();
+}
 }  // namespace
 
 void PrefsState::load() {
@@ -68,7 +70,9 @@ void Prefs::setString(std::string_view key, std::string_view value) {
     prefs().dirty = true;
 }
 
-bool Prefs::hasKey(std::string_view key) { return prefs().values.count(key) > 0; }
+bool Prefs::hasKey(std::string_view key) {
+    return prefs().values.count(key) > 0;
+}
 
 void Prefs::deleteKey(std::string_view key) {
     auto it = prefs().values.find(key);
@@ -77,6 +81,8 @@ void Prefs::deleteKey(std::string_view key) {
     prefs().dirty = true;
 }
 
-bool Prefs::flush() { return prefs().save(); }
+bool Prefs::flush() {
+    return prefs().save();
+}
 
 }  // namespace ff

@@ -9,7 +9,7 @@
 namespace ff {
 
 class Prefs {
-public:
+  public:
     static int getInt(std::string_view key, int fallback = 0);
     static void setInt(std::string_view key, int value);
     static std::string getString(std::string_view key, std::string_view fallback = {});

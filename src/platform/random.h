@@ -6,7 +6,7 @@
 namespace ff {
 
 class Random {
-public:
+  public:
     // Uniform in [a, b], both ends included (either order).
     static float range(float a, float b);
     // Uniform in [a, b), b excluded; returns a when a == b. With b < a the

@@ -11,8 +11,12 @@ const D* findIn(const TypeDesc* t, std::vector<D> TypeDesc::*list, std::string_v
 }
 }  // namespace
 
-const FieldDesc* TypeDesc::field(std::string_view n) const { return findIn(this, &TypeDesc::fields, n); }
-const MethodDesc* TypeDesc::method(std::string_view n) const { return findIn(this, &TypeDesc::methods, n); }
+const FieldDesc* TypeDesc::field(std::string_view n) const {
+    return findIn(this, &TypeDesc::fields, n);
+}
+const MethodDesc* TypeDesc::method(std::string_view n) const {
+    return findIn(this, &TypeDesc::methods, n);
+}
 const RoutineDesc* TypeDesc::routine(std::string_view n) const {
     return findIn(this, &TypeDesc::routines, n);
 }

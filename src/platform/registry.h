@@ -64,12 +64,18 @@ namespace detail {
 template <class A>
 constexpr ArgKind argKind() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else if constexpr (std::is_same_v<D, Node*>) return ArgKind::Node;
-    else static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or Node*");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else if constexpr (std::is_same_v<D, Node*>)
+        return ArgKind::Node;
+    else
+        static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or Node*");
 }
 // Converts a by-name argument; numbers convert between int and float.
 template <class A>
@@ -98,15 +104,15 @@ constexpr bool overridesPhysicsStep() {
 
 template <class T>
 class TypeInfo {
-public:
+  public:
     explicit TypeInfo(TypeDesc& d) : d_(d) {}
 
     template <class F>
     TypeInfo& field(std::string name, F T::*member) {
-        d_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j,
-                                                       LoadContext& ctx) {
-                                 FieldCodec<F>::load(static_cast<T&>(c).*member, j, ctx);
-                             }});
+        d_.fields.push_back(
+            {std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                 FieldCodec<F>::load(static_cast<T&>(c).*member, j, ctx);
+             }});
         return *this;
     }
 
@@ -117,9 +123,10 @@ public:
     }
     template <class A>
     TypeInfo& method(std::string name, void (T::*m)(A)) {
-        d_.methods.push_back({std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
-                                  (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
-                              }});
+        d_.methods.push_back(
+            {std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
+                 (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
+             }});
         return *this;
     }
 
@@ -131,18 +138,19 @@ public:
     }
     template <class A>
     TypeInfo& routine(std::string name, Routine (T::*m)(A)) {
-        d_.routines.push_back({std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
-                                   return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
-                               }});
+        d_.routines.push_back(
+            {std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
+                 return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
+             }});
         return *this;
     }
 
-private:
+  private:
     TypeDesc& d_;
 };
 
 class Registry {
-public:
+  public:
     static Registry& instance();
 
     // Registers T (which has `static void describe(TypeInfo<T>&)`) under
@@ -169,7 +177,7 @@ public:
     const TypeDesc* find(std::type_index type) const;
     std::unique_ptr<Component> create(std::string_view name) const;
 
-private:
+  private:
     void insert(std::unique_ptr<TypeDesc> d);
     std::vector<std::unique_ptr<TypeDesc>> types_;
     std::map<std::string, const TypeDesc*, std::less<>> byName_;

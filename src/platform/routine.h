@@ -17,13 +17,13 @@ enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, PhysicsStep };
 
 struct WaitRequest {
     WaitKind kind = WaitKind::None;
-    double until = 0;          // engine time (scaled seconds) for Seconds
-    long long frame = 0;       // frame in which the routine suspended
-    long long physicsStep = 0; // physics step count when it suspended
+    double until = 0;           // engine time (scaled seconds) for Seconds
+    long long frame = 0;        // frame in which the routine suspended
+    long long physicsStep = 0;  // physics step count when it suspended
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest wait;
         Routine get_return_object() {
@@ -51,7 +51,7 @@ public:
         return h;
     }
 
-private:
+  private:
     Handle handle_ = nullptr;
 };
 
@@ -66,12 +66,20 @@ struct Wait {
 
 // Resumes in the first frame (step 6) whose scaled time is at or past now +
 // seconds, never in the frame that started the wait.
-inline Wait wait(float seconds) { return {WaitKind::Seconds, seconds}; }
+inline Wait wait(float seconds) {
+    return {WaitKind::Seconds, seconds};
+}
 // Resumes in the next frame, after the per-frame calls.
-inline Wait nextFrame() { return {WaitKind::NextFrame}; }
+inline Wait nextFrame() {
+    return {WaitKind::NextFrame};
+}
 // Resumes at the end of this frame, after drawing.
-inline Wait endOfFrame() { return {WaitKind::EndOfFrame}; }
+inline Wait endOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 // Resumes in the next fixed physics step.
-inline Wait nextPhysicsStep() { return {WaitKind::PhysicsStep}; }
+inline Wait nextPhysicsStep() {
+    return {WaitKind::PhysicsStep};
+}
 
 }  // namespace ff

@@ -85,8 +85,9 @@ struct Builder {
                 node.setLocalEulerAngles(value.is_number() ? Vec3{0, 0, value.get<float>()}
                                                            : detail::vector(value, ctx, 3, 3, {}));
             } else if (key == "scale") {
-                node.setLocalScale(value.is_number() ? Vec3{value.get<float>(), value.get<float>(), 1}
-                                                     : detail::vector(value, ctx, 2, 3, {1, 1, 1}));
+                node.setLocalScale(value.is_number()
+                                       ? Vec3{value.get<float>(), value.get<float>(), 1}
+                                       : detail::vector(value, ctx, 2, 3, {1, 1, 1}));
             } else if (key == "rect") {
                 applyRect(node, value);
             } else if (key == "components") {
@@ -102,7 +103,8 @@ struct Builder {
             }
         }
         // Position last: a rect node's position depends on its rect and parent.
-        if (j.contains("position")) node.setLocalPosition(detail::vector(j["position"], ctx, 2, 3, {}));
+        if (j.contains("position"))
+            node.setLocalPosition(detail::vector(j["position"], ctx, 2, 3, {}));
         if (j.contains("patch")) applyPatches(node, j["patch"]);
     }
 
@@ -133,12 +135,18 @@ struct Builder {
             rect.anchoredPosition = {0, 0};
         }
         for (auto& [key, value] : r.items()) {
-            if (key == "anchorMin") rect.anchorMin = v2(value);
-            else if (key == "anchorMax") rect.anchorMax = v2(value);
-            else if (key == "anchor") rect.anchorMin = rect.anchorMax = v2(value);
-            else if (key == "pivot") rect.pivot = v2(value);
-            else if (key == "pos") rect.anchoredPosition = v2(value);
-            else if (key == "size") rect.sizeDelta = v2(value);
+            if (key == "anchorMin")
+                rect.anchorMin = v2(value);
+            else if (key == "anchorMax")
+                rect.anchorMax = v2(value);
+            else if (key == "anchor")
+                rect.anchorMin = rect.anchorMax = v2(value);
+            else if (key == "pivot")
+                rect.pivot = v2(value);
+            else if (key == "pos")
+                rect.anchoredPosition = v2(value);
+            else if (key == "size")
+                rect.sizeDelta = v2(value);
             else if (key != "stretch" && key != "offsetMin" && key != "offsetMax")
                 ctx.fail("unknown rect key '" + key + "'");
         }

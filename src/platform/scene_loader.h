@@ -27,7 +27,7 @@ class Engine;
 class Node;
 
 class SceneLoader {
-public:
+  public:
     // Reads and parses an asset (e.g. "scenes/MainScene.json"); throws
     // LoadError naming the file on a missing file or a syntax error.
     static std::shared_ptr<const nlohmann::json> parse(Engine& engine, const std::string& relative);

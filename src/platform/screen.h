@@ -7,7 +7,7 @@
 namespace ff {
 
 class Screen {
-public:
+  public:
     static constexpr float kCanvasWidth = 1920;
     static constexpr float kCanvasHeight = 1080;
     static constexpr float kCanvasDepth = 100;
@@ -22,7 +22,7 @@ public:
 };
 
 class Camera {
-public:
+  public:
     static constexpr float kWorldHeight = 10;
 
     // Screen pixels (z = depth in world units) to a world point at that depth.

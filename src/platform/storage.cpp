@@ -14,16 +14,22 @@
 
 namespace ff {
 
-const std::string& Storage::dataDir() { return Engine::current().dataDir(); }
+const std::string& Storage::dataDir() {
+    return Engine::current().dataDir();
+}
 
-std::string Storage::path(std::string_view fileName) { return dataDir() + "/" + std::string(fileName); }
+std::string Storage::path(std::string_view fileName) {
+    return dataDir() + "/" + std::string(fileName);
+}
 
 bool Storage::exists(std::string_view fileName) {
     std::error_code ec;
     return std::filesystem::exists(path(fileName), ec);
 }
 
-std::optional<std::string> Storage::read(std::string_view fileName) { return readFile(path(fileName)); }
+std::optional<std::string> Storage::read(std::string_view fileName) {
+    return readFile(path(fileName));
+}
 
 bool Storage::writeAtomic(std::string_view fileName, std::string_view bytes) {
     return writeFileAtomic(path(fileName), bytes);

@@ -8,7 +8,7 @@
 namespace ff {
 
 class Storage {
-public:
+  public:
     // Absolute path of the data directory.
     static const std::string& dataDir();
     static std::string path(std::string_view fileName);

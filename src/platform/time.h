@@ -4,9 +4,9 @@
 namespace ff {
 
 class Time {
-public:
-    static constexpr float kMaxFrameTime = 0.1f;       // seconds; longer frames are clamped
-    static constexpr float kDefaultPhysicsStep = 0.02f; // seconds
+  public:
+    static constexpr float kMaxFrameTime = 0.1f;         // seconds; longer frames are clamped
+    static constexpr float kDefaultPhysicsStep = 0.02f;  // seconds
 
     // Scaled seconds of this frame; inside a physics step, the step length.
     static float deltaTime();

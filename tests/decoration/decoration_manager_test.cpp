@@ -25,7 +25,9 @@ struct DecoChoice {
     std::vector<std::string> lines;    // "DecoIndex pos: " lines, in order
 };
 // Test listings show the case's name, not its bytes.
-void PrintTo(const DecoChoice& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecoChoice& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Decorations : public SmallTank, public ::testing::WithParamInterface<DecoChoice> {};
 
@@ -77,7 +79,9 @@ struct FishCount {
     int slot0;  // count of kind 0 afterwards
     int lines;  // "Fish added " lines
 };
-void PrintTo(const FishCount& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FishCount& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AddingFish : public SmallTank, public ::testing::WithParamInterface<FishCount> {};
 

@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class Probe : public EngineSystem, public FrontEnd {
-public:
+  public:
     void physicsStep(Engine&) override { journal().push_back("system:physics"); }
     void touch(Engine&) override { journal().push_back("system:touch"); }
     void animate(Engine&) override { journal().push_back("system:animate"); }
@@ -24,7 +24,7 @@ public:
 };
 
 class EngineFrame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestRecorder::registerType();
         journal().clear();
@@ -53,10 +53,10 @@ TEST_F(EngineFrame, StepsRunInTheirFixedOrder) {
 
     h.frames(1);
     EXPECT_THAT(journal(),
-                ElementsAre("frontend:input", "a:start", "a:physics", "system:physics", "system:touch",
-                            "a:frame", "a:Ping", "a:waiter ends", "a:steps after next frame",
-                            "system:animate", "frontend:draw", "a:steps after end of frame",
-                            "system:frameEnd"));
+                ElementsAre("frontend:input", "a:start", "a:physics", "system:physics",
+                            "system:touch", "a:frame", "a:Ping", "a:waiter ends",
+                            "a:steps after next frame", "system:animate", "frontend:draw",
+                            "a:steps after end of frame", "system:frameEnd"));
     journal().clear();
     h.frames(1);
     EXPECT_THAT(journal(), ElementsAre("frontend:input", "a:physics", "system:physics",

@@ -17,7 +17,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class EngineScene : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         TestRecorder::registerType();
         journal().clear();
@@ -49,12 +49,12 @@ TEST_F(EngineScene, FindingNodes) {
         const char* expect;  // nullptr: not found
     } engineCases[] = {
         {"World/Mover/Eye", "World/Mover/Eye"},
-        {"Eye", "World/Mover/Eye"},          // a plain name searches everywhere
-        {"Inner", nullptr},                  // ... among active nodes only
+        {"Eye", "World/Mover/Eye"},  // a plain name searches everywhere
+        {"Inner", nullptr},          // ... among active nodes only
         {"World/Hidden/Inner", nullptr},
         {"World/Nope", nullptr},
-        {"Mover/Eye", "World/Mover/Eye"},    // a path may start below the roots
-        {"/Mover/Eye", nullptr},             // ... unless anchored at a root
+        {"Mover/Eye", "World/Mover/Eye"},  // a path may start below the roots
+        {"/Mover/Eye", nullptr},           // ... unless anchored at a root
         {"Keeper", "Keeper"},
     };
     for (const Case& c : engineCases) {
@@ -130,7 +130,8 @@ TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
         {"BadSyntax", {"scenes/BadSyntax.json", "not valid JSON"}},
         {"BadType", {"scenes/BadType.json", "node 'Root/Leaf'", "NoSuchThing"}},
         {"BadField", {"scenes/BadField.json", "node 'Root/Leaf'", "field 'lable'"}},
-        {"BadReference", {"scenes/BadReference.json", "node 'Root/Leaf'", "field 'target'", "Root/Nowhere"}},
+        {"BadReference",
+         {"scenes/BadReference.json", "node 'Root/Leaf'", "field 'target'", "Root/Nowhere"}},
         {"BadValue", {"scenes/BadValue.json", "node 'Root/Leaf'", "field 'keep'"}},
         {"Missing", {"scenes/Missing.json", "not found"}},
     };

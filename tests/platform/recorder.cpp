@@ -18,7 +18,9 @@ void TestRecorder::describe(TypeInfo<TestRecorder>& t) {
         .routine("Steps", &TestRecorder::Steps);
 }
 
-void TestRecorder::registerType() { Registry::instance().add<TestRecorder>("TestRecorder"); }
+void TestRecorder::registerType() {
+    Registry::instance().add<TestRecorder>("TestRecorder");
+}
 
 void TestRecorder::onCreate() {
     note("create");

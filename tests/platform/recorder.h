@@ -12,7 +12,7 @@ namespace ff::test {
 std::vector<std::string>& journal();
 
 class TestRecorder : public Component {
-public:
+  public:
     std::string label = "?";
     Node* target = nullptr;
     bool keep = false;

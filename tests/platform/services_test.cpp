@@ -21,7 +21,7 @@ namespace ff::test {
 namespace {
 
 class Services : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     std::unique_ptr<Headless> h = std::make_unique<Headless>(dir.path() + "/data", 7);
 };

@@ -7,7 +7,8 @@
 namespace ff::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fin-friends-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "fin-friends-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
@@ -19,7 +20,8 @@ TempDir::~TempDir() {
 
 std::vector<std::string> assetRoots(const std::string& fixtureFolder) {
     std::vector<std::string> roots;
-    if (!fixtureFolder.empty()) roots.push_back(std::string(FF_SOURCE_DIR) + "/tests/" + fixtureFolder);
+    if (!fixtureFolder.empty())
+        roots.push_back(std::string(FF_SOURCE_DIR) + "/tests/" + fixtureFolder);
     roots.push_back(std::string(FF_BINARY_DIR) + "/assets");
     roots.push_back(std::string(FF_SOURCE_DIR) + "/assets");
     return roots;

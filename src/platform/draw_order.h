@@ -34,5 +34,8 @@ struct DrawItem {
 
 // Every active node of the loaded scene, back to front.
 std::vector<DrawItem> drawOrder(const Engine& engine);
+// The same into `out`, replacing what it held: kept from frame to frame, it
+// stops allocating once it has grown to the scene.
+void drawOrder(const Engine& engine, std::vector<DrawItem>& out);
 
 }  // namespace ff

@@ -1,3 +1,4 @@
+#include "platform/ad_card.h"
 #include "platform/animation_system.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -8,8 +9,9 @@
 #include "platform/grid_layout.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/registry.h"
+#include "platform/local_ad_service.h"
 #include "platform/particle_effect.h"
+#include "platform/registry.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
 #include "platform/touch_receiver.h"
@@ -38,6 +40,7 @@ void registerPlatformTypes() {
     r.add<ScrollView>("ScrollView");
     r.add<Scrollbar>("Scrollbar");
     r.add<GridLayout>("GridLayout");
+    r.add<AdCard>("AdCard");
 
     static bool systemsAdded = false;
     if (!systemsAdded) {
@@ -46,6 +49,7 @@ void registerPlatformTypes() {
         Engine::addSystemFactory([] { return std::make_unique<AnimationSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<EffectsSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<TouchSystem>(); });
+        Engine::addSystemFactory([] { return std::make_unique<LocalAdService>(); });
     }
 }
 

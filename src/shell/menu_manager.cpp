@@ -2,6 +2,7 @@
 
 #include "core/global_variables.h"
 #include "platform/animator.h"
+#include "platform/app.h"
 #include "platform/assets.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -9,6 +10,7 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "shell/ads_manager.h"
 #include "shell/menu.h"
 #include "shell/rate.h"
 #include "shell/sound_manager.h"
@@ -68,6 +70,9 @@ void MenuManager::describe(TypeInfo<MenuManager>& t) {
         .method("EnableObject", &MenuManager::EnableObject)
         .method("DisableObject", &MenuManager::DisableObject)
         .method("ButtonClickSound", &MenuManager::ButtonClickSound)
+        .method("ShowVideoReward", &MenuManager::ShowVideoReward)
+        .method("OnReward", &MenuManager::OnReward)
+        .method("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink)
         .routine("HidePopUp", &MenuManager::HidePopUp);
 }
 
@@ -271,6 +276,26 @@ void MenuManager::showCoins() {
 std::string MenuManager::coinAwardText(int amount, int balance) {
     return "You have earned " + std::to_string(amount) +
            " coins. Now you have: " + std::to_string(balance) + " coins.";
+}
+
+// ------------------------------------------------------------ rewarded video
+
+void MenuManager::ShowVideoReward() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward([this] { OnReward(); });
+}
+
+void MenuManager::OnReward() {
+    isReward = true;
+}
+
+void MenuManager::OpenPrivacyPolicyLink() {
+    if (AdsManager* ads = AdsManager::Instance()) App::openUrl(ads->privacyPolicyLink);
+}
+
+void MenuManager::onFocus(bool focused) {
+    if (focused && isReward)
+        if (AdsManager* ads = AdsManager::Instance()) ads->VideoRewarded();
+    isReward = false;
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #pragma once
 // One per scene, on "Canvas": the per-scene set-up, the back key, scene
 // changes through the transition, and the menus and pop-ups of the scene.
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class MenuManager : public Component {
     std::vector<Node*> disabledObjects;
     Menu* currentMenu = nullptr;
     Menu* currentPopUpMenu = nullptr;
-    bool isReward = false;
+    // Raised by the rewarded event, which may come on another thread.
+    std::atomic<bool> isReward = false;
 
     // --- scene flow
     // Remembers the scene in GlobalVariables::sceneToLoad and plays the
@@ -56,6 +58,16 @@ class MenuManager : public Component {
     // Plays the click now, if sound is on.
     void ButtonClickSound();
     Routine HidePopUp(Node* menu);
+
+    // --- rewarded video
+    // Asks the advert manager for a video whose reward runs OnReward.
+    void ShowVideoReward();
+    // Only raises isReward; safe from any thread.
+    void OnReward();
+    // Opens the advert manager's privacy policy address.
+    void OpenPrivacyPolicyLink();
+    // On a regain after a reward, grants it; every change clears the flag.
+    void onFocus(bool focused) override;
 
     static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
     // Shows GlobalVariables::coins on the coin label, in decimal.

@@ -1,6 +1,7 @@
 #include "shell/register.h"
 
 #include "core/register.h"
+#include "shell/ads_manager.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
 #include "shell/intro_loading.h"
@@ -18,6 +19,7 @@ namespace ff {
 void registerShellTypes() {
     registerCoreTypes();
     Registry& r = Registry::instance();
+    r.add<AdsManager>("AdsManager");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");
     r.add<IntroLoading>("IntroLoading");

@@ -3,6 +3,7 @@
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/screen.h"
+#include "shell/cached_instance.h"
 
 namespace ff {
 
@@ -24,12 +25,7 @@ void SoundManager::describe(TypeInfo<SoundManager>& t) {
 }
 
 SoundManager* SoundManager::Instance() {
-    if (instance_) return instance_;
-    for (const auto& root : Engine::current().roots()) {
-        if (!root->activeInHierarchy()) continue;
-        if (auto* s = root->getInChildren<SoundManager>()) return instance_ = s;
-    }
-    return nullptr;
+    return cachedInstance(instance_);
 }
 
 void SoundManager::PlaySound(std::string_view s) {

@@ -33,8 +33,10 @@ class UiTouch : public ::testing::Test {
         journal().clear();
     }
     std::vector<std::string> names() {
+        // One list refilled every time, as a renderer keeps it.
+        drawOrder(h.engine(), order);
         std::vector<std::string> out;
-        for (const DrawItem& i : drawOrder(h.engine())) out.push_back(i.node->name());
+        for (const DrawItem& i : order) out.push_back(i.node->name());
         return out;
     }
     const DrawItem& itemOf(const std::vector<DrawItem>& items, const std::string& path) {
@@ -53,6 +55,7 @@ class UiTouch : public ::testing::Test {
         EXPECT_TRUE(h.tap(path));
         return journal();
     }
+    std::vector<DrawItem> order;
     TempDir dir;
     Headless h{dir.path(), 1, assetRoots("platform/fixtures")};
 };
@@ -66,6 +69,10 @@ TEST_F(UiTouch, CanvasesDrawBySortingOrderThenTreeOrder) {
     h.node("Front")->get<Canvas>()->sortingOrder = -1;
     EXPECT_THAT(names(), ElementsAre("Front", "Small", "Back", "Corner", "Wide", "Later", "Pebble",
                                      "Raised"));
+    // A tie keeps whole groups in the order they open, not their nodes interleaved.
+    h.node("Back/Wide/Raised")->get<Canvas>()->sortingOrder = 0;
+    EXPECT_THAT(names(), ElementsAre("Front", "Small", "Back", "Corner", "Wide", "Later", "Raised",
+                                     "Pebble"));
     h.node("Back/Wide/Raised")->get<Canvas>()->setEnabled(false);
     EXPECT_THAT(names(),
                 ElementsAre("Front", "Small", "Back", "Corner", "Wide", "Later", "Pebble"));

@@ -1,7 +1,7 @@
 // The offscreen picture of a small scene, checked at chosen pixels: a
 // drawing fault (a lost rotation, mirror, tint, opacity, canvas order,
-// particle or trail)
-// changes a colour here.
+// particle or trail, a lost scroll view clip or disabled look) changes a
+// colour here.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -85,6 +85,9 @@ TEST_F(OffscreenTest, PicturesKeepTheirPlaceTurnMirrorTintAndOpacity) {
         {"a particle", -799, -400, {1, 0.5f, 0}},
         {"the trail behind the comet", -432, -400, {0, 1, 1}},
         {"nothing beside the trail", -432, -440, background},
+        // White, dimmed, over grey.
+        {"a button that is not interactable looks dimmed", 200, 420, {0.48f, 0.48f, 0.48f}},
+        {"an interactable button does not", 350, 420, {1, 1, 1}},
     };
     for (const Case& c : cases) expectColor(shot, canvasPoint(c.cx, c.cy), c.want, c.what);
 }
@@ -100,6 +103,25 @@ TEST_F(OffscreenTest, LabelsAreDrawnAlignedAndTurned) {
     EXPECT_GT(countPixels(shot, {600, -300}, {800, -100}, yellow), 50)
         << "turned text on the right";
     EXPECT_EQ(countPixels(shot, {400, -300}, {550, -100}, yellow), 0) << "nothing on the left";
+}
+
+TEST_F(OffscreenTest, ScrollContentShowsOnlyInsideItsViewport) {
+    const Color orange{1, 0.5f, 0}, background{0.2f, 0.2f, 0.2f};
+    // The content is 400 x 240 around a 200 x 100 viewport centred at (-400, 420).
+    struct Case {
+        const char* what;
+        float cx, cy;
+        Color want;
+    } cases[] = {
+        {"inside", -320, 390, orange},          {"left of it", -560, 420, background},
+        {"right of it", -240, 390, background}, {"above it", -320, 500, background},
+        {"below it", -320, 340, background},
+    };
+    for (const Case& c : cases) expectColor(shot, canvasPoint(c.cx, c.cy), c.want, c.what);
+    // The text runs on past the viewport's right edge.
+    auto white = [](Color c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f; };
+    EXPECT_GT(countPixels(shot, {-500, 370}, {-300, 470}, white), 50) << "text inside";
+    EXPECT_EQ(countPixels(shot, {-298, 370}, {-100, 470}, white), 0) << "text outside";
 }
 
 TEST_F(OffscreenTest, PngHoldsThePicture) {

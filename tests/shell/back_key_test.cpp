@@ -26,6 +26,7 @@ TEST_F(BackKey, InAModeWithNoPopUpGoesBackToTheMainMenu) {
 
 TEST_F(BackKey, InTheMainMenuWithNoPopUpOnlyLogs) {
     startIn("MainScene");
+    h->seconds(1.0f);  // the first advert video has loaded and logged so
     Log::clear();
     h->back();
     h->seconds(1.0f);
@@ -93,7 +94,7 @@ TEST_F(BackKey, OnAPopUpWithoutAClosingButtonOnlyLogs) {
     Node* settings = nodeAt("Canvas/PopUps/PopUpSettings");
     menu().ShowPopUpMenu(settings);
     settings->find("AnimationHolder/Body/ButtonExit")->destroy();
-    h->frames(1);
+    h->seconds(1.0f);  // gone, and the first advert video has loaded and logged so
     Log::clear();
     h->back();
     h->seconds(1.0f);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace ff::sdl {
@@ -26,11 +28,40 @@ void Painter::clear(Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
                            255);
-    SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-    SDL_RenderFillRect(renderer_, &area);
+    const SDL_Rect all = area();
+    SDL_RenderFillRect(renderer_, &all);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    unclip();
+}
+
+bool Painter::clipTo(const Affine2& world, Vec2 min, Vec2 size) {
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 hi = -lo;
+    for (Vec2 corner :
+         {min, min + size, Vec2{min.x, min.y + size.y}, Vec2{min.x + size.x, min.y}}) {
+        const Vec2 p = viewport_.worldToWindow(world.apply(corner));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const SDL_Rect all = area();
+    // Clamped before rounding: a huge scale must not overflow an int.
+    auto pixel = [](float v, int from, int to) {
+        return static_cast<int>(
+            std::lround(std::clamp(v, static_cast<float>(from), static_cast<float>(to))));
+    };
+    const int x0 = pixel(lo.x, all.x, all.x + all.w), x1 = pixel(hi.x, all.x, all.x + all.w);
+    const int y0 = pixel(lo.y, all.y, all.y + all.h), y1 = pixel(hi.y, all.y, all.y + all.h);
+    // An empty rectangle would switch clipping off altogether.
+    if (x1 <= x0 || y1 <= y0) return false;
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void Painter::unclip() {
     // Nothing spills onto the bars.
-    SDL_RenderSetClipRect(renderer_, &area);
+    const SDL_Rect all = area();
+    SDL_RenderSetClipRect(renderer_, &all);
 }
 
 void Painter::quad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, Color color) {

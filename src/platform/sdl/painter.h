@@ -35,10 +35,18 @@ class Painter {
     void addRibbonPoint(Vec2 world, float width);
     void endRibbon(Color color);
 
+    // Later drawing stays inside the local rectangle [min, min + size] mapped
+    // by `world` (its bounding box in pixels), within the drawn area. False
+    // when that leaves nothing to draw in.
+    bool clipTo(const Affine2& world, Vec2 min, Vec2 size);
+    // Back to the whole drawn area.
+    void unclip();
+
     // Pixels per local unit of a node with this world matrix (its mean scale).
     float pixelsPerUnit(const Affine2& world) const;
 
   private:
+    SDL_Rect area() const { return {viewport_.x, viewport_.y, viewport_.width, viewport_.height}; }
     // Draws the quad as a rectangle copy when the node is not sheared;
     // false when it must be drawn as triangles.
     bool copy(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, SDL_Color color);

@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/draw_order.h"
+#include "platform/button.h"
 #include "platform/label.h"
 #include "platform/node.h"
 
@@ -17,6 +17,17 @@ constexpr int kParticlePixels = 32;  // the particle disc's texture
 Color withOpacity(Color c, float alpha) {
     c.a *= alpha;
     return c;
+}
+
+Color times(Color c, Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+bool disabledButton(const Node& n) {
+    for (const auto& c : n.components())
+        if (auto* b = dynamic_cast<const Button*>(c.get()); b && b->enabled() && !b->interactable)
+            return true;
+    return false;
 }
 
 // The largest rectangle of the picture's shape inside [min, min + size], centred.
@@ -76,13 +87,16 @@ void SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
 }
 
 void SceneRenderer::drawItems(const Engine& engine, bool paint) {
-    for (const DrawItem& item : drawOrder(engine)) {
+    drawOrder(engine, items_);
+    for (const DrawItem& item : items_) {
+        if (paint && !clipFor(item)) continue;
         const Node& n = *item.node;
         const Affine2 world = n.worldMatrix();
+        const Color tint = disabledButton(n) ? kDisabledTint : Color{};
         for (const auto& c : n.components()) {
             if (!c->enabled()) continue;
             if (auto* image = dynamic_cast<const Image*>(c.get())) {
-                drawImage(n, world, *image, item.alpha, paint);
+                drawImage(n, world, *image, withOpacity(tint, item.alpha), paint);
             } else if (!paint) {
                 continue;
             } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
@@ -98,9 +112,28 @@ void SceneRenderer::drawItems(const Engine& engine, bool paint) {
             }
         }
     }
+    if (clip_) painter_.unclip();
+    clip_ = nullptr;
 }
 
-void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& image, float alpha,
+bool SceneRenderer::clipFor(const DrawItem& item) {
+    if (item.clip == clip_) return true;
+    clip_ = item.clip;
+    if (!clip_) {
+        painter_.unclip();
+        return true;
+    }
+    if (clip_->hasRect() &&
+        painter_.clipTo(clip_->worldMatrix(), clip_->rectMin(), clip_->rectSize()))
+        return true;
+    // Nothing of it shows: drop back to the whole area and skip the item (the
+    // next item under this viewport asks again).
+    painter_.unclip();
+    clip_ = nullptr;
+    return false;
+}
+
+void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& image, Color tint,
                               bool paint) {
     if (!n.hasRect()) return;
     const Vec2 rectSize = n.rectSize();
@@ -115,7 +148,7 @@ void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& 
     if (!paint) return;
     Vec2 min = n.rectMin(), size = rectSize;
     if (texture && image.preserveAspect) fitInside(texture, min, size);
-    painter_.quad(world, min, size, texture, withOpacity(image.color, alpha));
+    painter_.quad(world, min, size, texture, times(image.color, tint));
 }
 
 void SceneRenderer::drawParticles(const ParticleEffect& effect, float alpha) {

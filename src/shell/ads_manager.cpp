@@ -1,0 +1,122 @@
+#include "shell/ads_manager.h"
+
+#include "core/global_variables.h"
+#include "platform/engine.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "shell/cached_instance.h"
+#include "shell/menu_manager.h"
+
+namespace ff {
+namespace {
+
+MenuManager* sceneMenuManager() {
+    Node* canvas = Engine::current().find("Canvas");
+    return canvas ? canvas->get<MenuManager>() : nullptr;
+}
+
+}  // namespace
+
+AdsManager* AdsManager::instance_ = nullptr;
+
+void AdsManager::describe(TypeInfo<AdsManager>& t) {
+    t.field("privacyPolicyLink", &AdsManager::privacyPolicyLink)
+        .field("advertAppId", &AdsManager::advertAppId)
+        .field("videoAdUnitId", &AdsManager::videoAdUnitId)
+        .method("VideoRewarded", &AdsManager::VideoRewarded);
+}
+
+AdsManager* AdsManager::Instance() {
+    return cachedInstance(instance_);
+}
+
+void AdsManager::onCreate() {
+    node()->setName("AdsManager");
+    node()->keepAlive();
+    AdService* service = AdService::current();
+    if (!service) {
+        Log::warning("No advertising service");
+        return;
+    }
+    service->initialize(advertAppId);
+    rewardedVideo = &service->rewardedVideo();
+    subscribe();
+    videoRequest = AdRequest{};
+    rewardedVideo->load(videoRequest, videoAdUnitId);
+}
+
+void AdsManager::onDestroy() {
+    if (rewardedVideo) {
+        // The service outlives us; leave it no handler pointing here.
+        RewardedVideo& v = *rewardedVideo;
+        v.onLoaded = v.onOpening = v.onStarted = v.onClosed = v.onLeftApplication = nullptr;
+        v.onFailedToLoad = nullptr;
+        v.onRewarded = nullptr;
+    }
+    if (instance_ == this) instance_ = nullptr;
+}
+
+// The handlers may run on any thread: they log, load, or run the action.
+void AdsManager::subscribe() {
+    RewardedVideo& v = *rewardedVideo;
+    v.onLoaded = [] { Log::info("HandleRewardBasedVideoLoaded event received"); };
+    v.onFailedToLoad = [](const std::string& message) {
+        Log::info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    };
+    v.onOpening = [] { Log::info("HandleRewardBasedVideoOpened event received"); };
+    v.onStarted = [] { Log::info("HandleRewardBasedVideoStarted event received"); };
+    v.onRewarded = [this](const AdReward&) {
+        std::function<void()> action;
+        {
+            std::lock_guard lock(actionMutex_);
+            action = action_;
+        }
+        if (action) action();
+    };
+    v.onClosed = [this] {
+        Log::info("HandleRewardBasedVideoClosed event received");
+        requestVideo();
+    };
+    v.onLeftApplication = [] { Log::info("HandleRewardBasedVideoLeftApplication event received"); };
+}
+
+void AdsManager::requestVideo() {
+    if (!rewardedVideo) return;
+    rewardedVideo->load(AdRequest{}, videoAdUnitId);
+}
+
+void AdsManager::ShowVideoReward(std::function<void()> action) {
+    {
+        std::lock_guard lock(actionMutex_);
+        action_ = std::move(action);
+    }
+    if (rewardedVideo && rewardedVideo->isLoaded()) {
+        rewardedVideo->show();
+        return;
+    }
+    requestVideo();
+    if (MenuManager* menu = sceneMenuManager())
+        menu->ShowPopUpMessage("Video not ready", "Please try again later.");
+}
+
+void AdsManager::VideoRewarded() {
+    Log::info("------VideoRewarded------");
+    Node* popUps = Engine::current().find("Canvas/PopUps");
+    Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
+    if (freeCoins && freeCoins->activeInHierarchy()) {
+        Log::info("------PopUpFreeCoins------");
+        GlobalVariables::coins += kRewardCoins;
+        const std::string balance = std::to_string(GlobalVariables::coins);
+        if (MenuManager* menu = sceneMenuManager())
+            menu->ShowPopUpMessage(
+                "Success!",
+                "You have added 100 coins to your account. Now you have: " + balance + " coins.");
+        if (Engine::current().sceneName() != "AquariumCleaning") MenuManager::showCoins();
+    }
+    Node* state = Engine::current().find("GlobalVariables");
+    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
+    Log::info("------GlobalVariables------");
+}
+
+}  // namespace ff

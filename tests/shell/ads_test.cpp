@@ -1,0 +1,255 @@
+// Free coins for a rewarded video: the local advertising service's card,
+// the reward flag raised by its event, and the grant on the next regain of
+// focus, which changes coins, message, label and save on the main thread.
+#include <filesystem>
+#include <thread>
+
+#include "core/global_variables.h"
+#include "platform/app.h"
+#include "platform/label.h"
+#include "platform/local_ad_service.h"
+#include "platform/log.h"
+#include "shell/ads_manager.h"
+#include "shell/menu_manager.h"
+#include "shell/shell_test.h"
+
+namespace ff::test {
+namespace {
+
+constexpr const char* kFreeCoins = "Canvas/PopUps/PopUpFreeCoins";
+constexpr const char* kWatchVideo =
+    "Canvas/PopUps/PopUpFreeCoins/AnimationHolder/Body/ButtonsHolder/ButtonWatchVideo";
+constexpr const char* kMessagePanel = "Canvas/PopUps/PopUpMessage";
+constexpr const char* kMessageTitle =
+    "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
+constexpr const char* kMessageBody =
+    "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+constexpr const char* kCloseAd = "AdCard/Card/ButtonClose";
+
+class FreeCoins : public ShellTest {
+  protected:
+    LocalAdService& service() const { return *h->engine().system<LocalAdService>(); }
+    AdsManager& ads() const { return *AdsManager::Instance(); }
+    GlobalVariables& globals() const { return *nodeAt("GlobalVariables")->get<GlobalVariables>(); }
+
+    // The scene with its free-coins pop-up open and a video loaded.
+    void openFreeCoins(std::string_view scene) {
+        startIn(scene);
+        menu().ShowPopUpMenu(nodeAt(kFreeCoins));
+        h->seconds(1.0f);
+        ASSERT_TRUE(service().isLoaded());
+    }
+    std::string text(const char* path) const { return nodeAt(path)->get<Label>()->text; }
+    bool messageShown() const { return nodeAt(kMessagePanel)->activeSelf(); }
+    // The balance as the save file holds it.
+    int savedCoins() {
+        const int live = GlobalVariables::coins;
+        GlobalVariables::coins = -1;
+        globals().Load();
+        const int saved = GlobalVariables::coins;
+        GlobalVariables::coins = live;
+        return saved;
+    }
+};
+
+struct SceneCase {
+    const char* scene;
+    bool coinLabelUpdated;
+};
+
+class FreeCoinsInScene : public FreeCoins, public ::testing::WithParamInterface<SceneCase> {};
+
+TEST_P(FreeCoinsInScene, WatchedVideoGrantsHundredCoinsOnReturn) {
+    openFreeCoins(GetParam().scene);
+    GlobalVariables::coins = 40;
+    Label& coinLabel = *nodeAt(MenuManager::kCoinLabelPath)->get<Label>();
+    coinLabel.text = "untouched";
+    Log::clear();
+
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    EXPECT_TRUE(service().showing());
+    h->seconds(service().countdownSeconds - 0.5f);
+    EXPECT_FALSE(menu().isReward) << "no reward before the countdown has run out";
+    h->seconds(0.6f);
+    EXPECT_TRUE(menu().isReward);
+    EXPECT_EQ(GlobalVariables::coins, 40) << "nothing granted while the video shows";
+
+    ASSERT_TRUE(h->tap(kCloseAd));
+    EXPECT_FALSE(service().showing());
+    EXPECT_FALSE(menu().isReward);
+    EXPECT_EQ(GlobalVariables::coins, 140);
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(text(kMessageTitle), "Success!");
+    EXPECT_EQ(text(kMessageBody),
+              "You have added 100 coins to your account. Now you have: 140 coins.");
+    EXPECT_EQ(coinLabel.text, GetParam().coinLabelUpdated ? "140" : "untouched");
+    EXPECT_TRUE(logHasInOrder({"------VideoRewarded------", "------PopUpFreeCoins------",
+                               "------GlobalVariables------"}));
+    EXPECT_EQ(savedCoins(), 140);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FreeCoinsInScene,
+                         ::testing::Values(SceneCase{"MainScene", true},
+                                           SceneCase{"AquariumCleaning", false}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(FreeCoins, RewardWithThePopUpClosedGrantsNothingButSaves) {
+    startIn("MainScene");
+    GlobalVariables::coins = 40;
+    std::filesystem::remove(globals().savePath());
+    Log::clear();
+
+    menu().OnReward();
+    h->focus(false);
+    menu().OnReward();  // earned while away, as a video does
+    h->focus(true);
+
+    EXPECT_EQ(GlobalVariables::coins, 40);
+    EXPECT_FALSE(messageShown());
+    EXPECT_FALSE(logHas("------PopUpFreeCoins------"));
+    EXPECT_TRUE(logHasInOrder({"------VideoRewarded------", "------GlobalVariables------"}));
+    EXPECT_TRUE(std::filesystem::exists(globals().savePath()));
+    EXPECT_EQ(savedCoins(), 40);
+}
+
+// Focus changes in order; true means gained. The flag is raised before the
+// first step when `rewardFirst`, else between the first and second.
+struct FocusCase {
+    const char* name;
+    bool rewardFirst;
+    std::vector<bool> focusChanges;
+    int coinsGranted;
+};
+
+class FocusAfterReward : public FreeCoins, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusAfterReward, OnlyARegainRightAfterTheRewardGrants) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = 0;
+    const FocusCase& c = GetParam();
+    if (c.rewardFirst) menu().OnReward();
+    for (std::size_t k = 0; k < c.focusChanges.size(); ++k) {
+        h->focus(c.focusChanges[k]);
+        if (!c.rewardFirst && k == 0) menu().OnReward();
+    }
+    EXPECT_EQ(GlobalVariables::coins, c.coinsGranted);
+    EXPECT_FALSE(menu().isReward) << "any focus change clears the flag";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, FocusAfterReward,
+    ::testing::Values(FocusCase{"RewardWhileAwayThenRegain", false, {false, true}, 100},
+                      FocusCase{"RewardThenLossThenRegain", true, {false, true}, 0},
+                      FocusCase{"RewardThenRegain", true, {true}, 100},
+                      FocusCase{"RewardWhileAwayThenRegainTwice", false, {false, true, true}, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreeCoins, FocusLostAndRegainedWithNoRewardGrantsNothing) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = 0;
+    Log::clear();
+    h->focus(false);
+    h->focus(true);
+    EXPECT_EQ(GlobalVariables::coins, 0);
+    EXPECT_FALSE(logHas("------VideoRewarded------"));
+}
+
+TEST_F(FreeCoins, OnlyTheLatestRequestsCallbackRunsOnReward) {
+    openFreeCoins("MainScene");
+    int first = 0, second = 0;
+    ads().ShowVideoReward([&] { ++first; });
+    ads().ShowVideoReward([&] { ++second; });  // the video is showing: "not ready"
+    h->seconds(service().countdownSeconds + 0.1f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(FreeCoins, ClosingEarlyGrantsNothingAndLoadsTheNextVideo) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = 0;
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->seconds(0.2f);
+    ASSERT_TRUE(h->tap(kCloseAd)) << "the close control works from the first second";
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
+    h->seconds(service().countdownSeconds);
+    EXPECT_EQ(GlobalVariables::coins, 0);
+    EXPECT_FALSE(menu().isReward);
+    EXPECT_TRUE(service().isLoaded());
+}
+
+TEST_F(FreeCoins, TheCardOutlivesASceneChangeBehindIt) {
+    openFreeCoins("MainScene");
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->engine().loadScene("AquariumCleaning");
+    h->frames(2);
+    ASSERT_EQ(h->engine().sceneName(), "AquariumCleaning");
+    EXPECT_TRUE(service().showing());
+    ASSERT_TRUE(h->tap(kCloseAd));
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
+}
+
+TEST_F(FreeCoins, NoVideoLoadedSaysNotReadyAndTriesAgain) {
+    startIn("MainScene");
+    service().failLoads = true;
+    menu().ShowPopUpMenu(nodeAt(kFreeCoins));
+    h->seconds(1.0f);
+    EXPECT_TRUE(
+        logHas(std::string("HandleRewardBasedVideoFailedToLoad event received with message: ") +
+               LocalAdService::kFailMessage));
+
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(text(kMessageTitle), "Video not ready");
+    EXPECT_EQ(text(kMessageBody), "Please try again later.");
+
+    service().failLoads = false;
+    h->seconds(1.0f);
+    EXPECT_TRUE(service().isLoaded()) << "the failed attempt started a new load";
+}
+
+TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = 40;
+    MenuManager::showCoins();
+    ads().ShowVideoReward([this] { menu().OnReward(); });
+    // The card went up with the show; take it away so only the thread speaks.
+    service().close();
+    h->frames(1);
+    std::filesystem::remove(globals().savePath());
+    menu().isReward = false;
+
+    RewardedVideo& video = service().rewardedVideo();
+    std::thread elsewhere([&video] {
+        video.onOpening();
+        video.onStarted();
+        video.onRewarded(AdReward{"coins", 100});
+        video.onClosed();
+        video.onLeftApplication();
+        video.onFailedToLoad("late");
+        video.onLoaded();
+    });
+    elsewhere.join();
+
+    EXPECT_TRUE(menu().isReward);
+    EXPECT_EQ(GlobalVariables::coins, 40);
+    EXPECT_EQ(text(MenuManager::kCoinLabelPath), "40");
+    EXPECT_FALSE(std::filesystem::exists(globals().savePath()));
+
+    h->focus(true);
+    EXPECT_EQ(GlobalVariables::coins, 140) << "the main thread grants it on the regain";
+}
+
+TEST_F(FreeCoins, PrivacyPolicyControlOpensTheScenesAddress) {
+    startIn("MainScene");
+    h->seconds(1.0f);  // the opening transition is out of the way
+    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
+    ASSERT_EQ(App::openedUrls().size(), 1u);
+    EXPECT_EQ(App::openedUrls().back(), ads().privacyPolicyLink);
+    EXPECT_EQ(App::openedUrls().back(), "https://fin-friends.example.org/privacy");
+}
+
+}  // namespace
+}  // namespace ff::test

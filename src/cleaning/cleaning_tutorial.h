@@ -1,0 +1,54 @@
+#pragma once
+// The pointing hand of the cleaning mode. A while after the scene starts and
+// after every release of the screen it shows over the object to pick up (the
+// current tool, the next decoration or the bucket) and plays its
+// tap-and-drag animation, whose hook starts the slide toward the current
+// destination. A touch hides it at once. The hand is this node's first
+// child, so moving this node moves the hand.
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class CleaningTutorial : public Component {
+  public:
+    // Scene fields, in declaration order.
+    std::vector<Node*> playerObjects;  // outside the decorations screens the last active wins
+    Node* bucket = nullptr;            // pointed at once the decorations are out
+    std::vector<Node*> targets;        // destinations by SetTarget number
+    Node* insideTank = nullptr;        // its children 1 to 5 are the decoration places
+    bool decosMode = false;            // set by the tools while decorations are to move
+    std::vector<Node*> indicators;     // destination markers for the numbers 0 to 2
+
+    static void describe(TypeInfo<CleaningTutorial>& t);
+
+    // The destination for number `i`; 0 to 2 also pick their marker, higher
+    // numbers hide the current marker and leave none.
+    void SetTarget(int i);
+    void StartShowHand();
+    void StopShowHand();
+    void StartAnimateHand();
+    void StopAnimateHand();
+
+    // Waits 2.5 s, places this node over the object to pick up, waits 0.5 s,
+    // then shows the hand and the marker and plays "HandTapAndDrag".
+    Routine ShowHand();
+    // Slides toward the target in about one second, one physics step at a time.
+    Routine AnimateHand();
+
+    void onStart() override;
+    void onFrame() override;
+
+  private:
+    void pointAtNextObject();
+    void playState(const char* state);
+
+    Node* currentObject = nullptr;
+    Node* hand = nullptr;
+    float distance = 0;  // world units
+    Node* target = nullptr;
+    Node* indicator = nullptr;
+};
+
+}  // namespace ff

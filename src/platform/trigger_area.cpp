@@ -25,7 +25,8 @@ void TriggerArea::describe(TypeInfo<TriggerArea>& t) {
         .field("size", &TriggerArea::size)
         .field("offset", &TriggerArea::offset)
         .field("radius", &TriggerArea::radius)
-        .field("useRect", &TriggerArea::useRect);
+        .field("useRect", &TriggerArea::useRect)
+        .field("body", &TriggerArea::body);
 }
 
 void FieldCodec<TriggerArea::Shape>::load(TriggerArea::Shape& out, const nlohmann::json& j,

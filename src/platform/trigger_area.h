@@ -9,6 +9,10 @@
 // Disabling an area, or deactivating or destroying its node, ends its
 // contacts, and those ends are delivered too. Two areas on the same node
 // never touch each other.
+//
+// A tool whose area sits on a small child part names itself as the area's
+// `body`: the body's components hear the contacts too, as if the area were
+// its own.
 #include <array>
 
 #include "platform/component.h"
@@ -28,6 +32,7 @@ class TriggerArea : public Component {
     Vec2 offset{0, 0};         // centre offset in local units
     float radius = 0.5f;       // circle radius in local units
     bool useRect = false;      // a UI node's box follows its rectangle
+    Node* body = nullptr;      // an ancestor that also hears the contacts
 
     // Where the area lies in the world now: a placement (the node's world
     // origin and the angle of its x axis) and the shape relative to it, in

@@ -191,8 +191,7 @@ void TriggerWorld::deliver(const Delivery& queued) {
     auto wants = [&](const Component& c) {
         return c.started() && (d.kind == Kind::End ? c.enabled() : c.isActiveAndEnabled());
     };
-    auto send = [&](TriggerArea& self, TriggerArea& other) {
-        Node* node = self.node();
+    auto sendTo = [&](Node* node, TriggerArea& self, TriggerArea& other) {
         for (std::size_t i = 0; i < node->components().size(); ++i) {
             Component& c = *node->components()[i];
             if (!wants(c)) continue;
@@ -207,8 +206,14 @@ void TriggerWorld::deliver(const Delivery& queued) {
                     c.onContactEnd(other);
                     break;
             }
-            if (wasDestroyed(&self) || wasDestroyed(&other)) return;  // its node is gone
+            if (wasDestroyed(&self) || wasDestroyed(&other)) return false;  // its node is gone
         }
+        return true;
+    };
+    auto send = [&](TriggerArea& self, TriggerArea& other) {
+        Node* body = self.body;
+        if (!sendTo(self.node(), self, other) || !body || body == self.node()) return;
+        sendTo(body, self, other);
     };
     // Both sides hear of a contact even if the first side's calls end it;
     // only a destroyed area stops the delivery.

@@ -170,5 +170,19 @@ TEST_F(TriggerContacts, AreasOnOneNodeDoNotTouchButParentAndChildDo) {
                                      "Box stay Child", "Child stay Box"));
 }
 
+TEST_F(TriggerContacts, AnAreasBodyHearsItsContactsAsItsOwn) {
+    place("Ball", 5);
+    Node* tool = h.engine().createNode("Tool");
+    tool->setLocalPosition({20, 0, 0});
+    tool->add<ContactJournal>();
+    Node* blade = tool->createChild("Blade");
+    blade->add<TriggerArea>()->body = tool;
+    blade->setPosition({0, 0, 0});
+    EXPECT_THAT(frame(), ElementsAre("Box begin Blade", "Tool begin Box", "Box stay Blade",
+                                     "Tool stay Box"));
+    blade->get<TriggerArea>()->setEnabled(false);
+    EXPECT_THAT(taken(), ElementsAre("Box end Blade", "Tool end Box"));
+}
+
 }  // namespace
 }  // namespace ff::test

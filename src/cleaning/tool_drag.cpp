@@ -1,0 +1,21 @@
+#include "cleaning/tool_drag.h"
+
+#include "platform/input.h"
+#include "platform/node.h"
+#include "platform/screen.h"
+
+namespace ff::tool_drag {
+
+Vec3 touchPoint(Vec3 offsetVector) {
+    Vec2 touch = Input::mousePosition();
+    return {touch.x + offsetVector.x, touch.y + offsetVector.y, 0};
+}
+
+void follow(Node& tool, Vec3 screenPoint, float topMarker, float factor) {
+    float top = static_cast<float>(Screen::height()) * topMarker;
+    if (screenPoint.y >= top) screenPoint.y = top;
+    Vec3 world = Camera::screenToWorld({screenPoint.x, screenPoint.y, Screen::kCanvasDepth});
+    tool.setPosition(lerpClamped(tool.position(), world, factor));
+}
+
+}  // namespace ff::tool_drag

@@ -1,5 +1,7 @@
 #include "cleaning/cleaning_tutorial.h"
 
+#include "cleaning/cleaning_manager.h"
+
 #include <string>
 
 #include "cleaning/decos_script.h"
@@ -29,6 +31,7 @@ void CleaningTutorial::describe(TypeInfo<CleaningTutorial>& t) {
         .field("insideTank", &CleaningTutorial::insideTank)
         .field("decosMode", &CleaningTutorial::decosMode)
         .field("indicators", &CleaningTutorial::indicators)
+        .field("cleaningManager", &CleaningTutorial::cleaningManager)
         .method("SetTarget", &CleaningTutorial::SetTarget)
         .method("StartShowHand", &CleaningTutorial::StartShowHand)
         .method("StopShowHand", &CleaningTutorial::StopShowHand)

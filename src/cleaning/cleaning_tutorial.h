@@ -11,6 +11,8 @@
 
 namespace ff {
 
+class CleaningManager;
+
 class CleaningTutorial : public Component {
   public:
     // Scene fields, in declaration order.
@@ -20,6 +22,8 @@ class CleaningTutorial : public Component {
     Node* insideTank = nullptr;        // its children 1 to 5 are the decoration places
     bool decosMode = false;            // set by the tools while decorations are to move
     std::vector<Node*> indicators;     // destination markers for the numbers 0 to 2
+    // The scene links the mode's flow here; the hand needs nothing from it.
+    CleaningManager* cleaningManager = nullptr;
 
     static void describe(TypeInfo<CleaningTutorial>& t);
 

@@ -1,9 +1,8 @@
 #include "cleaning/cleaning_tutorial.h"
 
-#include "cleaning/cleaning_manager.h"
-
 #include <string>
 
+#include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
 #include "platform/animator.h"
 #include "platform/input.h"

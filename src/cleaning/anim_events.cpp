@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "cleaning/bucket_tool.h"
+#include "cleaning/fish_net_script.h"
 #include "core/global_variables.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -21,7 +23,11 @@ void AnimEvents::describe(TypeInfo<AnimEvents>& t) {
         .method("PlaySound", &AnimEvents::PlaySound)
         .method("AddValueToThemometer", &AnimEvents::AddValueToThemometer)
         .method("SetOrderInLayer", &AnimEvents::SetOrderInLayer)
-        .method("OrderInLayer", &AnimEvents::OrderInLayer);
+        .method("OrderInLayer", &AnimEvents::OrderInLayer)
+        .method("MoveTowards", &AnimEvents::MoveTowards)
+        .method("MoveBack", &AnimEvents::MoveBack)
+        .method("IsAnimating", &AnimEvents::IsAnimating)
+        .method("NotAnimating", &AnimEvents::NotAnimating);
 }
 
 void AnimEvents::onStart() {
@@ -61,6 +67,34 @@ void AnimEvents::SetOrderInLayer() {
 void AnimEvents::OrderInLayer(int i) {
     if (auto* canvas = cleaningItem ? cleaningItem->get<Canvas>() : nullptr)
         canvas->sortingOrder = i;
+}
+
+// The shovel and the water bucket share BucketTool, so one lookup serves
+// both; the net is tried first.
+void AnimEvents::MoveTowards() {
+    if (auto* tool = cleaningItem ? cleaningItem->get<BucketTool>() : nullptr)
+        tool->moveTowards = true;
+}
+
+void AnimEvents::MoveBack() {
+    if (auto* tool = cleaningItem ? cleaningItem->get<BucketTool>() : nullptr)
+        tool->moveBack = true;
+}
+
+void AnimEvents::IsAnimating() {
+    setAnimating(true);
+}
+
+void AnimEvents::NotAnimating() {
+    setAnimating(false);
+}
+
+void AnimEvents::setAnimating(bool on) {
+    if (!cleaningItem) return;
+    if (auto* net = cleaningItem->get<FishNetScript>())
+        net->isAnimating = on;
+    else if (auto* tool = cleaningItem->get<BucketTool>())
+        tool->isAnimating = on;
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #pragma once
 // Moments of animation timelines that call back into the game (animation
-// hooks): the scene transition, sounds, the thermometer and sorting order.
+// hooks): the scene transition, sounds, the thermometer, sorting order and
+// the cleaning tools' glide and drag lock.
 // It sits beside the animator it serves; on a tool, on the tool's first
 // child, so that its parent is the tool.
 #include <string>
@@ -22,6 +23,12 @@ class AnimEvents : public Component {
     void AddValueToThemometer();
     void SetOrderInLayer();
     void OrderInLayer(int i);
+    // The tool's glide and drag lock, for the bucket tools (glide) and the
+    // net (lock only); on any other parent they do nothing.
+    void MoveTowards();
+    void MoveBack();
+    void IsAnimating();
+    void NotAnimating();
 
     // The reading as shown: value rounded to one decimal, shortest form.
     static std::string thermometerLabel(double value);
@@ -30,6 +37,8 @@ class AnimEvents : public Component {
     void onStart() override;
 
   private:
+    void setAnimating(bool on);
+
     Node* cleaningItem = nullptr;  // the tool: this hook object's parent
 };
 

@@ -1,5 +1,6 @@
 #include "mechanics/drag_item.h"
 
+#include "mechanics/glide_home.h"
 #include "platform/input.h"
 #include "platform/node.h"
 #include "platform/screen.h"
@@ -49,16 +50,8 @@ void DragItem::onFrame() {
         item.setPosition(lerpClamped(item.position(), target, draggingSpeed * Time::deltaTime()));
         return;
     }
-    if (returnToStartPosition && returningToStartPosition) glideHome();
-}
-
-void DragItem::glideHome() {
-    Node& item = *node();
-    Vec3 home{startPosition.x, startPosition.y, kHomeDepth};
-    item.setLocalPosition(lerpClamped(item.localPosition(), home,
-                                      draggingSpeed * Time::deltaTime() / kGlideSlowdown));
-    if (glm::distance(item.localPosition(), home) >= kSnapDistance) return;
-    item.setLocalPosition(home);
+    if (!returnToStartPosition || !returningToStartPosition) return;
+    if (!glide_home::step(item, startPosition, draggingSpeed)) return;
     returningToStartPosition = false;
     arrivedHome();
 }

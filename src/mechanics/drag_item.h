@@ -16,13 +16,6 @@ namespace ff {
 
 class DragItem : public Component {
   public:
-    // Home always lies at this local depth, whatever the item started at.
-    static constexpr float kHomeDepth = 10;
-    // The glide home runs this many times slower than the drag.
-    static constexpr float kGlideSlowdown = 1.5f;
-    // Closer to home than this (local units), the item snaps onto it.
-    static constexpr float kSnapDistance = 0.2f;
-
     // Fields.
     float draggingSpeed = 0;      // follow factor per second
     bool isHoldingItem = false;   // a touch holds the item
@@ -46,8 +39,8 @@ class DragItem : public Component {
     void onPause(bool /*paused*/) override { ReleaseOnPause(); }
     // Held: the world position moves the fraction draggingSpeed x frame time
     // (clamped to [0, 1]) toward the touch plus offset, at the canvas depth.
-    // Gliding: the local position moves toward (startPosition x, y,
-    // kHomeDepth) by a kGlideSlowdown times smaller fraction.
+    // Gliding: the local position glides toward startPosition
+    // (glide_home.h).
     void onFrame() override;
 
   protected:
@@ -58,9 +51,6 @@ class DragItem : public Component {
     virtual Vec3 releasedScale() const = 0;
     // The item has just snapped home.
     virtual void arrivedHome() {}
-
-  private:
-    void glideHome();
 };
 
 }  // namespace ff

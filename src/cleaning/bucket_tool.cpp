@@ -5,6 +5,7 @@
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/tool_drag.h"
+#include "cleaning/tool_part.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -23,7 +24,6 @@ constexpr int kDraggableOrder = 6;  // sorting order once a load is over
 constexpr float kPictureDelay = 1;  // seconds from a load at the big bucket to its new picture
 constexpr float kBucketAwayDelay = 1.5f;  // seconds
 constexpr float kNextScreenDelay = 2.2f;  // seconds
-constexpr int kAreaDepth = 3;             // first-child levels down to the trigger area
 constexpr std::string_view kTank = "ColliderHolder";
 constexpr std::string_view kBigBucket = "Bucket";
 constexpr std::string_view kBigBucketPath = "Canvas/PlayerObjects/Bucket";
@@ -193,8 +193,7 @@ void BucketTool::setAway(bool on) {
 }
 
 TriggerArea* BucketTool::triggerArea() const {
-    Node* part = node();
-    for (int level = 0; level < kAreaDepth && part; ++level) part = part->child(std::size_t{0});
+    Node* part = toolPart(*node());
     auto* area = part ? part->get<TriggerArea>() : nullptr;
     if (!area) warn("no trigger area three first children down");
     return area;

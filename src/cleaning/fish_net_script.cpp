@@ -5,6 +5,7 @@
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/tool_drag.h"
+#include "cleaning/tool_part.h"
 #include "core/global_variables.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
@@ -317,9 +318,7 @@ bool FishNetScript::insideTank() const {
 }
 
 Node* FishNetScript::bag() const {
-    Node* n = node();
-    for (int level = 0; level < 3 && n; ++level) n = n->child(std::size_t{0});
-    return n;
+    return toolPart(*node());
 }
 
 void FishNetScript::setNetSortingOrder(int order) {

@@ -5,6 +5,7 @@
 
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/tool_drag.h"
+#include "cleaning/tool_part.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -170,10 +171,7 @@ void SpongeAndShower::finishFoam(TriggerArea& stain, Image& foam) {
     foamedStains.push_back(stain.node());
     CleaningManager::numOfStains -= 1;
     if (CleaningManager::numOfStains != 0) return;
-    // The sponge's own area sits on its smallest part, three levels down.
-    Node* part = node()->child(std::size_t{0});
-    part = part ? part->child(std::size_t{0}) : nullptr;
-    part = part ? part->child(std::size_t{0}) : nullptr;
+    Node* part = toolPart(*node());
     if (auto* area = part ? part->get<TriggerArea>() : nullptr)
         area->setEnabled(false);
     else

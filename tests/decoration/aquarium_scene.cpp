@@ -20,9 +20,8 @@ void AquariumScene::SetUp() {
 void AquariumScene::start() {
     h.reset();
     h = std::make_unique<Headless>(dir.path(), 11, assetRoots());
-    ASSERT_TRUE(h->load("Splash")) << ::testing::PrintToString(Log::texts());
-    h->frames(1);
-    ASSERT_TRUE(h->load("AquariumDecoration")) << ::testing::PrintToString(Log::texts());
+    ASSERT_TRUE(startAfterSplash(*h, "AquariumDecoration"))
+        << ::testing::PrintToString(Log::texts());
     // The load routine: 0.2 s, a frame per holder, 0.3 s, a frame per fish kind.
     h->seconds(1.2f);
     ASSERT_FALSE(GlobalVariables::sceneLoading);

@@ -3,32 +3,13 @@
 // that directory rebuilds it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "support/test_support.h"
 
 namespace ff::test {
 namespace {
-
-std::string output(const std::string& command) {
-    std::string out;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    ::pclose(pipe);
-    return out;
-}
-
-bool logHas(const std::string& file, const std::string& wanted) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (line == wanted) return true;
-    return false;
-}
 
 TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
     TempDir dir;
@@ -45,14 +26,14 @@ TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
         "{\"fishIndexes\":[1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],\"decoIndexes\":[1,-1,-1,-1,-1]"
         ","
         "\"coins\":50,\"decoTutorialShown\":true}\n";
-    EXPECT_EQ(output(dump), saved);
+    EXPECT_EQ(commandOutput(dump), saved);
 
     // The second run saves again as it quits: a rebuild that counted the
     // fish would show here.
     const std::string log = dir.file("second.log");
     ASSERT_EQ(std::system((game + "--frames 120 --log '" + log + "' 2>/dev/null").c_str()), 0);
-    EXPECT_TRUE(logHas(log, "DecoIndexes 1 -1 -1 -1 -1"));
-    EXPECT_EQ(output(dump), saved);
+    EXPECT_TRUE(fileHasLine(log, "DecoIndexes 1 -1 -1 -1 -1"));
+    EXPECT_EQ(commandOutput(dump), saved);
 }
 
 }  // namespace

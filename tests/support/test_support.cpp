@@ -1,8 +1,12 @@
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
+
+#include "platform/headless.h"
 
 namespace ff::test {
 
@@ -25,6 +29,29 @@ std::vector<std::string> assetRoots(const std::string& fixtureFolder) {
     roots.push_back(std::string(FF_BINARY_DIR) + "/assets");
     roots.push_back(std::string(FF_SOURCE_DIR) + "/assets");
     return roots;
+}
+
+bool startAfterSplash(Headless& h, std::string_view scene) {
+    if (!h.load("Splash")) return false;
+    h.frames(1);
+    return h.load(scene);
+}
+
+std::string commandOutput(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    ::pclose(pipe);
+    return out;
+}
+
+bool fileHasLine(const std::string& file, const std::string& wanted) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line == wanted) return true;
+    return false;
 }
 
 }  // namespace ff::test

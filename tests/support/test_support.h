@@ -1,7 +1,13 @@
 #pragma once
-// Shared test helpers: a fresh data directory per test, asset roots.
+// Shared test helpers: a fresh data directory per test, asset roots, the
+// real game's start-up, and runs of the game's programs.
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace ff {
+class Headless;
+}
 
 namespace ff::test {
 
@@ -23,5 +29,15 @@ class TempDir {
 // Asset roots: a test fixture folder (relative to tests/) first, then the
 // generated and the source assets.
 std::vector<std::string> assetRoots(const std::string& fixtureFolder = {});
+
+// Loads `scene` the way the game reaches it: the splash first, for one
+// frame, so that the run-long objects (game state, sounds, adverts) exist.
+// False if either scene does not load.
+bool startAfterSplash(Headless& h, std::string_view scene);
+
+// What a shell command writes to its standard output.
+std::string commandOutput(const std::string& command);
+// True if one line of the file is exactly `wanted`.
+bool fileHasLine(const std::string& file, const std::string& wanted);
 
 }  // namespace ff::test

@@ -70,12 +70,15 @@ bool gone(const Node* n, const std::weak_ptr<const void>& life) {
 }  // namespace
 
 void FishNetScript::describe(TypeInfo<FishNetScript>& t) {
-    t.field("insideTankCollider2D", &FishNetScript::insideTankCollider2D)
+    t.field("isHoldingItem", &FishNetScript::isHoldingItem)
+        .field("insideTankCollider2D", &FishNetScript::insideTankCollider2D)
         .field("helpTankCollider2D", &FishNetScript::helpTankCollider2D)
         .field("tutorial", &FishNetScript::tutorial)
         .field("borderMarkers", &FishNetScript::borderMarkers)
         .field("draggingSpeed", &FishNetScript::draggingSpeed)
         .field("offsetVector", &FishNetScript::offsetVector)
+        .field("isAnimating", &FishNetScript::isAnimating)
+        .field("topMarker", &FishNetScript::topMarker)
         .method("GetTheFish", &FishNetScript::GetTheFish)
         .method("ReleaseTheFish", &FishNetScript::ReleaseTheFish)
         .method("SetNextScreen", &FishNetScript::SetNextScreen);

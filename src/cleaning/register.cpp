@@ -8,6 +8,7 @@
 #include "cleaning/shovel.h"
 #include "cleaning/sponge_and_shower.h"
 #include "cleaning/water_bucket.h"
+#include "cleaning/water_level.h"
 #include "mechanics/register.h"
 #include "shell/register.h"
 
@@ -24,6 +25,7 @@ void registerCleaningTypes() {
     Registry::instance().add<FishNetScript>("FishNetScript");
     Registry::instance().add<DecosScript>("DecosScript");
     Registry::instance().add<SpongeAndShower>("SpongeAndShower");
+    Registry::instance().add<WaterLevel>("WaterLevel");
 }
 
 }  // namespace ff

@@ -107,6 +107,8 @@ class CleaningMode : public ::testing::Test {
     }
 
     float waterHeight() const { return at(tank("Water")).rectSize().y; }
+    // What the player sees: the picture easing after the water's rectangle.
+    Node& waterShown() const { return at(tank("Water/WaterPicture")); }
     int sandShown() const {
         int shown = 0;
         for (const auto& piece : at(tank("SandHolder")).children())
@@ -183,6 +185,7 @@ class CleaningMode : public ::testing::Test {
             oneLoad(kWaterBucket, out, 1.4f);
             const int left = out ? kLoads - load : load;
             EXPECT_NEAR(waterHeight(), fullWater * left / kLoads, 0.01f) << "load " << load;
+            EXPECT_NEAR(waterShown().rectSize().y, waterHeight(), 0.01f) << "load " << load;
         }
     }
     // Each load takes one sand piece away or brings it back.
@@ -256,7 +259,7 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     h->seconds(1);
     ASSERT_NO_FATAL_FAILURE(water(true));
     EXPECT_EQ(bucketSprite("WaterFill"), "tank/bucket_water5");
-    EXPECT_EQ(at(tank("Water")).get<Image>()->sprite.name, "tank/water_fresh");
+    EXPECT_EQ(waterShown().get<Image>()->sprite.name, "tank/water_fresh");
     ASSERT_NO_FATAL_FAILURE(expectEnded(1, kWaterBucket));
 
     h->tap(kWall);  // the hand starts again

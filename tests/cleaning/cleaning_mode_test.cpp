@@ -17,6 +17,7 @@
 #include "app/run.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
+#include "cleaning/tool_part.h"
 #include "core/global_variables.h"
 #include "core/save_data.h"
 #include "mechanics/object_movement_script.h"
@@ -93,12 +94,7 @@ class CleaningMode : public ::testing::Test {
         h->seconds(seconds);
     }
 
-    // The node three first children down the net: its bag.
-    Node* bag() const {
-        Node* n = net;
-        for (int i = 0; i < 3 && n; ++i) n = n->child(std::size_t{0});
-        return n;
-    }
+    Node* bag() const { return toolPart(*net); }
     std::vector<Node*> fishIn(const char* tankPath) const {
         std::vector<Node*> out;
         for (const auto& c : at(tankPath).children())

@@ -1,7 +1,7 @@
 // Drawing cost of the desktop front end: one steady frame of the main menu
-// through SDL's software renderer (the CPU-only worst case; a GPU renderer
-// does the same calls), and one sprite rasterised afresh against one taken
-// from the disk cache.
+// and of the cleaning scene through SDL's software renderer (the CPU-only
+// worst case; a GPU renderer does the same calls), and one sprite rasterised
+// afresh against one taken from the disk cache.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -19,11 +19,13 @@ std::string benchDir(const char* name) {
     return p.string();
 }
 
-void BM_DrawMainMenuSoftware(benchmark::State& state) {
+// One steady frame of `scene` drawn by the software renderer, after a first
+// frame that made every sprite.
+void drawSteadyFrames(benchmark::State& state, const char* scene) {
     ff::registerGameTypes();
     ff::Headless game(benchDir("fin-friends-bench-draw"));
-    if (!game.load("MainScene")) {
-        state.SkipWithError("no MainScene");
+    if (!game.load(scene)) {
+        state.SkipWithError("the scene did not load");
         return;
     }
     game.frames(2);
@@ -33,15 +35,25 @@ void BM_DrawMainMenuSoftware(benchmark::State& state) {
     {
         ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
         ff::sdl::Fonts fonts;
-        ff::sdl::SceneRenderer scene(renderer, rasterizer, fonts);
+        ff::sdl::SceneRenderer drawing(renderer, rasterizer, fonts);
         const auto viewport = ff::sdl::Viewport::fit(1920, 1080);
-        scene.draw(game.engine(), viewport, true);  // every sprite made
-        for (auto _ : state) scene.draw(game.engine(), viewport, false);
+        drawing.draw(game.engine(), viewport, true);  // every sprite made
+        for (auto _ : state) drawing.draw(game.engine(), viewport, false);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
+
+void BM_DrawMainMenuSoftware(benchmark::State& state) {
+    drawSteadyFrames(state, "MainScene");
+}
 BENCHMARK(BM_DrawMainMenuSoftware)->Unit(benchmark::kMillisecond);
+
+// The busiest scene: the full tank, the help bowl and the tools.
+void BM_DrawCleaningSoftware(benchmark::State& state) {
+    drawSteadyFrames(state, "AquariumCleaning");
+}
+BENCHMARK(BM_DrawCleaningSoftware)->Unit(benchmark::kMillisecond);
 
 // The title art of the splash and the menu at full width.
 void BM_RasteriseTitle(benchmark::State& state) {

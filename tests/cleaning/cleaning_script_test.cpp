@@ -1,9 +1,12 @@
 // The game binary plays tests/scripts/cleaning.script on a fresh data
 // directory: the mode runs to its end and the award is in the save file,
-// with the tank's contents untouched.
+// with the tank's contents untouched. Played twice in one run, from the
+// main menu, the second visit starts afresh and ends the same way.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/test_support.h"
@@ -11,22 +14,57 @@
 namespace ff::test {
 namespace {
 
+const std::string kBin = std::string("'") + FF_BINARY_DIR + "/bin/";
+const std::string kScript = std::string(FF_SOURCE_DIR) + "/tests/scripts/cleaning.script";
+
+// Runs the game headless on dir/data with `args`, logging to dir/run.log.
+int play(const TempDir& dir, const std::string& args) {
+    const std::string run = kBin + "fin-friends' --headless --data-dir '" + dir.file("data") +
+                            "' --log '" + dir.file("run.log") + "' " + args + " 2>/dev/null";
+    return std::system(run.c_str());
+}
+
+std::string savedAfterCoins(int coins) {
+    return "{\"fishIndexes\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"
+           "\"decoIndexes\":[-1,-1,-1,-1,-1],\"coins\":" +
+           std::to_string(coins) + ",\"decoTutorialShown\":false}\n";
+}
+
+std::string saved(const TempDir& dir) {
+    return commandOutput(kBin + "fin-friends-save' dump '" + dir.file("data/SavkeFile.dat") + "'");
+}
+
+int linesEqualTo(const std::string& file, const std::string& wanted) {
+    std::ifstream in(file);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line == wanted ? 1 : 0;
+    return n;
+}
+
 TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSaved) {
     TempDir dir;
-    const std::string bin = std::string("'") + FF_BINARY_DIR + "/bin/";
-    const std::string log = dir.file("run.log");
-    const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/cleaning.script";
-    const std::string run = bin + "fin-friends' --headless --scene AquariumCleaning --data-dir '" +
-                            dir.file("data") + "' --script '" + script + "' --log '" + log +
-                            "' --frames 14000 2>/dev/null";
-    ASSERT_EQ(std::system(run.c_str()), 0);
-    EXPECT_TRUE(fileHasLine(log, "Game Over"));
+    ASSERT_EQ(play(dir, "--scene AquariumCleaning --script '" + kScript + "' --frames 14000"), 0);
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
+    EXPECT_EQ(saved(dir), savedAfterCoins(60));
+}
 
-    const std::string dump =
-        bin + "fin-friends-save' dump '" + dir.file("data/SavkeFile.dat") + "'";
-    EXPECT_EQ(commandOutput(dump),
-              "{\"fishIndexes\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"
-              "\"decoIndexes\":[-1,-1,-1,-1,-1],\"coins\":60,\"decoTutorialShown\":false}\n");
+TEST(CleaningScript, ASecondVisitInTheSameRunPlaysThroughAgain) {
+    std::ifstream in(kScript);
+    std::stringstream mode;
+    for (std::string line; std::getline(in, line);)
+        if (line != "quit") mode << line << '\n';
+    const std::string fromMenu = "wait 6\ntap Canvas/Modes/ModeCleaning\nwait 3\n";
+    TempDir dir;
+    {
+        std::ofstream twice(dir.file("twice.script"));
+        twice << fromMenu << mode.str()
+              << "tap Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk\n"
+                 "wait 1\ntap Canvas/HomeButton\nwait 4\n"
+              << fromMenu << mode.str() << "quit\n";
+    }
+    ASSERT_EQ(play(dir, "--script '" + dir.file("twice.script") + "'"), 0);
+    EXPECT_EQ(linesEqualTo(dir.file("run.log"), "Game Over"), 2);
+    EXPECT_EQ(saved(dir), savedAfterCoins(70));
 }
 
 }  // namespace

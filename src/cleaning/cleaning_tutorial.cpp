@@ -4,19 +4,17 @@
 
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
+#include "mechanics/hand_glide.h"
 #include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/math.h"
-#include "platform/time.h"
 
 namespace ff {
 
 namespace {
 
-constexpr float kPlaceDelay = 2.5f;     // seconds from the start of the wait to placing the hand
-constexpr float kShowDelay = 0.5f;      // seconds from placing to showing it
-constexpr float kArrivedWithin = 0.1f;  // world units
+constexpr float kPlaceDelay = 2.5f;  // seconds from the start of the wait to placing the hand
+constexpr float kShowDelay = 0.5f;   // seconds from placing to showing it
 constexpr std::size_t kFirstDecoPlace = 1;
 constexpr std::size_t kLastDecoPlace = 5;
 constexpr int kIndicatorCount = 3;  // numbers 0 to 2 have a marker
@@ -107,14 +105,9 @@ Routine CleaningTutorial::ShowHand() {
 Routine CleaningTutorial::AnimateHand() {
     if (!target) {
         Log::warning("CleaningTutorial: slide without a target");
-        co_return;
+        return {};
     }
-    distance = glm::length(target->position() - node()->position());
-    while (glm::length(target->position() - node()->position()) > kArrivedWithin) {
-        co_await nextPhysicsStep();
-        node()->setPosition(
-            moveTowards(node()->position(), target->position(), distance * Time::fixedDeltaTime()));
-    }
+    return hand_glide::slide(*node(), *target, distance);
 }
 
 void CleaningTutorial::pointAtNextObject() {

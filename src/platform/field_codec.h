@@ -169,6 +169,21 @@ struct FieldCodec<std::vector<T>> {
         ctx.defer([&out, staged](LoadContext&) { out = std::move(*staged); });
     }
 };
+// std::vector<bool> hands out proxies, not bool&: each element goes through a bool.
+template <>
+struct FieldCodec<std::vector<bool>> {
+    static void load(std::vector<bool>& out, const nlohmann::json& j, LoadContext& ctx) {
+        if (!j.is_array()) ctx.fail("expected a list");
+        std::vector<bool> staged(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            bool b = false;
+            FieldCodec<bool>::load(b, j[i], ctx);
+            staged[i] = b;
+        }
+        out = std::move(staged);
+    }
+};
+
 template <class T, std::size_t N>
 struct FieldCodec<std::array<T, N>> {
     static void load(std::array<T, N>& out, const nlohmann::json& j, LoadContext& ctx) {

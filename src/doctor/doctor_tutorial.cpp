@@ -1,0 +1,151 @@
+#include "doctor/doctor_tutorial.h"
+
+#include <string>
+
+#include "doctor/hold_item_over_item.h"
+#include "doctor/taping_item.h"
+#include "mechanics/hand_glide.h"
+#include "platform/animator.h"
+#include "platform/input.h"
+#include "platform/log.h"
+
+namespace ff {
+
+namespace {
+
+constexpr float kIdleDelay = 3.2f;  // seconds without a touch before the hand moves
+constexpr float kShowDelay = 0.5f;  // seconds from moving the hand to showing it
+
+const char* yesNo(bool value) {
+    return value ? "True" : "False";
+}
+
+}  // namespace
+
+void DoctorTutorial::describe(TypeInfo<DoctorTutorial>& t) {
+    t.field("itemsHolder", &DoctorTutorial::itemsHolder)
+        .field("target", &DoctorTutorial::target)
+        .field("currentObject", &DoctorTutorial::currentObject)
+        .field("hand", &DoctorTutorial::hand)
+        .field("distance", &DoctorTutorial::distance)
+        .field("go", &DoctorTutorial::go)
+        .method("StartTutorial", &DoctorTutorial::StartTutorial)
+        .method("StartShowHand", &DoctorTutorial::StartShowHand)
+        .method("StopShowHand", &DoctorTutorial::StopShowHand)
+        .method("StartAnimateHand", &DoctorTutorial::StartAnimateHand)
+        .method("StopAnimateHand", &DoctorTutorial::StopAnimateHand)
+        .method("UnpauseTutorial", &DoctorTutorial::UnpauseTutorial)
+        .routine("ShowHand", &DoctorTutorial::ShowHand)
+        .routine("AnimateHand", &DoctorTutorial::AnimateHand);
+}
+
+void DoctorTutorial::onStart() {
+    hand = node()->child(std::size_t{0});
+    if (hand)
+        hand->setActive(false);
+    else
+        Log::warning("DoctorTutorial: no hand under " + node()->path());
+}
+
+void DoctorTutorial::onFrame() {
+    if (Input::getMouseButtonDown(0)) {
+        StopShowHand();
+        StopAnimateHand();
+    }
+    if (Input::getMouseButtonUp(0)) StartShowHand();
+}
+
+void DoctorTutorial::StartTutorial() {
+    StartShowHand();
+}
+
+// One wait at a time: choosing a patient starts it in the same frame as the
+// release does, and two would show the hand twice.
+void DoctorTutorial::StartShowHand() {
+    stopRoutine("ShowHand");
+    startRoutine("ShowHand");
+}
+
+void DoctorTutorial::StopShowHand() {
+    stopRoutine("ShowHand");
+    playState("New State");
+    if (hand) hand->setActive(false);
+}
+
+void DoctorTutorial::StartAnimateHand() {
+    startRoutine("AnimateHand");
+}
+
+void DoctorTutorial::StopAnimateHand() {
+    stopRoutine("AnimateHand");
+    if (!currentObject) return;
+    Log::info("Position set to: " + currentObject->name());
+    node()->setPosition(currentObject->position());
+}
+
+void DoctorTutorial::UnpauseTutorial() {
+    tutorialPaused = false;
+}
+
+Routine DoctorTutorial::ShowHand() {
+    while (tutorialPaused) co_await nextFrame();
+    co_await wait(kIdleDelay);
+    pointAtNextTool();
+    co_await wait(kShowDelay);
+    if (hand) hand->setActive(true);
+    playState("HandTapAndDrag");
+}
+
+Routine DoctorTutorial::AnimateHand() {
+    if (!target) {
+        Log::warning("DoctorTutorial: glide without a target");
+        return {};
+    }
+    return hand_glide::slide(*node(), *target, distance);
+}
+
+void DoctorTutorial::pointAtNextTool() {
+    if (!itemsHolder) {
+        Log::warning("DoctorTutorial: no itemsHolder");
+        return;
+    }
+    for (const auto& child : itemsHolder->children()) {
+        go = child.get();
+        if (!go->activeInHierarchy()) continue;
+        auto* holding = go->get<HoldItemOverItem>();
+        auto* tapping = go->get<TapingItem>();
+        if (holding && !holding->CheckIfAllItemsAreFinished())
+            currentObject = holdingToolToShow(*holding);
+        else if (tapping && !tapping->CheckIfAllItemsAreFinished())
+            currentObject = go;
+        else
+            continue;
+        node()->setPosition(currentObject->position());
+        return;
+    }
+}
+
+// The tool itself, or the one that must be finished before it.
+Node* DoctorTutorial::holdingToolToShow(const HoldItemOverItem& tool) const {
+    const std::string& name = tool.name();
+    Log::info(name + " Has holding script needs another item? " +
+              yesNo(tool.itemNeedsToBeDoneBeforeThisOne));
+    if (!tool.itemNeedsToBeDoneBeforeThisOne) return tool.node();
+    const HoldItemOverItem* needed = tool.itemThatNeedToBeDone;
+    if (!needed) {
+        Log::warning(name + ": no tool to finish first");
+        return tool.node();
+    }
+    bool neededDone = needed->CheckIfAllItemsAreFinished();
+    Log::info(name + " Has holding script another item completed? " + yesNo(neededDone));
+    return neededDone ? tool.node() : needed->node();
+}
+
+void DoctorTutorial::playState(const char* state) {
+    if (auto* animator = get<Animator>())
+        animator->play(state);
+    else
+        Log::warning("DoctorTutorial: no animator on " + node()->path());
+}
+
+}  // namespace ff

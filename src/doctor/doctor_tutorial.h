@@ -1,0 +1,50 @@
+#pragma once
+// The doctor mode's hint: after 3.2 s without a touch a hand points at the
+// next tool that still has work to do (or at the tool that must be finished
+// before it) and plays its tap-and-drag animation; a touch hides it. Tools
+// pause it while they show a pop-up or work on their own. It sits on
+// "Canvas/DoctorTutorial"; the hand is its first child.
+#include "platform/registry.h"
+
+namespace ff {
+
+class HoldItemOverItem;
+
+class DoctorTutorial : public Component {
+  public:
+    // While true the hint does not appear; set by the tools, cleared when
+    // their work ends, by a pop-up choice and by UnpauseTutorial.
+    static inline bool tutorialPaused = false;
+
+    // Fields, in declaration order.
+    Node* itemsHolder = nullptr;  // the tools the hint may point at, in checking order
+    Node* target = nullptr;       // where the hand glides in the drag demonstration
+    Node* currentObject = nullptr;
+    Node* hand = nullptr;  // child 0, found at the first run
+    float distance = 0;
+    Node* go = nullptr;  // the tool being examined during the search
+
+    static void describe(TypeInfo<DoctorTutorial>& t);
+
+    void StartTutorial();
+    void StartShowHand();
+    void StopShowHand();
+    void StartAnimateHand();
+    void StopAnimateHand();
+    void UnpauseTutorial();
+
+    Routine ShowHand();
+    Routine AnimateHand();
+
+    void onStart() override;
+    void onFrame() override;
+
+  private:
+    // Moves this node to the first tool in itemsHolder with work left, or to
+    // the tool that must be finished before it.
+    void pointAtNextTool();
+    Node* holdingToolToShow(const HoldItemOverItem& tool) const;
+    void playState(const char* state);
+};
+
+}  // namespace ff

@@ -1,0 +1,64 @@
+#include "doctor/hold_item_nodes.h"
+
+#include <string>
+
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/particle_effect.h"
+
+namespace ff::hold_item {
+
+namespace {
+void missing(std::string_view what, std::string_view thing) {
+    Log::warning(std::string(what) + ": no " + std::string(thing));
+}
+}  // namespace
+
+Animator* animatorOn(const Node* holder, std::string_view what) {
+    Animator* a = holder ? holder->get<Animator>() : nullptr;
+    if (!a) missing(what, "animator");
+    return a;
+}
+
+void play(Animator* animator, std::string_view state, std::string_view what) {
+    if (!animator) {
+        missing(what, "animator");
+        return;
+    }
+    animator->play(state);
+}
+
+void playOn(const Node* holder, std::string_view state, std::string_view what) {
+    if (Animator* a = animatorOn(holder, what)) a->play(state);
+}
+
+void particlesOn(const Node* holder, bool on, std::string_view what) {
+    ParticleEffect* p = holder ? holder->get<ParticleEffect>() : nullptr;
+    if (!p) {
+        missing(what, "particle effect");
+        return;
+    }
+    if (on)
+        p->play();
+    else
+        p->stop();
+}
+
+Node* childOf(const Node* node, std::string_view name) {
+    Node* c = node ? node->child(name) : nullptr;
+    if (!c)
+        Log::warning((node ? node->name() : std::string("(none)")) + ": no child " +
+                     std::string(name));
+    return c;
+}
+
+void setActive(Node* node, bool active, std::string_view what) {
+    if (!node) {
+        missing(what, "node");
+        return;
+    }
+    node->setActive(active);
+}
+
+}  // namespace ff::hold_item

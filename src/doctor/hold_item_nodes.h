@@ -1,0 +1,25 @@
+#pragma once
+// Small lookups the hold-over tool makes on the nodes the scene gives it;
+// a missing node or component is logged and skipped.
+#include <string_view>
+
+namespace ff {
+
+class Animator;
+class Node;
+
+namespace hold_item {
+
+// The animator on `holder`, or nullptr (with a log line naming `what`).
+Animator* animatorOn(const Node* holder, std::string_view what);
+// Plays (restarts) `state` on the animator of `holder`.
+void playOn(const Node* holder, std::string_view state, std::string_view what);
+void play(Animator* animator, std::string_view state, std::string_view what);
+// Plays or stops the particle effect on `holder`.
+void particlesOn(const Node* holder, bool on, std::string_view what);
+// The child `name` of `node`, or nullptr (with a log line).
+Node* childOf(const Node* node, std::string_view name);
+void setActive(Node* node, bool active, std::string_view what);
+
+}  // namespace hold_item
+}  // namespace ff

@@ -1,0 +1,223 @@
+#pragma once
+// A hold-over tool of the doctor scene: the player drags it (with its
+// ItemDragScript) onto target spots of the patient. Each tool treats a
+// random choice of the candidate spots laid out in the scene; it must be
+// held over each target for a while (optionally rubbing), or only dropped
+// on it once (a drop tool, which may open a pop-up or a panel, start timed
+// work or go to the target to animate there). A dependent tool works only
+// on spots its prerequisite tool has done, and gets the same random choice.
+// Sub-tools grouped in a panel together finish one target of a parent tool.
+// A finished tool adds one to LevelManager::itemsUsedCounter; the one that
+// reaches itemsRequired finishes the patient and awards the coins.
+//
+// The tool's node carries the drag component and a trigger area (or a child
+// part whose area names the tool as its body); its child "ParticleHolder"
+// the tool's particle effect when a particle flag is set.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mechanics/restorable_look.h"
+#include "platform/registry.h"
+#include "platform/sprite.h"
+
+namespace ff {
+
+class Animator;
+class Image;
+class ItemDragScript;
+class TriggerArea;
+
+class HoldItemOverItem : public Component, public RestorableLook {
+  public:
+    HoldItemOverItem() : RestorableLook(Kind::HoldOverTool) {}
+
+    // Fields, in declaration order. Nothing is defaulted by code: unset
+    // fields hold zero values. The candidate lists (all*) are parallel in the
+    // scene and are emptied in place by the set-up.
+    std::vector<Node*> allTargetItems;  // candidate spots; the unchosen are destroyed
+    int targetItemsCountMin = 0;
+    int targetItemsCountMax = 0;     // excluded from the draw unless equal to the minimum
+    std::vector<Node*> targetItems;  // chosen targets; index i selects every per-target entry
+    float progressTime = 0;          // seconds of contact one target needs at speed 1
+    std::vector<float> progressTimeByItem;  // remaining seconds per target
+    std::vector<bool> itemsDone;
+    bool itemAnimatedWhenOverItem = false;
+    Animator* anim = nullptr;   // the tool's animator
+    std::string animationName;  // played when the tool meets an unfinished target
+    bool itemParticlePlayWhenOverItem = false;
+    bool itemParticlePlayWhenGrabed = false;
+    bool playAnimationWhenGrabbed = false;
+    std::string grabbedAnimationName;
+    float itemsProgressSpeed = 0;  // multiplies the step time in all progress arithmetic
+    bool fadeout = false;          // the fade image loses opacity with progress
+    bool scale = false;            // the fade image shrinks with progress
+    std::vector<Image*> allFadeoutImages;
+    std::vector<Image*> fadeoutImages;                   // per target, only with fadeout or scale
+    std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
+    std::vector<Node*> indicatorImagesObjects;           // per target, or none
+    bool justDragToAppropriatePlace = false;  // a drop tool: one contact settles a target
+    bool animateWhenJustDragIsTrue = false;   // with needsWaitTime: stays and animates
+    bool rub = false;                         // progress only while the pointer moves
+    bool opensPopup = false;
+    Node* itemPopup = nullptr;
+    bool justOpensPopup = false;  // a drop does not mark the target done
+    bool needsWaitTime = false;   // a drop starts timed work of waitTime seconds
+    float waitTime = 0;
+    bool alreadyWaiting = false;  // timed work started by a drop runs
+    bool subItem = false;
+    Node* parentItem = nullptr;  // carries the parent tool of a sub-tool
+    int subItemIndex = 0;        // the parent's target this sub-tool group finishes
+    bool opensPanel = false;
+    Node* itemPanel = nullptr;
+    bool playFinishedItemUsingParticle = false;  // the target's "ParticleHolder" plays when done
+    Node* activeTarget = nullptr;                // the target touched last
+    bool needSpriteSetAndAnimationPlay = false;
+    Sprite spriteThatNeedsToBeSet;
+    bool hideTargetGraphics = false;     // the target's "AnimationHolder" hides when done
+    bool itemDependsOnThisItem = false;  // a prerequisite tool
+    HoldItemOverItem* itemThatDependsOnThisItem = nullptr;
+    bool itemNeedsToBeDoneBeforeThisOne = false;  // a dependent tool
+    HoldItemOverItem* itemThatNeedToBeDone = nullptr;
+    // Kept only so scenes that set them load; nothing reads them.
+    bool additionalObjectAppearWhenItemIsActive = false;
+    bool additionalObjectWhenItemActiveAnimated = false;
+    Animator* additionalObjectAnimator = nullptr;
+    bool thisItemMakesCharacterSad = false;
+    bool thisItemOpensMiniGame = false;  // a drop on a done target opens nothing again
+    bool opensAppropriatePanel = false;  // the pop-up is popupItems[i] for target i
+    std::vector<Node*> popupItems;       // fixed by the scene: one pop-up per target index
+    bool soundNeedsToPlayWhenOnTarget = false;
+    std::string soundName;  // for SoundManager::PlaySound
+    bool needsToShowClockAnimation = false;
+    bool goesToAppropriatePositionAndAnimate = false;
+    bool showAdditionalItem = false;
+    Node* additionalObjectHolder = nullptr;  // its child 0 carries the animator
+    bool graphicsDissappearWhenTargetReached = false;
+    std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
+    bool swapItemGraphics = false;
+    Node* activeItemGraphicsHolder = nullptr;
+    Node* inactiveItemGraphicsHoler = nullptr;
+    Node* finishedUsingItemMarkHolder = nullptr;  // its animator plays "ItemDoneAnimation"
+
+    // Seconds of the go-to-target routine.
+    static constexpr float kGoStepSeconds = 0.02f;
+    static constexpr float kGoMaxStep = 1600;  // local units per step
+    static constexpr float kGoArriveDistance = 10;
+    static constexpr float kGoStaySeconds = 2;
+    // Seconds of the timed work's tail.
+    static constexpr float kClockSeconds = 3.9f;
+    static constexpr float kLastTargetPauseSeconds = 0.7f;
+    // Seconds before a drop contact freezes the tools.
+    static constexpr float kFreezeSeconds = 0.4f;
+    static constexpr float kPopUpFreezeSeconds = 0.05f;
+    // Pointer movement per step a rub must exceed.
+    static constexpr float kRubThreshold = 0.05f;
+
+    static void describe(TypeInfo<HoldItemOverItem>& t);
+
+    // --- state
+    // Every target done (also for no targets).
+    bool CheckIfAllItemsAreFinished() const;
+    // Whether the prerequisite tool has done the same spot as `target` (one
+    // of this tool's targets); false for a spot that is not one.
+    bool CheckIfNeededItemIsFinishedForCurrentObject(Node* target) const;
+    // Any of popupItems is active in the hierarchy.
+    bool CheckIfAppropriatePanelIsOpened() const;
+
+    // --- operations
+    // Shows spriteThatNeedsToBeSet on activeTarget's TargetItem image (if
+    // set), logs activeTarget's name and plays (its name) + "Active" on its
+    // "AnimationHolder".
+    void SetSpriteForImageHolderAndPlayAnimation();
+    // Lets the tool go: the drag component's pause release, indicators
+    // hidden, the held looks undone. Nothing while dragging is switched off.
+    void StopHoldingItem();
+    // Every member of this tool's group finished: the win sound and
+    // particles, the group's "Button" child 1 shown. Records the parent's
+    // active target in subItemIndex first.
+    bool CheckIfAllSubitemsAreDone();
+    // The end of the patient: win sound, success particles, the doctor
+    // reward added and shown, the "Success!" dialog, the tutorial hidden.
+    void PatientIsDone();
+    // Starts WaitForItemToFinish(time).
+    void WaitForItemToFinishWorking(float time);
+    // Starts the go-to-target routine; the stay lasts kGoStaySeconds
+    // whatever `timeOnPosition` says.
+    void GoToPositionAndAnimate(Node* target, float timeOnPosition);
+    // Switches every sibling tool's and outer item's dragging on, sending
+    // each back to its start.
+    void EnableMovementForAllItems();
+
+    // --- timed routines, started by name
+    // Timed work on activeTarget: after `time` seconds the target is done
+    // (with needsWaitTime), then the tail (clock, looks, freeing the tools).
+    Routine WaitForItemToFinish(float time);
+    // A drop tool glides to `target`, animates there kGoStaySeconds, goes
+    // home and opens its pop-up.
+    Routine GoToPositionAndAnimateCoroutine(Node* target);
+    // After `time` seconds (0: the next frame) switches the dragging of the
+    // sibling tools and the outer items off.
+    Routine DisableMovementForAllItemsAfterTime(float time);
+
+    void onCreate() override;
+    void onEnable() override;
+    void onStart() override;
+    void onTouchDown() override;
+    void onTouchUp() override;
+    void onPause(bool paused) override;
+    void onContactBegin(TriggerArea& other) override;
+    void onContactStay(TriggerArea& other) override;
+    void onContactEnd(TriggerArea& other) override;
+
+    Holders lookHolders() const override {
+        return {swapItemGraphics, activeItemGraphicsHolder, inactiveItemGraphicsHoler};
+    }
+
+  private:
+    ItemDragScript* drag() const;
+    bool dragEnabled() const;
+    bool held() const;
+    // The index of `touched` in targetItems, or -1.
+    int targetIndex(const Node* touched) const;
+    int targetIndexOf(const TriggerArea& other) const;
+    bool isDependent() const { return itemNeedsToBeDoneBeforeThisOne; }
+    void blinkPrerequisite();
+
+    // Set-up: the random choice, and its replay on a dependent tool.
+    void chooseTargets();
+    void takeCandidate(int j);
+    void replayChoiceOnDependent();
+    void destroyUnchosen(bool fadeImagesToo);
+
+    void dropContact(int i);
+    Node* popUpFor(int i) const;
+    // Not held and gliding home.
+    void releaseToStart();
+    void openPopUp(Node* popUp);
+    void startFreeze(float seconds);
+    void targetDone(int i);
+    // The tool-finished step of the contacts.
+    void finishTool();
+    // Adds this finished tool to the level's counter, once; true if it did.
+    bool countFinished();
+    void playDoneMark();
+
+    void showIndicators(bool onlyUndone);
+    void hideIndicators();
+    void playToolParticle(bool on);
+    void playIdle();
+    void playCharacter(const char* state);
+    void playAdditional(const char* suffix);
+    void swapGraphics(bool heldLook);
+    void setToolOpacity(float alpha);
+    void setDraggingOfAll(bool on);
+
+    bool counted_ = false;  // this tool has added itself to itemsUsedCounter
+    // Life tokens of allTargetItems, taken at creation: a dependent tool may
+    // share its spots with its prerequisite, which destroys the unchosen ones
+    // before the dependent's leftovers are destroyed.
+    std::vector<std::weak_ptr<const void>> candidateLives_;
+};
+
+}  // namespace ff

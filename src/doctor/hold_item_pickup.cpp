@@ -1,0 +1,99 @@
+// Picking the tool up and letting it go, and the looks that go with it.
+#include <string>
+
+#include "doctor/hold_item_nodes.h"
+#include "doctor/hold_item_over_item.h"
+#include "doctor/level_manager.h"
+#include "mechanics/item_drag_script.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/ui_group.h"
+
+namespace ff {
+
+void HoldItemOverItem::onTouchDown() {
+    if (!dragEnabled() || CheckIfAllItemsAreFinished()) return;
+    showIndicators(true);
+    if (itemParticlePlayWhenGrabed) playToolParticle(true);
+    if (playAnimationWhenGrabbed) hold_item::play(anim, grabbedAnimationName, name());
+    playCharacter(thisItemMakesCharacterSad ? "CharacterSad" : "CharacterIdle");
+    if (showAdditionalItem) playAdditional("Show");
+    if (!targetItems.empty() && targetItems[0]) {
+        // Re-attaching draws the targets above what was added beside them since.
+        Node* holder = targetItems[0]->parent();
+        if (holder) holder->setParent(holder->parent(), true);
+    }
+    if (swapItemGraphics) swapGraphics(true);
+}
+
+void HoldItemOverItem::onTouchUp() {
+    StopHoldingItem();
+}
+
+void HoldItemOverItem::onPause(bool /*paused*/) {
+    StopHoldingItem();
+}
+
+void HoldItemOverItem::StopHoldingItem() {
+    if (!dragEnabled()) return;
+    drag()->ReleaseOnPause();
+    hideIndicators();
+    if (itemParticlePlayWhenGrabed) playToolParticle(false);
+    if (playAnimationWhenGrabbed) playIdle();
+    if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    // During timed work the extra object stays; the work hides it when it ends.
+    if (showAdditionalItem && !(needsWaitTime && alreadyWaiting)) playAdditional("Hide");
+}
+
+void HoldItemOverItem::showIndicators(bool onlyUndone) {
+    for (std::size_t i = 0; i < indicatorImagesObjects.size(); ++i) {
+        if (!indicatorImagesObjects[i]) continue;
+        bool undone = i < itemsDone.size() && !itemsDone[i];
+        if (!onlyUndone || undone) indicatorImagesObjects[i]->setActive(true);
+    }
+}
+
+void HoldItemOverItem::hideIndicators() {
+    for (Node* n : indicatorImagesObjects)
+        if (n) n->setActive(false);
+}
+
+void HoldItemOverItem::playToolParticle(bool on) {
+    hold_item::particlesOn(hold_item::childOf(node(), "ParticleHolder"), on, name());
+}
+
+void HoldItemOverItem::playIdle() {
+    hold_item::play(anim, name() + "Idle", name());
+}
+
+void HoldItemOverItem::playCharacter(const char* state) {
+    LevelManager* lm = LevelManager::levelManager;
+    if (!lm) {
+        Log::warning(name() + ": no level manager");
+        return;
+    }
+    hold_item::play(lm->characterAnimator, state, "patient");
+}
+
+void HoldItemOverItem::playAdditional(const char* suffix) {
+    if (!additionalObjectHolder) {
+        Log::warning(name() + ": no additional object");
+        return;
+    }
+    hold_item::playOn(additionalObjectHolder->child(0), additionalObjectHolder->name() + suffix,
+                      additionalObjectHolder->name());
+}
+
+void HoldItemOverItem::swapGraphics(bool heldLook) {
+    hold_item::setActive(activeItemGraphicsHolder, heldLook, name() + " held look");
+    hold_item::setActive(inactiveItemGraphicsHoler, !heldLook, name() + " resting look");
+}
+
+void HoldItemOverItem::setToolOpacity(float alpha) {
+    if (UIGroup* g = get<UIGroup>())
+        g->alpha = alpha;
+    else
+        Log::warning(name() + ": no UI group");
+}
+
+}  // namespace ff

@@ -1,0 +1,144 @@
+// The tool's timed routines: timed work on a target, the go-to-target
+// animation of a drop tool, and freezing and freeing the other tools.
+#include <string>
+
+#include "doctor/doctor_tutorial.h"
+#include "doctor/hold_item_nodes.h"
+#include "doctor/hold_item_over_item.h"
+#include "doctor/level_manager.h"
+#include "mechanics/item_drag_script.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "shell/menu_manager.h"
+
+namespace ff {
+
+void HoldItemOverItem::WaitForItemToFinishWorking(float time) {
+    startRoutine("WaitForItemToFinish", time);
+}
+
+Routine HoldItemOverItem::WaitForItemToFinish(float time) {
+    // The target the work began on: a contact end may clear activeTarget
+    // while the tool glides home.
+    Node* begunOn = activeTarget;
+    co_await wait(time);
+    Node* target = begunOn ? begunOn : activeTarget;
+    int i = targetIndex(target);
+    if (i < 0 || static_cast<std::size_t>(i) >= itemsDone.size()) {
+        Log::warning(name() + ": timed work without a target");
+        target = nullptr;
+        i = -1;
+    }
+    LevelManager* lm = LevelManager::levelManager;
+    if (needsWaitTime) {
+        if (i >= 0) itemsDone[i] = true;
+        alreadyWaiting = false;
+    }
+    if (needsToShowClockAnimation && lm) {
+        lm->PlayClockAnimation();
+        co_await wait(kClockSeconds);
+    }
+    if (graphicsDissappearWhenTargetReached) {
+        setToolOpacity(1);
+        if (ItemDragScript* d = drag()) d->returnToStartPosition = true;
+    }
+    if ((fadeout || scale) && i >= 0 && static_cast<std::size_t>(i) < fadeoutImages.size() &&
+        fadeoutImages[i])
+        fadeoutImages[i]->setEnabled(false);
+    bool finished = CheckIfAllItemsAreFinished();
+    if (finished) {
+        bool counted = countFinished();
+        StopHoldingItem();
+        playDoneMark();
+        if (counted && lm->CheckIfAllItemsUsed()) PatientIsDone();
+    }
+    if (showAdditionalItem) playAdditional("Hide");
+    if (target && playFinishedItemUsingParticle)
+        hold_item::particlesOn(hold_item::childOf(target, "ParticleHolder"), true, target->name());
+    if (target && hideTargetGraphics)
+        hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false, target->name());
+    if (finished && !graphicsDissappearWhenTargetReached) co_await wait(kLastTargetPauseSeconds);
+    if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    EnableMovementForAllItems();
+    DoctorTutorial::tutorialPaused = false;
+}
+
+void HoldItemOverItem::GoToPositionAndAnimate(Node* target, float /*timeOnPosition*/) {
+    startRoutine("GoToPositionAndAnimateCoroutine", target);
+}
+
+Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(Node* target) {
+    startFreeze(0);
+    ItemDragScript* d = drag();
+    LevelManager* lm = LevelManager::levelManager;
+    if (!d || !target || !lm) {
+        Log::warning(name() + ": cannot go to the target");
+        co_return;
+    }
+    d->returnToStartPosition = false;
+    d->isHoldingItem = true;
+    Node& tool = *node();
+    // The target's place in the tool's parent space, when both parents share one.
+    auto destination = [&tool, target] {
+        Vec3 t = target->localPosition();
+        Vec3 p = tool.parent() ? tool.parent()->localPosition() : Vec3{0, 0, 0};
+        return Vec3{t.x - p.x, t.y - p.y, 0};
+    };
+    auto flat = [](Vec3 v) { return Vec3{v.x, v.y, 0}; };
+    while (glm::length(flat(tool.localPosition()) - destination()) > kGoArriveDistance) {
+        tool.setLocalPosition(moveTowards(tool.localPosition(), destination(), kGoMaxStep));
+        co_await wait(kGoStepSeconds);
+    }
+    tool.setLocalPosition(destination());
+    lm->DeactivateInnerItemsDragging();
+    if (itemAnimatedWhenOverItem) hold_item::play(anim, animationName, name());
+    co_await wait(kGoStaySeconds);
+    playIdle();
+    d->isHoldingItem = false;
+    d->returnToStartPosition = true;
+    if (opensPopup) {
+        DoctorTutorial::tutorialPaused = true;
+        if (lm->menuManager)
+            lm->menuManager->ShowPopUpMenu(itemPopup);
+        else
+            Log::warning(name() + ": no menu manager for the pop-up");
+        startFreeze(0);
+    }
+    for (std::size_t i = 0; i < indicatorImagesObjects.size() && i < itemsDone.size(); ++i)
+        if (!itemsDone[i] && indicatorImagesObjects[i]) indicatorImagesObjects[i]->setActive(false);
+    EnableMovementForAllItems();
+    lm->ActivateInnerItemsDragging();
+    DoctorTutorial::tutorialPaused = false;
+}
+
+Routine HoldItemOverItem::DisableMovementForAllItemsAfterTime(float time) {
+    co_await wait(time);
+    node()->setLocalScale({1, 1, 1});
+    setDraggingOfAll(false);
+}
+
+void HoldItemOverItem::EnableMovementForAllItems() {
+    setDraggingOfAll(true);
+}
+
+void HoldItemOverItem::setDraggingOfAll(bool on) {
+    auto set = [on](ItemDragScript& d) {
+        d.setEnabled(on);
+        // Freed, every tool that was moved away glides back to its start.
+        if (on) d.returningToStartPosition = true;
+    };
+    if (Node* tools = node()->parent())
+        for (const auto& child : tools->children())
+            if (ItemDragScript* d = child->get<ItemDragScript>()) set(*d);
+    LevelManager* lm = LevelManager::levelManager;
+    if (!lm) return;
+    for (Node* item : lm->outerItems) {
+        ItemDragScript* d = item ? item->get<ItemDragScript>() : nullptr;
+        if (d)
+            set(*d);
+        else
+            Log::warning("An outer item has no drag component");
+    }
+}
+
+}  // namespace ff

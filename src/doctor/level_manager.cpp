@@ -1,0 +1,141 @@
+#include "doctor/level_manager.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "doctor/doctor_tutorial.h"
+#include "mechanics/item_drag_script.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "shell/menu_manager.h"
+
+namespace ff {
+
+namespace {
+
+// Which children of the three holders belong to each patient (number 1 to 5).
+struct PatientParts {
+    std::size_t patient;
+    std::initializer_list<std::size_t> injuries;
+    std::initializer_list<std::size_t> innerItems;
+};
+
+const std::array<PatientParts, 5>& patientTable() {
+    static const std::array<PatientParts, 5> table{{
+        {0, {0, 1, 2}, {0, 1, 2}},
+        {1, {3, 4, 5}, {3, 4, 5}},
+        {2, {6, 7}, {6, 7, 8}},
+        {3, {8, 9, 10}, {9, 10, 11}},
+        {4, {11, 12, 13}, {12, 13, 14}},
+    }};
+    return table;
+}
+
+// A missing holder or child is a broken scene: say which and go on.
+Node* childOf(Node* holder, const char* holderName, std::size_t index) {
+    Node* child = holder ? holder->child(index) : nullptr;
+    if (!child)
+        Log::warning(std::string("LevelManager: no child ") + std::to_string(index) + " in " +
+                     holderName);
+    return child;
+}
+
+void showChild(Node* holder, const char* holderName, std::size_t index) {
+    if (Node* child = childOf(holder, holderName, index)) child->setActive(true);
+}
+
+void hideChildren(Node* holder, bool keepDoneMarks) {
+    if (!holder) return;
+    for (const auto& child : holder->children())
+        if (!keepDoneMarks || child->name().find("DoneMark") == std::string::npos)
+            child->setActive(false);
+}
+
+void setInnerItemsDragging(Node* holder, bool on) {
+    if (!holder) return;
+    for (const auto& child : holder->children())
+        if (auto* drag = child->get<ItemDragScript>()) drag->setEnabled(on);
+}
+
+}  // namespace
+
+void LevelManager::describe(TypeInfo<LevelManager>& t) {
+    t.field("characterAnimator", &LevelManager::characterAnimator)
+        .field("itemsUsedCounter", &LevelManager::itemsUsedCounter)
+        .field("itemsRequired", &LevelManager::itemsRequired)
+        .field("successParticleHolder", &LevelManager::successParticleHolder)
+        .field("charSelectButton", &LevelManager::charSelectButton)
+        .field("outerItems", &LevelManager::outerItems)
+        .field("menuManager", &LevelManager::menuManager)
+        .field("innerItemsHolder", &LevelManager::innerItemsHolder)
+        .field("injuriesHolder", &LevelManager::injuriesHolder)
+        .field("patientHolder", &LevelManager::patientHolder)
+        .method("PatientSetUp", &LevelManager::PatientSetUp)
+        .method("DeactivateAll", &LevelManager::DeactivateAll)
+        .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
+        .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
+        .method("PlayClockAnimation", &LevelManager::PlayClockAnimation);
+}
+
+void LevelManager::onCreate() {
+    levelManager = this;
+}
+
+void LevelManager::onStart() {
+    DeactivateAll();
+}
+
+void LevelManager::onDestroy() {
+    if (levelManager == this) levelManager = nullptr;
+}
+
+void LevelManager::DeactivateAll() {
+    hideChildren(innerItemsHolder, true);
+    hideChildren(injuriesHolder, false);
+    hideChildren(patientHolder, false);
+}
+
+void LevelManager::PatientSetUp(int index) {
+    Node* tutorialNode = Engine::current().find("Canvas/DoctorTutorial");
+    if (auto* tutorial = tutorialNode ? tutorialNode->get<DoctorTutorial>() : nullptr)
+        tutorial->StartTutorial();
+    else
+        Log::warning("LevelManager: no DoctorTutorial at Canvas/DoctorTutorial");
+
+    const auto& table = patientTable();
+    if (index < 1 || static_cast<std::size_t>(index) > table.size()) {
+        Log::info("Patient with index: " + std::to_string(index) + " does not exist!");
+        return;
+    }
+    const PatientParts& parts = table[static_cast<std::size_t>(index) - 1];
+
+    if (Node* patient = childOf(patientHolder, "patientHolder", parts.patient)) {
+        patient->setActive(true);
+        Node* body = patient->child(std::size_t{0});
+        characterAnimator = body ? body->get<Animator>() : nullptr;
+        if (!characterAnimator)
+            Log::warning("LevelManager: no animator on child 0 of " + patient->path());
+    }
+    for (std::size_t injury : parts.injuries) showChild(injuriesHolder, "injuriesHolder", injury);
+    for (std::size_t item : parts.innerItems) showChild(innerItemsHolder, "innerItemsHolder", item);
+}
+
+void LevelManager::ActivateInnerItemsDragging() {
+    setInnerItemsDragging(innerItemsHolder, true);
+}
+
+void LevelManager::DeactivateInnerItemsDragging() {
+    setInnerItemsDragging(innerItemsHolder, false);
+}
+
+bool LevelManager::CheckIfAllItemsUsed() const {
+    return itemsUsedCounter == itemsRequired;
+}
+
+void LevelManager::PlayClockAnimation() {
+    Log::info("Sat otkucava...");
+}
+
+}  // namespace ff

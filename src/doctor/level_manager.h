@@ -1,0 +1,51 @@
+#pragma once
+// The doctor scene's hub: it hides every patient, injury and patient tool
+// at start, shows the chosen patient with its injuries and tools, counts
+// the finished treatment items and holds what the tools share (the
+// patient's animator, the other tools, the menu manager, the success
+// effect). Tools reach it through `levelManager`.
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class Animator;
+class MenuManager;
+
+class LevelManager : public Component {
+  public:
+    // The scene's manager; a later one replaces it.
+    static inline LevelManager* levelManager = nullptr;
+
+    // Fields, in declaration order; all but the first two are set in the scene.
+    Animator* characterAnimator = nullptr;  // the current patient's, set by PatientSetUp
+    int itemsUsedCounter = 0;               // treatment items finished so far
+    int itemsRequired = 0;                  // finished items that complete a patient
+    Node* successParticleHolder = nullptr;  // its particle effect plays when a patient is done
+    Node* charSelectButton = nullptr;       // shown by some tools when the patient is done
+    std::vector<Node*> outerItems;          // the general tools, each with an ItemDragScript
+    MenuManager* menuManager = nullptr;
+    Node* innerItemsHolder = nullptr;  // the patients' tools (15), and "DoneMark" markers
+    Node* injuriesHolder = nullptr;    // the patients' injuries (14)
+    Node* patientHolder = nullptr;     // the five patients; child 0 of each has its animator
+
+    static void describe(TypeInfo<LevelManager>& t);
+
+    // Shows patient 1 to 5 with its injuries and tools; starts the doctor
+    // tutorial first, whatever the number.
+    void PatientSetUp(int index);
+    // Hides every patient, injury and tool (markers named "DoneMark" keep
+    // their state).
+    void DeactivateAll();
+    void ActivateInnerItemsDragging();
+    void DeactivateInnerItemsDragging();
+    bool CheckIfAllItemsUsed() const;
+    void PlayClockAnimation();
+
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+};
+
+}  // namespace ff

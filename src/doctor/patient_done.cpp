@@ -1,0 +1,32 @@
+#include "doctor/patient_done.h"
+
+#include "core/global_variables.h"
+#include "doctor/hold_item_nodes.h"
+#include "doctor/level_manager.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "shell/menu_manager.h"
+#include "shell/sound_manager.h"
+
+namespace ff {
+
+void patientDone() {
+    SoundManager::PlaySound("WinSound");
+    if (LevelManager* lm = LevelManager::levelManager)
+        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+    else
+        Log::warning("patient done: no level manager");
+    GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
+    MenuManager::showCoins();
+    Node* canvas = Engine::current().find("Canvas");
+    if (auto* menu = canvas ? canvas->get<MenuManager>() : nullptr)
+        menu->ShowPopUpDialog(
+            MenuManager::kCoinAwardTitle,
+            MenuManager::coinAwardText(GlobalVariables::coinsRewardDoctor, GlobalVariables::coins));
+    else
+        Log::warning("patient done: no MenuManager on Canvas");
+    hold_item::setActive(Engine::current().find("Canvas/DoctorTutorial"), false,
+                         "Canvas/DoctorTutorial");
+}
+
+}  // namespace ff

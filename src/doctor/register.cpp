@@ -1,0 +1,25 @@
+#include "doctor/register.h"
+
+#include "doctor/doctor_tutorial.h"
+#include "doctor/hold_item_over_item.h"
+#include "doctor/level_manager.h"
+#include "doctor/scroll_rect_snap_controller.h"
+#include "doctor/taping_item.h"
+#include "doctor/target_item.h"
+#include "mechanics/register.h"
+#include "shell/register.h"
+
+namespace ff {
+
+void registerDoctorTypes() {
+    registerShellTypes();
+    registerMechanicsTypes();
+    Registry::instance().add<ScrollRectSnapController>("ScrollRectSnapController");
+    Registry::instance().add<LevelManager>("LevelManager");
+    Registry::instance().add<DoctorTutorial>("DoctorTutorial");
+    Registry::instance().add<HoldItemOverItem>("HoldItemOverItem");
+    Registry::instance().add<TargetItem>("TargetItem");
+    Registry::instance().add<TapingItem>("TapingItem");
+}
+
+}  // namespace ff

@@ -1,0 +1,11 @@
+#include "doctor/target_item.h"
+
+#include "platform/image.h"
+
+namespace ff {
+
+void TargetItem::describe(TypeInfo<TargetItem>& t) {
+    t.field("imageHolderForAnimatedSprite", &TargetItem::imageHolderForAnimatedSprite);
+}
+
+}  // namespace ff

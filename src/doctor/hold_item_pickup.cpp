@@ -3,7 +3,7 @@
 
 #include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
-#include "doctor/level_manager.h"
+#include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -46,16 +46,11 @@ void HoldItemOverItem::StopHoldingItem() {
 }
 
 void HoldItemOverItem::showIndicators(bool onlyUndone) {
-    for (std::size_t i = 0; i < indicatorImagesObjects.size(); ++i) {
-        if (!indicatorImagesObjects[i]) continue;
-        bool undone = i < itemsDone.size() && !itemsDone[i];
-        if (!onlyUndone || undone) indicatorImagesObjects[i]->setActive(true);
-    }
+    tool_steps::setIndicators(indicatorImagesObjects, itemsDone, true, onlyUndone);
 }
 
 void HoldItemOverItem::hideIndicators() {
-    for (Node* n : indicatorImagesObjects)
-        if (n) n->setActive(false);
+    tool_steps::setIndicators(indicatorImagesObjects, itemsDone, false, false);
 }
 
 void HoldItemOverItem::playToolParticle(bool on) {
@@ -67,12 +62,7 @@ void HoldItemOverItem::playIdle() {
 }
 
 void HoldItemOverItem::playCharacter(const char* state) {
-    LevelManager* lm = LevelManager::levelManager;
-    if (!lm) {
-        Log::warning(name() + ": no level manager");
-        return;
-    }
-    hold_item::play(lm->characterAnimator, state, "patient");
+    tool_steps::playPatient(state, name());
 }
 
 void HoldItemOverItem::playAdditional(const char* suffix) {
@@ -85,8 +75,7 @@ void HoldItemOverItem::playAdditional(const char* suffix) {
 }
 
 void HoldItemOverItem::swapGraphics(bool heldLook) {
-    hold_item::setActive(activeItemGraphicsHolder, heldLook, name() + " held look");
-    hold_item::setActive(inactiveItemGraphicsHoler, !heldLook, name() + " resting look");
+    tool_steps::showLook(activeItemGraphicsHolder, inactiveItemGraphicsHoler, heldLook, name());
 }
 
 void HoldItemOverItem::setToolOpacity(float alpha) {

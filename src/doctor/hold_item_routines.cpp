@@ -6,6 +6,7 @@
 #include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
+#include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -122,23 +123,7 @@ void HoldItemOverItem::EnableMovementForAllItems() {
 }
 
 void HoldItemOverItem::setDraggingOfAll(bool on) {
-    auto set = [on](ItemDragScript& d) {
-        d.setEnabled(on);
-        // Freed, every tool that was moved away glides back to its start.
-        if (on) d.returningToStartPosition = true;
-    };
-    if (Node* tools = node()->parent())
-        for (const auto& child : tools->children())
-            if (ItemDragScript* d = child->get<ItemDragScript>()) set(*d);
-    LevelManager* lm = LevelManager::levelManager;
-    if (!lm) return;
-    for (Node* item : lm->outerItems) {
-        ItemDragScript* d = item ? item->get<ItemDragScript>() : nullptr;
-        if (d)
-            set(*d);
-        else
-            Log::warning("An outer item has no drag component");
-    }
+    tool_steps::setToolsDragging(*node(), on);
 }
 
 }  // namespace ff

@@ -148,6 +148,8 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // Switches every sibling tool's and outer item's dragging on, sending
     // each back to its start.
     void EnableMovementForAllItems();
+    // Adds this finished tool to the level's counter, once; true if it did.
+    bool countFinished();
 
     // --- timed routines, started by name
     // Timed work on activeTarget: after `time` seconds the target is done
@@ -199,8 +201,6 @@ class HoldItemOverItem : public Component, public RestorableLook {
     void targetDone(int i);
     // The tool-finished step of the contacts.
     void finishTool();
-    // Adds this finished tool to the level's counter, once; true if it did.
-    bool countFinished();
     void playDoneMark();
 
     void showIndicators(bool onlyUndone);

@@ -10,12 +10,7 @@
 
 namespace ff {
 
-void patientDone() {
-    SoundManager::PlaySound("WinSound");
-    if (LevelManager* lm = LevelManager::levelManager)
-        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
-    else
-        Log::warning("patient done: no level manager");
+void awardDoctorCoins() {
     GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
     MenuManager::showCoins();
     Node* canvas = Engine::current().find("Canvas");
@@ -25,6 +20,15 @@ void patientDone() {
             MenuManager::coinAwardText(GlobalVariables::coinsRewardDoctor, GlobalVariables::coins));
     else
         Log::warning("patient done: no MenuManager on Canvas");
+}
+
+void patientDone(std::string_view sound) {
+    SoundManager::PlaySound(sound);
+    if (LevelManager* lm = LevelManager::levelManager)
+        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+    else
+        Log::warning("patient done: no level manager");
+    awardDoctorCoins();
     hold_item::setActive(Engine::current().find("Canvas/DoctorTutorial"), false,
                          "Canvas/DoctorTutorial");
 }

@@ -1,0 +1,37 @@
+#include "doctor/item_game.h"
+
+#include <string>
+
+#include "doctor/hold_item_nodes.h"
+#include "doctor/level_manager.h"
+#include "doctor/patient_done.h"
+#include "doctor/tool_steps.h"
+#include "platform/log.h"
+
+namespace ff {
+
+void ItemGame::describe(TypeInfo<ItemGame>& t) {
+    t.field("partOfPhase", &ItemGame::partOfPhase).method("GameFinished", &ItemGame::GameFinished);
+}
+
+void ItemGame::GameFinished() {
+    LevelManager* lm = LevelManager::levelManager;
+    if (!lm) {
+        Log::warning(name() + ": no level manager");
+        return;
+    }
+    // A panel played again (a wound sewn anew) must not count the game twice.
+    if (partOfPhase && !counted_) {
+        counted_ = true;
+        lm->itemsUsedCounter += 1;
+        if (lm->CheckIfAllItemsUsed()) {
+            hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+            hold_item::setActive(lm->charSelectButton, true, "character select button");
+            awardDoctorCoins();
+        }
+    }
+    tool_steps::playPatient("CharacterIdle", name());
+    hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+}
+
+}  // namespace ff

@@ -1,0 +1,25 @@
+#pragma once
+// One choice in a hold-over tool's pop-up panel (one of several plasters,
+// say): tapping it gives the tool's target the chosen picture, lets the tool
+// finish or work a while, closes the pop-up and, when that completes the
+// patient's last treatment item, ends the patient.
+#include "platform/registry.h"
+#include "platform/sprite.h"
+
+namespace ff {
+
+class PopupItem : public Component {
+  public:
+    Node* itemForThisPopup = nullptr;  // the tool, with its HoldItemOverItem
+    Sprite popupItemSprite;
+    bool needsWaitTime = false;  // the tool works timeWait seconds and finishes by itself
+    float timeWait = 0;
+    Node* popup = nullptr;  // closed after the choice
+
+    static void describe(TypeInfo<PopupItem>& t);
+
+    // Bound to the choice's button.
+    void PopupItemClicked();
+};
+
+}  // namespace ff

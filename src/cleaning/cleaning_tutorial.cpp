@@ -107,7 +107,7 @@ Routine CleaningTutorial::AnimateHand() {
         Log::warning("CleaningTutorial: slide without a target");
         return {};
     }
-    return hand_glide::slide(*node(), *target, distance);
+    return hand_glide::slide(*node(), target, distance);
 }
 
 void CleaningTutorial::pointAtNextObject() {

@@ -101,7 +101,7 @@ Routine DoctorTutorial::AnimateHand() {
         Log::warning("DoctorTutorial: glide without a target");
         return {};
     }
-    return hand_glide::slide(*node(), *target, distance);
+    return hand_glide::slide(*node(), target, distance);
 }
 
 void DoctorTutorial::pointAtNextTool() {

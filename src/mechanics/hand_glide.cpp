@@ -6,12 +6,14 @@
 
 namespace ff::hand_glide {
 
-Routine slide(Node& hand, const Node& target, float& distance) {
-    distance = glm::length(target.position() - hand.position());
-    while (glm::length(target.position() - hand.position()) > kArrivedWithin) {
+Routine slide(Node& hand, Node* const& target, float& distance) {
+    if (!target) co_return;
+    distance = glm::length(target->position() - hand.position());
+    while (target && glm::length(target->position() - hand.position()) > kArrivedWithin) {
         co_await nextPhysicsStep();
+        if (!target) break;
         hand.setPosition(
-            moveTowards(hand.position(), target.position(), distance * Time::fixedDeltaTime()));
+            moveTowards(hand.position(), target->position(), distance * Time::fixedDeltaTime()));
     }
 }
 

@@ -12,10 +12,11 @@ namespace hand_glide {
 // Close enough to the target to stop (world units).
 inline constexpr float kArrivedWithin = 0.1f;
 
-// Runs until `hand` is within kArrivedWithin of `target`; `distance` gets the
-// length of the whole slide when it starts. Both nodes and `distance` must
-// outlive the routine (the hand's component owns it).
-Routine slide(Node& hand, const Node& target, float& distance);
+// Runs until `hand` is within kArrivedWithin of `target`, which is read at
+// every step (a new destination set during the slide takes over); `distance`
+// gets the length of the slide when it starts. The hand, `target` and
+// `distance` must outlive the routine (the hand's component owns all three).
+Routine slide(Node& hand, Node* const& target, float& distance);
 
 }  // namespace hand_glide
 }  // namespace ff

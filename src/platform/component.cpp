@@ -34,8 +34,8 @@ void Component::startRoutine(std::string_view name, Value arg) {
         return;
     }
     if (!node_ || !node_->activeInHierarchy()) {
-        Log::warning("Routine " + std::string(name) + " not started: " + node_->name() +
-                     " is inactive");
+        Log::warning("Routine " + std::string(name) +
+                     " not started: " + (node_ ? node_->name() + " is inactive" : "no node"));
         return;
     }
     Engine::current().startRoutine(*this, r->start(*this, arg), name);

@@ -150,6 +150,14 @@ TEST_F(CleaningHand, SlidesToTheTargetInAboutASecond) {
     EXPECT_LE(glm::length(find("Targets/T3")->position() - pos()), 0.1f);
 }
 
+TEST_F(CleaningHand, ANewTargetDuringTheSlideTakesOver) {
+    tutorial->SetTarget(0);
+    h.seconds(3.05f + 0.4f + 0.3f);
+    tutorial->SetTarget(3);
+    h.seconds(3);
+    EXPECT_LE(glm::length(find("Targets/T3")->position() - pos()), 0.1f);
+}
+
 TEST_F(CleaningHand, TouchStopsTheSlideAndHidesTheHand) {
     tutorial->SetTarget(0);
     h.seconds(3.05f + 0.4f + 0.3f);

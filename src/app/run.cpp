@@ -17,32 +17,12 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
 
-// Each folder registers its own types; a folder joins here as soon as its
-// register.h exists, so this stays the one list.
-#if __has_include("core/register.h")
-#include "core/register.h"
-#define FF_HAS_CORE 1
-#endif
-#if __has_include("shell/register.h")
-#include "shell/register.h"
-#define FF_HAS_SHELL 1
-#endif
-#if __has_include("mechanics/register.h")
-#include "mechanics/register.h"
-#define FF_HAS_MECHANICS 1
-#endif
-#if __has_include("cleaning/register.h")
 #include "cleaning/register.h"
-#define FF_HAS_CLEANING 1
-#endif
-#if __has_include("decoration/register.h")
+#include "core/register.h"
 #include "decoration/register.h"
-#define FF_HAS_DECORATION 1
-#endif
-#if __has_include("doctor/register.h")
 #include "doctor/register.h"
-#define FF_HAS_DOCTOR 1
-#endif
+#include "mechanics/register.h"
+#include "shell/register.h"
 
 namespace ff {
 namespace {
@@ -97,24 +77,12 @@ class FrameClock {
 
 void registerGameTypes() {
     registerPlatformTypes();
-#ifdef FF_HAS_CORE
     registerCoreTypes();
-#endif
-#ifdef FF_HAS_SHELL
     registerShellTypes();
-#endif
-#ifdef FF_HAS_MECHANICS
     registerMechanicsTypes();
-#endif
-#ifdef FF_HAS_CLEANING
     registerCleaningTypes();
-#endif
-#ifdef FF_HAS_DECORATION
     registerDecorationTypes();
-#endif
-#ifdef FF_HAS_DOCTOR
     registerDoctorTypes();
-#endif
 }
 
 namespace {

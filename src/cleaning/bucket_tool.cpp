@@ -157,7 +157,7 @@ Node* BucketTool::bucketImageNode() const {
 }
 
 void BucketTool::loadAtBucket(Vec3 spot, std::string_view state) {
-    schedule("ChangeBucketSprite", kPictureDelay);
+    schedule(&BucketTool::ChangeBucketSprite, kPictureDelay);
     isHoldingItem = false;
     node()->setLocalPosition(spot);
     play(state);
@@ -180,8 +180,8 @@ void BucketTool::finishUse() {
     isHoldingItem = false;
     if (auto* area = triggerArea()) area->setEnabled(false);
     setAway(true);
-    schedule("PlayBucketAway", kBucketAwayDelay);
-    schedule("SetNextScreen", kNextScreenDelay);
+    schedule(&BucketTool::PlayBucketAway, kBucketAwayDelay);
+    schedule(&BucketTool::SetNextScreen, kNextScreenDelay);
 }
 
 void BucketTool::keepBigBucketAway() {

@@ -155,7 +155,7 @@ void DecosScript::endScreen(const char* line, float delay, int target) {
         bucket->get<Animator>()->play("BucketAway");
     else
         Log::warning("DecosScript: no animator on Canvas/PlayerObjects/Bucket");
-    schedule("SetNextScreen", delay);
+    schedule(&DecosScript::SetNextScreen, delay);
     if (!tutorial) return;
     tutorial->SetTarget(target);
     tutorial->decosMode = false;

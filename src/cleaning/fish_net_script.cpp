@@ -235,7 +235,7 @@ void FishNetScript::leave(float nextScreenDelay) {
     enableTouch(false);
     cancelScheduled();
     setNetAway(true);
-    schedule("SetNextScreen", nextScreenDelay);
+    schedule(&FishNetScript::SetNextScreen, nextScreenDelay);
 }
 
 Routine FishNetScript::GetTheFishWithDelay(Node* fish, float delay) {

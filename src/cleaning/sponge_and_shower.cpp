@@ -208,7 +208,7 @@ void SpongeAndShower::rinse(TriggerArea& stain, Image& dirt, Image& foam) {
 void SpongeAndShower::leave(const char* awayState, float delay) {
     isHoldingItem = false;
     playOnFirstChild(*node(), awayState);
-    schedule("SetNextScreen", delay);
+    schedule(&SpongeAndShower::SetNextScreen, delay);
 }
 
 }  // namespace ff

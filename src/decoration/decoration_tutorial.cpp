@@ -115,7 +115,7 @@ void DecorationTutorial::ButtonClicked() {
         if (auto* b = first->get<Button>()) b->interactable = false;
     fish = mainTank ? mainTank->child(1) : nullptr;
     if (hand) hand->setActive(false);
-    schedule("FreezeAndDragFish", kFreezeDelay);
+    schedule(&DecorationTutorial::FreezeAndDragFish, kFreezeDelay);
 }
 
 void DecorationTutorial::FreezeAndDragFish() {

@@ -185,7 +185,8 @@ void ObjectMovementScript::InitializeMovement(float speed, float angle, float re
 }
 
 void ObjectMovementScript::scheduleRandomRedirect() {
-    schedule("RandomRedirect", Random::range(redirectTimeMin, redirectTimeMax));
+    schedule(&ObjectMovementScript::RandomRedirect,
+             Random::range(redirectTimeMin, redirectTimeMax));
 }
 
 }  // namespace ff

@@ -55,13 +55,20 @@ bool Component::isRoutineRunning(std::string_view name) const {
     return Engine::current().isRoutineRunning(*this, name);
 }
 
-void Component::schedule(std::string_view method, float seconds) {
+const std::string* Component::registeredName(const MemberKey& method) const {
+    const TypeDesc* d = typeDesc();
+    if (const MethodDesc* m = d ? d->method(method) : nullptr) return &m->name;
+    Log::warning(typeName() + " schedules a method that its describe() does not register");
+    return nullptr;
+}
+
+void Component::scheduleByName(std::string_view method, float seconds) {
     Engine::current().schedule(*this, method, seconds);
 }
 void Component::cancelScheduled() {
     Engine::current().cancelScheduled(*this);
 }
-bool Component::isScheduled(std::string_view method) const {
+bool Component::isScheduledByName(std::string_view method) const {
     return Engine::current().isScheduled(*this, method);
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/member_key.h"
 #include "platform/node.h"
 #include "platform/routine.h"
 #include "platform/value.h"
@@ -89,10 +90,25 @@ class Component {
     void stopAllRoutines();
     bool isRoutineRunning(std::string_view name) const;
 
-    // --- scheduled calls of a registered method, by name
-    void schedule(std::string_view method, float seconds);
+    // --- scheduled calls of a registered method
+    // By the member itself (schedule(&Fish::Turn, 1.5f)), so that a renamed
+    // method cannot leave a stale name behind; a member that is not
+    // registered for this type is a warning and nothing is scheduled.
+    template <class C>
+    void schedule(void (C::*method)(), float seconds) {
+        if (const std::string* name = registeredName(MemberKey(method)))
+            scheduleByName(*name, seconds);
+    }
+    template <class C>
+    bool isScheduled(void (C::*method)()) const {
+        const std::string* name = registeredName(MemberKey(method));
+        return name && isScheduledByName(*name);
+    }
+    // For names that come from data (a sound's name); runs nothing if the
+    // type has no such method when the call is due.
+    void scheduleByName(std::string_view method, float seconds);
+    bool isScheduledByName(std::string_view method) const;
     void cancelScheduled();
-    bool isScheduled(std::string_view method) const;
 
     // Calls a registered method by name; false (and a warning) if unknown.
     bool call(std::string_view method, const Value& arg = {});
@@ -109,6 +125,10 @@ class Component {
     void setEnableSent(bool on) { enableSent_ = on; }
 
   private:
+    // The registered name of one of this type's methods; nullptr (and a
+    // warning) if it is not registered.
+    const std::string* registeredName(const MemberKey& method) const;
+
     Node* node_ = nullptr;
     mutable const TypeDesc* desc_ = nullptr;
     bool enabled_ = true;

@@ -2,11 +2,16 @@
 
 namespace ff {
 namespace {
-template <class D>
-const D* findIn(const TypeDesc* t, std::vector<D> TypeDesc::*list, std::string_view n) {
+template <class D, class Key>
+const D* findIn(const TypeDesc* t, std::vector<D> TypeDesc::*list, const Key& key) {
     for (; t; t = t->base)
-        for (const D& d : t->*list)
-            if (d.name == n) return &d;
+        for (const D& d : t->*list) {
+            if constexpr (std::is_same_v<Key, MemberKey>) {
+                if (d.member == key) return &d;
+            } else if (d.name == key) {
+                return &d;
+            }
+        }
     return nullptr;
 }
 }  // namespace
@@ -19,6 +24,9 @@ const MethodDesc* TypeDesc::method(std::string_view n) const {
 }
 const RoutineDesc* TypeDesc::routine(std::string_view n) const {
     return findIn(this, &TypeDesc::routines, n);
+}
+const MethodDesc* TypeDesc::method(const MemberKey& m) const {
+    return findIn(this, &TypeDesc::methods, m);
 }
 
 Registry& Registry::instance() {

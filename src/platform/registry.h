@@ -8,7 +8,9 @@
 //
 // and is registered by name from one function per folder. Scene files,
 // button bindings, animation events, schedule() and sounds by name all go
-// through it.
+// through it. describe() also declares the nodes the type's code looks up
+// by path or child index (expectsNode, expectsBelow, expectsChild), so that
+// the asset checker can hold every scene to them.
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,17 +23,20 @@
 
 #include "platform/component.h"
 #include "platform/field_codec.h"
+#include "platform/member_key.h"
 #include "platform/value.h"
 
 namespace ff {
 
 struct FieldDesc {
     std::string name;
+    MemberKey member;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> load;
 };
 
 struct MethodDesc {
     std::string name;
+    MemberKey member;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const Value&)> call;
 };
@@ -42,6 +47,19 @@ struct RoutineDesc {
     std::function<Routine(Component&, const Value&)> start;
 };
 
+// A node that the type's code finds by path or child index.
+struct NodeLink {
+    enum class From { Scene, Own, Field };
+    From from = From::Scene;
+    std::string field;  // From::Field: the field holding the node the lookup starts at
+    std::string path;   // empty: the child at `child`
+    std::size_t child = 0;
+    // From::Own / Field: the node the lookup starts at; nullptr (an empty
+    // field) when the code makes no lookup. From::Scene: nullptr when a
+    // field set in the scene stands in for the lookup; else any node.
+    std::function<const Node*(const Component&)> start;
+};
+
 struct TypeDesc {
     std::string name;
     std::type_index type = typeid(void);
@@ -50,6 +68,7 @@ struct TypeDesc {
     std::vector<FieldDesc> fields;
     std::vector<MethodDesc> methods;
     std::vector<RoutineDesc> routines;
+    std::vector<NodeLink> links;
     // The type overrides Component::onPhysicsStep (while no live component
     // does, the engine skips that pass).
     bool physicsStep = true;
@@ -58,6 +77,7 @@ struct TypeDesc {
     const FieldDesc* field(std::string_view n) const;
     const MethodDesc* method(std::string_view n) const;
     const RoutineDesc* routine(std::string_view n) const;
+    const MethodDesc* method(const MemberKey& m) const;
 };
 
 namespace detail {
@@ -92,6 +112,17 @@ std::remove_cvref_t<A> argFrom(const Value& v) {
     if (auto* d = std::get_if<D>(&v)) return *d;
     return D{};
 }
+// The node a node or component field points at.
+template <class F>
+const Node* nodeOf(const F& value) {
+    if constexpr (std::is_same_v<F, Node*>)
+        return value;
+    else if constexpr (std::is_pointer_v<F> &&
+                       std::is_base_of_v<Component, std::remove_pointer_t<F>>)
+        return value ? value->node() : nullptr;
+    else
+        static_assert(sizeof(F) == 0, "a link starts at a node or component field");
+}
 // Whether T (or a base below Component) declares its own onPhysicsStep.
 template <class T>
 constexpr bool overridesPhysicsStep() {
@@ -109,24 +140,27 @@ class TypeInfo {
 
     template <class F>
     TypeInfo& field(std::string name, F T::*member) {
-        d_.fields.push_back(
-            {std::move(name), [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
-                 FieldCodec<F>::load(static_cast<T&>(c).*member, j, ctx);
-             }});
+        d_.fields.push_back({std::move(name), MemberKey(member),
+                             [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                                 FieldCodec<F>::load(static_cast<T&>(c).*member, j, ctx);
+                             }});
         return *this;
     }
 
-    TypeInfo& method(std::string name, void (T::*m)()) {
-        d_.methods.push_back({std::move(name), ArgKind::None,
+    // C is the class that declares the member, so that the key matches the
+    // member as schedule(&C::Name, ...) writes it.
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeInfo& method(std::string name, void (C::*m)()) {
+        d_.methods.push_back({std::move(name), MemberKey(m), ArgKind::None,
                               [m](Component& c, const Value&) { (static_cast<T&>(c).*m)(); }});
         return *this;
     }
-    template <class A>
-    TypeInfo& method(std::string name, void (T::*m)(A)) {
-        d_.methods.push_back(
-            {std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
-                 (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
-             }});
+    template <class C, class A>
+    requires std::is_base_of_v<C, T> TypeInfo& method(std::string name, void (C::*m)(A)) {
+        d_.methods.push_back({std::move(name), MemberKey(m), detail::argKind<A>(),
+                              [m](Component& c, const Value& v) {
+                                  (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
+                              }});
         return *this;
     }
 
@@ -145,7 +179,61 @@ class TypeInfo {
         return *this;
     }
 
+    // --- nodes the type's code looks up; declare the constant the lookup uses
+    // Engine::find(scenePath) in every scene holding the type.
+    TypeInfo& expectsNode(std::string_view scenePath) {
+        return link({NodeLink::From::Scene, {}, std::string(scenePath), 0, [](const Component& c) {
+                         return c.node();
+                     }});
+    }
+    // The same, made only while `field` is left empty in the scene.
+    template <class F>
+    TypeInfo& expectsNodeUnless(F T::*field, std::string_view scenePath) {
+        return link({NodeLink::From::Scene, fieldName(field), std::string(scenePath), 0,
+                     [field](const Component& c) -> const Node* {
+                         return detail::nodeOf(static_cast<const T&>(c).*field) ? nullptr
+                                                                                : c.node();
+                     }});
+    }
+    // node()->find(path).
+    TypeInfo& expectsBelow(std::string_view path) {
+        return link({NodeLink::From::Own, {}, std::string(path), 0, [](const Component& c) {
+                         return c.node();
+                     }});
+    }
+    // node()->child(index).
+    TypeInfo& expectsChild(std::size_t index) {
+        return link(
+            {NodeLink::From::Own, {}, {}, index, [](const Component& c) { return c.node(); }});
+    }
+    // field->find(path) / field->child(index), where the field is set.
+    template <class F>
+    TypeInfo& expectsBelow(F T::*field, std::string_view path) {
+        return link(
+            {NodeLink::From::Field, fieldName(field), std::string(path), 0, fieldNode(field)});
+    }
+    template <class F>
+    TypeInfo& expectsChild(F T::*field, std::size_t index) {
+        return link({NodeLink::From::Field, fieldName(field), {}, index, fieldNode(field)});
+    }
+
   private:
+    TypeInfo& link(NodeLink l) {
+        d_.links.push_back(std::move(l));
+        return *this;
+    }
+    template <class F>
+    std::string fieldName(F T::*field) const {
+        for (const FieldDesc& f : d_.fields)
+            if (f.member == MemberKey(field)) return f.name;
+        return "(undescribed)";
+    }
+    template <class F>
+    static std::function<const Node*(const Component&)> fieldNode(F T::*field) {
+        return
+            [field](const Component& c) { return detail::nodeOf(static_cast<const T&>(c).*field); };
+    }
+
     TypeDesc& d_;
 };
 

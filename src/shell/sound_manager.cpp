@@ -29,11 +29,11 @@ SoundManager* SoundManager::Instance() {
 }
 
 void SoundManager::PlaySound(std::string_view s) {
-    if (SoundManager* m = Instance()) m->schedule("Play_" + std::string(s), 0);
+    if (SoundManager* m = Instance()) m->scheduleByName("Play_" + std::string(s), 0);
 }
 
 void SoundManager::StopSound(std::string_view s) {
-    if (SoundManager* m = Instance()) m->schedule("Stop_" + std::string(s), 0);
+    if (SoundManager* m = Instance()) m->scheduleByName("Stop_" + std::string(s), 0);
 }
 
 bool SoundManager::IsSoundPlaying(std::string_view s) {

@@ -198,7 +198,7 @@ TEST_P(WrongPlace, ContactDoesNothing) {
     std::string before = picture();
     Log::clear();
     EXPECT_FALSE(dragOnto(c.full ? source : destination));
-    EXPECT_FALSE(tool().isScheduled("ChangeBucketSprite"));
+    EXPECT_FALSE(tool().isScheduled(&BucketTool::ChangeBucketSprite));
     EXPECT_TRUE(tool().isHoldingItem);
     EXPECT_TRUE(infoLines().empty());
     h->release();

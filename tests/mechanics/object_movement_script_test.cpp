@@ -49,7 +49,7 @@ class FishSwimming : public ::testing::Test {
     Vec2 pos() const { return Vec2(fishNode->localPosition()); }
     float heading() const { return fishNode->localEulerAngles().z; }
     bool mirrored() const { return fishNode->localScale().x < 0; }
-    bool turnPending() const { return fish->isScheduled("RandomRedirect"); }
+    bool turnPending() const { return fish->isScheduled(&ObjectMovementScript::RandomRedirect); }
 
     TempDir dir;
     Headless h{dir.path(), 7, assetRoots("mechanics/fixtures")};

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "platform/node.h"
 #include "recorder.h"
 #include "support/test_support.h"
@@ -46,7 +47,7 @@ TEST_F(EngineFrame, StepsRunInTheirFixedOrder) {
     Node* n = h.engine().createNode("A");
     TestRecorder* a = addRecorder(n, "a");
     a->noteFrames = true;
-    a->schedule("Ping", 0);
+    a->schedule(&TestRecorder::Ping, 0);
     a->startRoutine("Steps");
     a->startRoutine("Waiter", 0.0f);
     journal().clear();
@@ -172,25 +173,51 @@ TEST_F(EngineFrame, ScheduledCalls) {
     h.frames(1);
     journal().clear();
 
-    r->schedule("Ping", 0.1f);
+    r->schedule(&TestRecorder::Ping, 0.1f);
     h.frames(4);  // 0.08 s
     EXPECT_TRUE(journal().empty());
     h.frames(1);  // 0.1 s
     EXPECT_THAT(journal(), ElementsAre("r:Ping"));
 
     journal().clear();
-    r->schedule("Ping", 0.04f);
-    r->schedule("Ping", 0.06f);
+    r->schedule(&TestRecorder::Ping, 0.04f);
+    r->schedule(&TestRecorder::Ping, 0.06f);
     r->cancelScheduled();
     h.frames(5);
     EXPECT_TRUE(journal().empty());
 
-    r->schedule("Ping", 0.04f);
+    r->schedule(&TestRecorder::Ping, 0.04f);
     n->setActive(false);
     n->setActive(true);
     h.frames(5);
     EXPECT_THAT(journal(), ElementsAre("r:disable", "r:enable"));
-    EXPECT_FALSE(r->isScheduled("Ping"));
+    EXPECT_FALSE(r->isScheduled(&TestRecorder::Ping));
+}
+
+TEST_F(EngineFrame, AScheduledMemberRunsByItsRegisteredNameAndAnUnregisteredOneIsReported) {
+    struct Base : Component {
+        std::vector<std::string> calls;
+        void Hop() { calls.push_back("Hop"); }
+        void Unlisted() { calls.push_back("Unlisted"); }
+        static void describe(TypeInfo<Base>& t) { t.method("HopLater", &Base::Hop); }
+    };
+    struct Derived : Base {
+        static void describe(TypeInfo<Derived>&) {}
+    };
+    Registry::instance().add<Base>("TestHopBase");
+    Registry::instance().add<Derived, Base>("TestHopDerived");
+    auto* d = h.engine().createNode("N")->add<Derived>();
+    h.frames(1);
+    Log::clear();
+
+    d->schedule(&Derived::Hop, 0.02f);
+    d->schedule(&Derived::Unlisted, 0.02f);
+    EXPECT_TRUE(d->isScheduledByName("HopLater"));
+    EXPECT_FALSE(d->isScheduled(&Base::Unlisted));
+    EXPECT_TRUE(
+        Log::contains("TestHopDerived schedules a method that its describe() does not register"));
+    h.frames(1);
+    EXPECT_THAT(d->calls, ElementsAre("Hop"));
 }
 
 TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {
@@ -200,12 +227,12 @@ TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {
     h.frames(1);
     journal().clear();
     // x runs first and leaves a gap in front of the other two.
-    x->schedule("Ping", 0.02f);
-    a->schedule("Ping", 0.04f);
-    b->schedule("Ping", 0.04f);
+    x->schedule(&TestRecorder::Ping, 0.02f);
+    a->schedule(&TestRecorder::Ping, 0.04f);
+    b->schedule(&TestRecorder::Ping, 0.04f);
     h.frames(2);
-    b->schedule("Ping", 0.015f);
-    a->schedule("Ping", 0.01f);
+    b->schedule(&TestRecorder::Ping, 0.015f);
+    a->schedule(&TestRecorder::Ping, 0.01f);
     h.frames(1);
     EXPECT_THAT(journal(), ElementsAre("x:Ping", "a:Ping", "b:Ping", "a:Ping", "b:Ping"));
 }
@@ -228,17 +255,17 @@ TEST_F(EngineFrame, CallsOfACancelledOrDestroyedOwnerNeverRun) {
     h.frames(1);
     journal().clear();
 
-    k->schedule("Cancel", 0.01f);
-    v->schedule("Ping", 0.015f);  // due in the same pass, after the cancel
-    g->schedule("Ping", 0.03f);   // its node goes at the end of the first frame
+    k->schedule(&Canceller::Cancel, 0.01f);
+    v->schedule(&TestRecorder::Ping, 0.015f);  // due in the same pass, after the cancel
+    g->schedule(&TestRecorder::Ping, 0.03f);   // its node goes at the end of the first frame
     gone->destroy();
     h.frames(2);
     EXPECT_THAT(journal(), ElementsAre("cancel", "gone:disable", "gone:destroy"));
-    EXPECT_FALSE(v->isScheduled("Ping"));
+    EXPECT_FALSE(v->isScheduled(&TestRecorder::Ping));
 
     journal().clear();
-    v->schedule("Ping", 0.02f);  // made after the cancel: it stands
-    EXPECT_TRUE(v->isScheduled("Ping"));
+    v->schedule(&TestRecorder::Ping, 0.02f);  // made after the cancel: it stands
+    EXPECT_TRUE(v->isScheduled(&TestRecorder::Ping));
     h.frames(1);
     EXPECT_THAT(journal(), ElementsAre("v:Ping"));
 }
@@ -248,13 +275,13 @@ TEST_F(EngineFrame, AScheduledCallMadeInsideTheScheduledPassWaitsForTheNextPass)
         int calls = 0;
         void Again() {
             ++calls;
-            schedule("Again", 0);
+            schedule(&Chain::Again, 0);
         }
         static void describe(TypeInfo<Chain>& t) { t.method("Again", &Chain::Again); }
     };
     Registry::instance().add<Chain>("TestChain");
     auto* c = h.engine().createNode("N")->add<Chain>();
-    c->schedule("Again", 0);
+    c->schedule(&Chain::Again, 0);
     h.frames(3);
     EXPECT_EQ(c->calls, 3);
 }

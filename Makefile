@@ -7,7 +7,7 @@ PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build play test asan bench fuzz format clean
+.PHONY: all setup build play test check-assets asan bench fuzz format clean
 
 all: build
 
@@ -35,6 +35,10 @@ play: build
 
 test: build
 	ctest --preset release -j $(JOBS)
+
+# ASSETS=DIR checks another assets folder (searched before the tree's own).
+check-assets: build
+	build/bin/fin-friends-check-assets $(if $(ASSETS),--assets $(ASSETS))
 
 asan: setup
 	cmake --preset asan-ubsan >/dev/null

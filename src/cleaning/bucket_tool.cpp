@@ -26,12 +26,11 @@ constexpr float kBucketAwayDelay = 1.5f;  // seconds
 constexpr float kNextScreenDelay = 2.2f;  // seconds
 constexpr std::string_view kTank = "ColliderHolder";
 constexpr std::string_view kBigBucket = "Bucket";
-constexpr std::string_view kBigBucketPath = "Canvas/PlayerObjects/Bucket";
 
 Animator* bigBucketAnimator() {
-    Node* bucket = Engine::current().find(kBigBucketPath);
+    Node* bucket = Engine::current().find(CleaningManager::kBigBucketPath);
     auto* animator = bucket ? bucket->get<Animator>() : nullptr;
-    if (!animator) Log::warning("No animator on " + std::string(kBigBucketPath));
+    if (!animator) Log::warning("No animator on " + std::string(CleaningManager::kBigBucketPath));
     return animator;
 }
 
@@ -43,8 +42,7 @@ void BucketTool::warn(std::string_view what) const {
 
 void BucketTool::onCreate() {
     moveTowards = false;
-    Node* manager = Engine::current().find("CleaningManager");
-    cleaningManager = manager ? manager->get<CleaningManager>() : nullptr;
+    cleaningManager = CleaningManager::ofScene();
     if (!cleaningManager) warn("no CleaningManager");
     isHoldingItem = false;
     objectFull = false;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cleaning/cleaning_manager.h"
+#include "cleaning/tool_part.h"
 #include "platform/math.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
@@ -16,7 +18,6 @@
 namespace ff {
 
 class Animator;
-class CleaningManager;
 class CleaningTutorial;
 class Image;
 class TriggerArea;
@@ -166,7 +167,10 @@ void BucketTool::describeBucket(TypeInfo<T>& t) {
         .field("topMarker", own<T>(&BucketTool::topMarker))
         .method("ChangeBucketSprite", &T::ChangeBucketSprite)
         .method("PlayBucketAway", &T::PlayBucketAway)
-        .method("SetNextScreen", &T::SetNextScreen);
+        .method("SetNextScreen", &T::SetNextScreen)
+        .expectsDescendant(kToolPart)
+        .expectsNode(CleaningManager::kPath)
+        .expectsNode(CleaningManager::kBigBucketPath);
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/trigger_area.h"
 #include "platform/ui_group.h"
@@ -29,6 +30,11 @@ void enableTriggerArea(Node* node, bool on) {
 }
 
 }  // namespace
+
+CleaningManager* CleaningManager::ofScene() {
+    Node* n = Engine::current().find(kPath);
+    return n ? n->get<CleaningManager>() : nullptr;
+}
 
 void CleaningManager::describe(TypeInfo<CleaningManager>& t) {
     t.field("playerObjects", &CleaningManager::playerObjects)

@@ -27,6 +27,12 @@ class CleaningManager : public Component {
     static inline int numOfDecos = 0;
     static inline int numOfStains = 0;
 
+    static constexpr const char* kPath = "CleaningManager";
+    // The big bucket the tools and the decorations go to.
+    static constexpr const char* kBigBucketPath = "Canvas/PlayerObjects/Bucket";
+    // The manager on kPath; nullptr if the scene has none.
+    static CleaningManager* ofScene();
+
     static void describe(TypeInfo<CleaningManager>& t);
 
     // Shows the screen at the current index (0 to 9), then moves the index

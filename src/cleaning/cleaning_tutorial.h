@@ -15,6 +15,7 @@ class CleaningManager;
 
 class CleaningTutorial : public Component {
   public:
+    static constexpr const char* kPath = "Canvas/CleaningTutorial";
     // Scene fields, in declaration order.
     std::vector<Node*> playerObjects;  // outside the decorations screens the last active wins
     Node* bucket = nullptr;            // pointed at once the decorations are out

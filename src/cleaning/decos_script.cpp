@@ -12,6 +12,7 @@
 #include "platform/time.h"
 #include "platform/trigger_area.h"
 #include "platform/ui_group.h"
+#include "shell/menu_manager.h"
 
 namespace ff {
 
@@ -35,7 +36,11 @@ void DecosScript::describe(TypeInfo<DecosScript>& t) {
         .field("posInsideTank", &DecosScript::posInsideTank)
         .field("topMarker", &DecosScript::topMarker)
         .method("DecoIsDragged", &DecosScript::DecoIsDragged)
-        .method("SetNextScreen", &DecosScript::SetNextScreen);
+        .method("SetNextScreen", &DecosScript::SetNextScreen)
+        .expectsNode(CleaningManager::kPath)
+        .expectsNode(CleaningTutorial::kPath)
+        .expectsNode(MenuManager::kPath)
+        .expectsNode(CleaningManager::kBigBucketPath);
 }
 
 void DecosScript::onCreate() {
@@ -52,10 +57,9 @@ void DecosScript::onCreate() {
 // At the first run rather than at creation: nodes later in the scene are
 // not active yet while the scene's creations run.
 void DecosScript::onStart() {
-    Node* manager = Engine::current().find("CleaningManager");
-    cleaningManager = manager ? manager->get<CleaningManager>() : nullptr;
+    cleaningManager = CleaningManager::ofScene();
     if (!cleaningManager) Log::warning("DecosScript: no CleaningManager for " + node()->path());
-    Node* hand = Engine::current().find("Canvas/CleaningTutorial");
+    Node* hand = Engine::current().find(CleaningTutorial::kPath);
     tutorial = hand ? hand->get<CleaningTutorial>() : nullptr;
     if (!tutorial) Log::warning("DecosScript: no Canvas/CleaningTutorial for " + node()->path());
 }
@@ -79,7 +83,7 @@ void DecosScript::SetNextScreen() {
 }
 
 void DecosScript::onTouchDown() {
-    if (Node* canvas = Engine::current().find("Canvas"))
+    if (Node* canvas = Engine::current().find(MenuManager::kPath))
         node()->setParent(canvas, true);
     else
         Log::warning("DecosScript: no Canvas to carry " + node()->path() + " over");
@@ -91,7 +95,7 @@ void DecosScript::onTouchDown() {
 
 void DecosScript::dropBack() {
     Node* parent = node()->parent();
-    if (parent && parent->name() == "Canvas") {
+    if (parent && parent->name() == MenuManager::kPath) {
         if (decosOut) {
             node()->setParent(firstParent, true);
             node()->setLocalScale(kTankScale);
@@ -150,7 +154,7 @@ void DecosScript::arrive(Node* parent, Vec3 scale) {
 
 void DecosScript::endScreen(const char* line, float delay, int target) {
     Log::info(line);
-    if (Node* bucket = Engine::current().find("Canvas/PlayerObjects/Bucket");
+    if (Node* bucket = Engine::current().find(CleaningManager::kBigBucketPath);
         bucket && bucket->get<Animator>())
         bucket->get<Animator>()->play("BucketAway");
     else

@@ -47,8 +47,6 @@ constexpr float kLeaveAfterFishIn = 0.8f;
 constexpr int kTargetTank = 0;
 constexpr int kTargetHelpTank = 1;
 
-constexpr const char* kBucketPath = "Canvas/PlayerObjects/Bucket";
-
 bool setSortingOrder(Node& n, int order) {
     auto* canvas = n.get<Canvas>();
     if (canvas) canvas->sortingOrder = order;
@@ -81,12 +79,15 @@ void FishNetScript::describe(TypeInfo<FishNetScript>& t) {
         .field("topMarker", &FishNetScript::topMarker)
         .method("GetTheFish", &FishNetScript::GetTheFish)
         .method("ReleaseTheFish", &FishNetScript::ReleaseTheFish)
-        .method("SetNextScreen", &FishNetScript::SetNextScreen);
+        .method("SetNextScreen", &FishNetScript::SetNextScreen)
+        .expectsDescendant(kToolPart)
+        .expectsNode(CleaningManager::kPath)
+        .expectsNode(CleaningManager::kBigBucketPath)
+        .expectsNode(MenuManager::kPath);
 }
 
 void FishNetScript::onCreate() {
-    Node* managerNode = Engine::current().find("CleaningManager");
-    cleaningManager = managerNode ? managerNode->get<CleaningManager>() : nullptr;
+    cleaningManager = CleaningManager::ofScene();
     if (!cleaningManager) Log::warning("FishNetScript: no CleaningManager in the scene");
     firstParent = node()->parent();
     fishCounter = 0;
@@ -189,11 +190,12 @@ void FishNetScript::contactFishOut(Node& other) {
         setTutorialTarget(kTargetTank);
     }
     if (!allFishMoved()) return;
-    Node* bucket = Engine::current().find(kBucketPath);
+    Node* bucket = Engine::current().find(CleaningManager::kBigBucketPath);
     if (auto* bucketAnim = bucket ? bucket->get<Animator>() : nullptr)
         bucketAnim->play("BucketArrive");
     else
-        Log::warning(std::string("FishNetScript: no animator at ") + kBucketPath);
+        Log::warning(std::string("FishNetScript: no animator at ") +
+                     CleaningManager::kBigBucketPath);
     leave(kLeaveAfterFishOut);
 }
 
@@ -302,8 +304,7 @@ void FishNetScript::SetNextScreen() {
     } else {
         Log::info("Game Over");
         GlobalVariables::coins += GlobalVariables::coinsRewardCleaning;
-        Node* canvas = Engine::current().find("Canvas");
-        if (auto* menu = canvas ? canvas->get<MenuManager>() : nullptr)
+        if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(MenuManager::kCoinAwardTitle,
                                    MenuManager::coinAwardText(GlobalVariables::coinsRewardCleaning,
                                                               GlobalVariables::coins));

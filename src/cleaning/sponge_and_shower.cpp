@@ -62,7 +62,10 @@ void SpongeAndShower::describe(TypeInfo<SpongeAndShower>& t) {
         .field("showerIntensity", &SpongeAndShower::showerIntensity)
         .field("showerParticles", &SpongeAndShower::showerParticles)
         .field("topMarker", &SpongeAndShower::topMarker)
-        .method("SetNextScreen", &SpongeAndShower::SetNextScreen);
+        .method("SetNextScreen", &SpongeAndShower::SetNextScreen)
+        .expectsDescendant(kToolPart)
+        .expectsNode(CleaningManager::kPath)
+        .expectsNode(CleaningManager::kBigBucketPath);
 }
 
 bool SpongeAndShower::isSponge() const {
@@ -83,8 +86,7 @@ void SpongeAndShower::onCreate() {
 // At the first run rather than at creation: nodes later in the scene are
 // not active yet while the scene's creations run.
 void SpongeAndShower::onStart() {
-    Node* manager = Engine::current().find("CleaningManager");
-    cleaningManager = manager ? manager->get<CleaningManager>() : nullptr;
+    cleaningManager = CleaningManager::ofScene();
     if (!cleaningManager) Log::warning("SpongeAndShower: no CleaningManager for " + node()->path());
 }
 
@@ -197,7 +199,7 @@ void SpongeAndShower::rinse(TriggerArea& stain, Image& dirt, Image& foam) {
     stain.setEnabled(false);
     CleaningManager::numOfStains -= 1;
     if (CleaningManager::numOfStains != 0) return;
-    Node* bucket = Engine::current().find("Canvas/PlayerObjects/Bucket");
+    Node* bucket = Engine::current().find(CleaningManager::kBigBucketPath);
     if (auto* animator = bucket ? bucket->get<Animator>() : nullptr)
         animator->setBool("BucketStayAway", false);
     else

@@ -2,16 +2,17 @@
 // A cleaning tool's smallest part, three first children below the tool
 // (tool, animated picture, picture, part): the net's bag, the trigger area
 // of the bucket tools and the sponge.
+#include <array>
 #include <cstddef>
 
 #include "platform/node.h"
 
 namespace ff {
 
+inline constexpr std::array<std::size_t, 3> kToolPart{0, 0, 0};
+
 inline Node* toolPart(const Node& tool) {
-    Node* part = tool.child(std::size_t{0});
-    for (int level = 1; level < 3 && part; ++level) part = part->child(std::size_t{0});
-    return part;
+    return tool.descendant(kToolPart);
 }
 
 }  // namespace ff

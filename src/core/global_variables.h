@@ -16,6 +16,7 @@ namespace ff {
 
 class GlobalVariables : public Component {
   public:
+    static constexpr const char* kPath = "GlobalVariables";
     // --- game-wide state. Until the component is created the arrays are
     // empty and the numbers 0.
     static std::vector<int> fishIndexes;  // kFishKinds slots; saved

@@ -35,7 +35,9 @@ void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
         .method("SetDeco", &DecorationManager::SetDeco)
         .method("InstantiateFishPrefab", &DecorationManager::InstantiateFishPrefab)
         .method("ClearTank", &DecorationManager::ClearTank)
-        .routine("LoadScene", &DecorationManager::LoadScene);
+        .routine("LoadScene", &DecorationManager::LoadScene)
+        .expectsChild(&DecorationManager::fishParent, kPlaceHoldersChild)
+        .expectsNode(DecorationTutorial::kPath);
 }
 
 void DecorationManager::onStart() {
@@ -79,9 +81,10 @@ void DecorationManager::InstantiateFishPrefab(int prefabIndex) {
 
 void DecorationManager::ClearTank() {
     if (!fishParent) return;
-    for (std::size_t i = 1; i < fishParent->childCount(); ++i) fishParent->child(i)->destroy();
+    for (std::size_t i = kPlaceHoldersChild + 1; i < fishParent->childCount(); ++i)
+        fishParent->child(i)->destroy();
     for (int& count : GlobalVariables::fishIndexes) count = 0;
-    if (Node* holders = fishParent->child(0)) {
+    if (Node* holders = fishParent->child(kPlaceHoldersChild)) {
         for (std::size_t k = 0; k < holders->childCount(); ++k) {
             showSprite(holders->child(k), emptySprite);
             if (k < GlobalVariables::decoIndexes.size())
@@ -113,7 +116,7 @@ Routine DecorationManager::LoadScene() {
     }
     GlobalVariables::sceneLoading = false;
     if (!GlobalVariables::decoTutorialShown) {
-        if (Node* n = Engine::current().find("Canvas/DecorationTutorial"))
+        if (Node* n = Engine::current().find(DecorationTutorial::kPath))
             if (auto* tutorial = n->get<DecorationTutorial>()) tutorial->StartTutorial();
     }
 }

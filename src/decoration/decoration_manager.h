@@ -17,11 +17,14 @@ namespace ff {
 
 class DecorationManager : public Component {
   public:
+    static constexpr const char* kTankPath = "Canvas/MainFishTank/InsideTank";
+    static constexpr const char* kSandPath = "Canvas/MainFishTank/InsideTank/Sand";
+    static constexpr std::size_t kPlaceHoldersChild = 0;  // of fishParent
     // Scene fields, in declaration order.
     Node* fishButtonsHolder = nullptr;
     Node* decosButtonsHolder = nullptr;    // child 1 of each button is its overlay
     std::vector<std::string> fishPrefabs;  // fish template names, in kind order
-    Node* fishParent = nullptr;            // the tank; child 0 holds the place holders
+    Node* fishParent = nullptr;            // the tank; the other children are fish
     Node* clone = nullptr;                 // the fish made last
     Sprite emptySprite;                    // a place holder after clearing
     std::vector<Sprite> decoSprites;       // decoration index to picture

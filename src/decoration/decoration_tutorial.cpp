@@ -33,7 +33,7 @@ void setAllListButtons(Node* holder, bool interactable) {
 
 // Removes the scene bindings of `button` and its overlay that call `target`.
 void dropBindingsTo(const Node* target, Node* button) {
-    for (Node* n : {button, button ? button->child(1) : nullptr}) {
+    for (Node* n : {button, button ? button->child(kOverlayChild) : nullptr}) {
         auto* b = n ? n->get<Button>() : nullptr;
         if (!b) continue;
         std::erase_if(b->onClick.bindings,
@@ -61,16 +61,24 @@ void DecorationTutorial::describe(TypeInfo<DecorationTutorial>& t) {
         .method("EndTutorial", &DecorationTutorial::EndTutorial)
         .method("DeactivateButtons", &DecorationTutorial::DeactivateButtons)
         .method("ActivateButtons", &DecorationTutorial::ActivateButtons)
-        .routine("AnimateHand", &DecorationTutorial::AnimateHand);
+        .routine("AnimateHand", &DecorationTutorial::AnimateHand)
+        .expectsChild(kHandChild)
+        .expectsDescendant(&DecorationTutorial::fishContentHolder, kFirstButtonOverlay)
+        .expectsNode(GlobalVariables::kPath);
+    for (const char* path : kFooterButtons) t.expectsNode(path);
+}
+
+Node* DecorationTutorial::firstFishButton() const {
+    return fishContentHolder ? fishContentHolder->child(kFirstButton) : nullptr;
 }
 
 void DecorationTutorial::onStart() {
     if (GlobalVariables::decoTutorialShown) {
         // The first fish button is bound to this object, which goes away now.
-        dropBindingsTo(node(), fishContentHolder ? fishContentHolder->child(0) : nullptr);
+        dropBindingsTo(node(), firstFishButton());
         node()->destroy();
     }
-    hand = node()->child(0);
+    hand = node()->child(kHandChild);
     if (hand) hand->setActive(false);
 }
 
@@ -81,8 +89,7 @@ void DecorationTutorial::showHand(const char* state) {
 
 void DecorationTutorial::StartTutorial() {
     DeactivateButtons();
-    if (Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr)
-        node()->setPosition(first->position());
+    if (Node* first = firstFishButton()) node()->setPosition(first->position());
     showHand("HandTapping");
 }
 
@@ -99,10 +106,10 @@ void DecorationTutorial::setLocked(bool locked) {
 
 void DecorationTutorial::DeactivateButtons() {
     setLocked(true);
-    Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr;
+    Node* first = firstFishButton();
     if (!first) return;
     if (auto* b = first->get<Button>()) b->interactable = true;
-    if (Node* overlay = first->child(1)) overlay->setActive(false);
+    if (Node* overlay = first->child(kOverlayChild)) overlay->setActive(false);
 }
 
 void DecorationTutorial::ActivateButtons() {
@@ -111,7 +118,7 @@ void DecorationTutorial::ActivateButtons() {
 
 void DecorationTutorial::ButtonClicked() {
     if (GlobalVariables::decoTutorialShown) return;
-    if (Node* first = fishContentHolder ? fishContentHolder->child(0) : nullptr)
+    if (Node* first = firstFishButton())
         if (auto* b = first->get<Button>()) b->interactable = false;
     fish = mainTank ? mainTank->child(1) : nullptr;
     if (hand) hand->setActive(false);
@@ -148,7 +155,7 @@ void DecorationTutorial::StopAnimateHand() {
 void DecorationTutorial::EndTutorial() {
     stopAllRoutines();
     GlobalVariables::decoTutorialShown = true;
-    if (Node* n = Engine::current().find("GlobalVariables"))
+    if (Node* n = Engine::current().find(GlobalVariables::kPath))
         if (auto* state = n->get<GlobalVariables>()) state->Save();
     ActivateButtons();
     if (hand) hand->setActive(false);

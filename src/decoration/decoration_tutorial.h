@@ -2,6 +2,9 @@
 // The first visit's lesson: a hand taps on the first fish button, then
 // shows dragging the new fish onto the trash can. Everything else is locked
 // until the fish lands in the trash; then the lesson is saved as shown.
+#include <array>
+
+#include "decoration/tank_contents.h"
 #include "platform/component.h"
 #include "platform/registry.h"
 
@@ -12,6 +15,9 @@ class Scrollbar;
 class DecorationTutorial : public Component {
   public:
     static constexpr const char* kPath = "Canvas/DecorationTutorial";
+    static constexpr std::size_t kHandChild = 0;
+    static constexpr std::size_t kFirstButton = 0;  // of fishContentHolder
+    static constexpr std::array<std::size_t, 2> kFirstButtonOverlay{kFirstButton, kOverlayChild};
 
     // Fields, in declaration order.
     Node* mainTank = nullptr;           // child 1 is the first fish added
@@ -21,7 +27,7 @@ class DecorationTutorial : public Component {
     Scrollbar* decoScrollBar = nullptr;
     Node* bucket = nullptr;  // where the hand glides to (the trash can)
     float handSpeed = 0;     // world units per second
-    Node* hand = nullptr;    // child 0; found at the first run
+    Node* hand = nullptr;    // child kHandChild; found at the first run
     Node* fish = nullptr;    // the fish pointed at
 
     static void describe(TypeInfo<DecorationTutorial>& t);
@@ -44,6 +50,7 @@ class DecorationTutorial : public Component {
     void ActivateButtons();
 
   private:
+    Node* firstFishButton() const;
     void setLocked(bool locked);
     void showHand(const char* state);
 };

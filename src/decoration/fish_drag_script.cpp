@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_variables.h"
+#include "decoration/decoration_manager.h"
 #include "decoration/decoration_tutorial.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
@@ -11,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/trigger_area.h"
+#include "shell/menu_manager.h"
 
 namespace ff {
 namespace {
@@ -40,14 +42,18 @@ void FishDragScript::describe(TypeInfo<FishDragScript>& t) {
         .field("tank", &FishDragScript::tank)
         .field("anim", &FishDragScript::anim)
         .method("FishPickedUp", &FishDragScript::FishPickedUp)
-        .method("FishPutDown", &FishDragScript::FishPutDown);
+        .method("FishPutDown", &FishDragScript::FishPutDown)
+        .expectsNode(MenuManager::kPath)
+        .expectsNode(DecorationManager::kSandPath)
+        .expectsNode(DecorationManager::kTankPath)
+        .expectsNode(kTrashPath);
 }
 
 void FishDragScript::onStart() {
     Engine& engine = Engine::current();
-    canvas = engine.find("Canvas");
-    sand = engine.find("Canvas/MainFishTank/InsideTank/Sand");
-    tank = engine.find("Canvas/MainFishTank/InsideTank");
+    canvas = engine.find(MenuManager::kPath);
+    sand = engine.find(DecorationManager::kSandPath);
+    tank = engine.find(DecorationManager::kTankPath);
     if (Node* body = node()->child(0)) anim = body->get<Animator>();
     currentPosition = node()->localPosition();
 }

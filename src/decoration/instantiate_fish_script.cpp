@@ -1,5 +1,6 @@
 #include "decoration/instantiate_fish_script.h"
 
+#include "decoration/decoration_manager.h"
 #include "decoration/tank_contents.h"
 #include "platform/engine.h"
 
@@ -9,11 +10,12 @@ void InstantiateFishScript::describe(TypeInfo<InstantiateFishScript>& t) {
     t.field("prefab", &InstantiateFishScript::prefab)
         .field("parent", &InstantiateFishScript::parent)
         .field("clone", &InstantiateFishScript::clone)
-        .method("InstantiateFishPrefab", &InstantiateFishScript::InstantiateFishPrefab);
+        .method("InstantiateFishPrefab", &InstantiateFishScript::InstantiateFishPrefab)
+        .expectsNode(DecorationManager::kTankPath);
 }
 
 void InstantiateFishScript::onStart() {
-    parent = Engine::current().find("Canvas/MainFishTank/InsideTank");
+    parent = Engine::current().find(DecorationManager::kTankPath);
 }
 
 void InstantiateFishScript::InstantiateFishPrefab() {

@@ -47,7 +47,7 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
 void setListButtonInteractable(Node* buttonNode, bool interactable) {
     if (!buttonNode) return;
     setInteractable(buttonNode, interactable);
-    setInteractable(buttonNode->child(1), interactable);
+    setInteractable(buttonNode->child(kOverlayChild), interactable);
 }
 
 }  // namespace ff

@@ -2,6 +2,7 @@
 // What the decoration scene's fish buttons and manager share: adding one
 // fish to the tank, and switching a list button on or off together with the
 // button on its overlay child.
+#include <cstddef>
 #include <string>
 
 #include "platform/node.h"
@@ -15,7 +16,9 @@ namespace ff {
 // Returns the fish, or nullptr when the template cannot be made.
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind);
 
-// The list button on `buttonNode` and the one on its overlay child (child 1).
+inline constexpr std::size_t kOverlayChild = 1;  // of a list button
+
+// The list button on `buttonNode` and the one on its overlay child.
 void setListButtonInteractable(Node* buttonNode, bool interactable);
 
 }  // namespace ff

@@ -12,7 +12,8 @@ void ItemDragScript::describe(TypeInfo<ItemDragScript>& t) {
         .field("originalScale", &ItemDragScript::originalScale)
         .field("topLimit", &ItemDragScript::topLimit)
         .field("targetPosition", &ItemDragScript::targetPosition)
-        .field("screenPoint", &ItemDragScript::screenPoint);
+        .field("screenPoint", &ItemDragScript::screenPoint)
+        .expectsNodeUnless(&ItemDragScript::topLimitTransform, kTopLimitPath);
 }
 
 void ItemDragScript::onCreate() {
@@ -22,7 +23,7 @@ void ItemDragScript::onCreate() {
 
 void ItemDragScript::onStart() {
     if (!topLimitTransform) {
-        topLimitTransform = Engine::current().find("Canvas/TopLimit");
+        topLimitTransform = Engine::current().find(kTopLimitPath);
         if (!topLimitTransform) {
             Log::warning("There is no 'TopLimit' game object on the scene!");
             return;

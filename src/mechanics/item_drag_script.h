@@ -9,7 +9,8 @@ namespace ff {
 class ItemDragScript : public DragItem {
   public:
     // Fields besides the shared ones.
-    Node* topLimitTransform = nullptr;  // marker of the top limit; else "Canvas/TopLimit"
+    static constexpr const char* kTopLimitPath = "Canvas/TopLimit";  // without the field
+    Node* topLimitTransform = nullptr;  // marker of the top limit; else kTopLimitPath
     Vec3 originalScale{1, 1, 1};        // local scale at creation
     Vec3 topLimit{0, 0, 0};             // world position of the marker, taken at the first run
     Vec3 targetPosition{0, 0, 0};       // drag target, world

@@ -42,6 +42,13 @@ Node* Node::child(std::size_t index) const {
     return index < children_.size() ? children_[index].get() : nullptr;
 }
 
+Node* Node::descendant(std::span<const std::size_t> indexes) const {
+    const Node* n = this;
+    for (std::size_t i : indexes)
+        if (!(n = n->child(i))) return nullptr;
+    return const_cast<Node*>(n);
+}
+
 Node* Node::child(std::string_view name) const {
     for (const auto& c : children_)
         if (c->name_ == name) return c.get();

@@ -6,6 +6,7 @@
 // removal only happens at the end of a frame, so a Node* stays valid for the
 // rest of the frame in which it was obtained.
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,8 @@ class Node {
     std::size_t childCount() const { return children_.size(); }
     Node* child(std::size_t index) const;      // nullptr when out of range
     Node* child(std::string_view name) const;  // first direct child with that name
+    // child(i0)->child(i1)->...; nullptr when one of them is missing.
+    Node* descendant(std::span<const std::size_t> indexes) const;
     // Slash-separated path below this node ("Holder/Hand"), inactive nodes included.
     Node* find(std::string_view path) const;
     // Path from the root, e.g. "Canvas/PopUps/PopUpMessage".

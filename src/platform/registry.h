@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -52,8 +53,9 @@ struct NodeLink {
     enum class From { Scene, Own, Field };
     From from = From::Scene;
     std::string field;  // From::Field: the field holding the node the lookup starts at
-    std::string path;   // empty: the child at `child`
-    std::size_t child = 0;
+    std::string path;   // empty: the child found by `children`
+    std::vector<std::size_t> children;  // indexes: the child, its child, ...
+    std::string scene;                  // made only in this scene; empty: in any
     // From::Own / Field: the node the lookup starts at; nullptr (an empty
     // field) when the code makes no lookup. From::Scene: nullptr when a
     // field set in the scene stands in for the lookup; else any node.
@@ -182,44 +184,52 @@ class TypeInfo {
     // --- nodes the type's code looks up; declare the constant the lookup uses
     // Engine::find(scenePath) in every scene holding the type.
     TypeInfo& expectsNode(std::string_view scenePath) {
-        return link({NodeLink::From::Scene, {}, std::string(scenePath), 0, [](const Component& c) {
-                         return c.node();
-                     }});
+        return link(NodeLink::From::Scene, {}, scenePath, {}, ownNode);
     }
     // The same, made only while `field` is left empty in the scene.
     template <class F>
     TypeInfo& expectsNodeUnless(F T::*field, std::string_view scenePath) {
-        return link({NodeLink::From::Scene, fieldName(field), std::string(scenePath), 0,
-                     [field](const Component& c) -> const Node* {
-                         return detail::nodeOf(static_cast<const T&>(c).*field) ? nullptr
-                                                                                : c.node();
-                     }});
+        return link(NodeLink::From::Scene, fieldName(field), scenePath, {},
+                    [field](const Component& c) -> const Node* {
+                        return detail::nodeOf(static_cast<const T&>(c).*field) ? nullptr : c.node();
+                    });
     }
-    // node()->find(path).
+    // node()->find(path), node()->child(index), node()->descendant(indexes).
     TypeInfo& expectsBelow(std::string_view path) {
-        return link({NodeLink::From::Own, {}, std::string(path), 0, [](const Component& c) {
-                         return c.node();
-                     }});
+        return link(NodeLink::From::Own, {}, path, {}, ownNode);
     }
-    // node()->child(index).
-    TypeInfo& expectsChild(std::size_t index) {
-        return link(
-            {NodeLink::From::Own, {}, {}, index, [](const Component& c) { return c.node(); }});
+    TypeInfo& expectsChild(std::size_t index) { return expectsDescendant({&index, 1}); }
+    TypeInfo& expectsDescendant(std::span<const std::size_t> indexes) {
+        return link(NodeLink::From::Own, {}, {}, {indexes.begin(), indexes.end()}, ownNode);
     }
     // field->find(path) / field->child(index), where the field is set.
     template <class F>
     TypeInfo& expectsBelow(F T::*field, std::string_view path) {
-        return link(
-            {NodeLink::From::Field, fieldName(field), std::string(path), 0, fieldNode(field)});
+        return link(NodeLink::From::Field, fieldName(field), path, {}, fieldNode(field));
     }
     template <class F>
     TypeInfo& expectsChild(F T::*field, std::size_t index) {
-        return link({NodeLink::From::Field, fieldName(field), {}, index, fieldNode(field)});
+        return expectsDescendant(field, {&index, 1});
+    }
+    template <class F>
+    TypeInfo& expectsDescendant(F T::*field, std::span<const std::size_t> indexes) {
+        return link(NodeLink::From::Field, fieldName(field), {}, {indexes.begin(), indexes.end()},
+                    fieldNode(field));
+    }
+    // The link declared last is made only in that scene (the code asks for
+    // it by the scene's name).
+    TypeInfo& inScene(std::string_view scene) {
+        if (!d_.links.empty()) d_.links.back().scene = scene;
+        return *this;
     }
 
   private:
-    TypeInfo& link(NodeLink l) {
-        d_.links.push_back(std::move(l));
+    static const Node* ownNode(const Component& c) { return c.node(); }
+    TypeInfo& link(NodeLink::From from, std::string field, std::string_view path,
+                   std::vector<std::size_t> children,
+                   std::function<const Node*(const Component&)> start) {
+        d_.links.push_back(
+            {from, std::move(field), std::string(path), std::move(children), {}, std::move(start)});
         return *this;
     }
     template <class F>

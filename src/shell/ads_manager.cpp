@@ -9,15 +9,6 @@
 #include "shell/menu_manager.h"
 
 namespace ff {
-namespace {
-
-MenuManager* sceneMenuManager() {
-    Node* canvas = Engine::current().find("Canvas");
-    return canvas ? canvas->get<MenuManager>() : nullptr;
-}
-
-}  // namespace
-
 AdsManager* AdsManager::instance_ = nullptr;
 
 void AdsManager::describe(TypeInfo<AdsManager>& t) {
@@ -96,7 +87,7 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         return;
     }
     requestVideo();
-    if (MenuManager* menu = sceneMenuManager())
+    if (MenuManager* menu = MenuManager::ofScene())
         menu->ShowPopUpMessage("Video not ready", "Please try again later.");
 }
 
@@ -108,13 +99,13 @@ void AdsManager::VideoRewarded() {
         Log::info("------PopUpFreeCoins------");
         GlobalVariables::coins += kRewardCoins;
         const std::string balance = std::to_string(GlobalVariables::coins);
-        if (MenuManager* menu = sceneMenuManager())
+        if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(
                 "Success!",
                 "You have added 100 coins to your account. Now you have: " + balance + " coins.");
         if (Engine::current().sceneName() != "AquariumCleaning") MenuManager::showCoins();
     }
-    Node* state = Engine::current().find("GlobalVariables");
+    Node* state = Engine::current().find(GlobalVariables::kPath);
     if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
     Log::info("------GlobalVariables------");
 }

@@ -73,7 +73,22 @@ void MenuManager::describe(TypeInfo<MenuManager>& t) {
         .method("ShowVideoReward", &MenuManager::ShowVideoReward)
         .method("OnReward", &MenuManager::OnReward)
         .method("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink)
-        .routine("HidePopUp", &MenuManager::HidePopUp);
+        .routine("HidePopUp", &MenuManager::HidePopUp)
+        .expectsNode(kTransitionPath)
+        .expectsNode(kCoinLabelPath)
+        .expectsNode(kCoinsPath)
+        .inScene(kDoctorScene)
+        .expectsBelow(kRatePopUpPath)
+        .inScene(kMainScene)
+        .expectsDescendant(kCleaningFirstElement)
+        .inScene(kCleaningScene);
+    for (const TextPopUp* p : {&kMessage, &kDialog})
+        t.expectsBelow(p->panel).expectsBelow(p->title).expectsBelow(p->body);
+}
+
+MenuManager* MenuManager::ofScene() {
+    Node* canvas = Engine::current().find(kPath);
+    return canvas ? canvas->get<MenuManager>() : nullptr;
 }
 
 // ------------------------------------------------------------ per-scene set-up
@@ -83,7 +98,7 @@ void MenuManager::onStart() {
     playTransition("TransitionHide");
     const std::string& scene = Engine::current().sceneName();
     if (SoundManager* sound = SoundManager::Instance()) {
-        if (scene == "MainScene") {
+        if (scene == kMainScene) {
             sound->Stop_GameplayMusic();
             sound->Play_MenuMusic();
         } else {
@@ -93,17 +108,14 @@ void MenuManager::onStart() {
     }
     for (Node* n : disabledObjects)
         if (n) n->setActive(false);
-    if (scene == "MainScene") runStartCounterCheck();
-    if (scene == "AquariumCleaning") {
-        Node* first = node()->child(std::size_t{0});
-        if (Node* element = first ? first->child(std::size_t{0}) : nullptr)
-            element->setActive(true);
-    }
+    if (scene == kMainScene) runStartCounterCheck();
+    if (scene == kCleaningScene)
+        if (Node* element = node()->descendant(kCleaningFirstElement)) element->setActive(true);
     // Every scene that shows the counter starts with the balance (the main
     // menu's would otherwise show whatever its scene file says).
     showCoins();
-    if (scene == "AquariumDoctor")
-        if (Node* coins = Engine::current().find("Canvas/Coins"))
+    if (scene == kDoctorScene)
+        if (Node* coins = Engine::current().find(kCoinsPath))
             coins->setAnchoredPosition({150, -50});
 }
 
@@ -117,7 +129,7 @@ void MenuManager::runStartCounterCheck() {
         Prefs::setInt("appStartedNumber", 0);
         Prefs::flush();
         // The player has played a while without answering: ask now.
-        if (Node* rate = node()->find("PopUps/PopUpRate")) ShowPopUpMenu(rate);
+        if (Node* rate = node()->find(kRatePopUpPath)) ShowPopUpMenu(rate);
     }
 }
 
@@ -133,8 +145,8 @@ void MenuManager::onFrame() {
         }
     }
     if (!top) {
-        if (Engine::current().sceneName() != "MainScene")
-            LoadSceneAndShowTransitionScreen("MainScene");
+        if (Engine::current().sceneName() != kMainScene)
+            LoadSceneAndShowTransitionScreen(kMainScene);
     } else {
         pressBackOn(*top);
     }

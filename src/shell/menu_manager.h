@@ -1,6 +1,7 @@
 #pragma once
 // One per scene, on "Canvas": the per-scene set-up, the back key, scene
 // changes through the transition, and the menus and pop-ups of the scene.
+#include <array>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ class Menu;
 
 class MenuManager : public Component {
   public:
+    static constexpr const char* kPath = "Canvas";  // the scene's canvas, which holds the manager
+    // The manager on kPath in the loaded scenes; nullptr if there is none.
+    static MenuManager* ofScene();
     static constexpr const char* kTransitionPath = "Canvas/TransitionScreenHolder/AnimationHolder";
     static constexpr float kPopUpCloseSeconds = 0.5f;
 
@@ -69,7 +73,14 @@ class MenuManager : public Component {
     // On a regain after a reward, grants it; every change clears the flag.
     void onFocus(bool focused) override;
 
+    static constexpr const char* kCoinsPath = "Canvas/Coins";
     static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
+    static constexpr const char* kRatePopUpPath = "PopUps/PopUpRate";  // below the manager
+    static constexpr const char* kMainScene = "MainScene";
+    static constexpr const char* kCleaningScene = "AquariumCleaning";
+    static constexpr const char* kDoctorScene = "AquariumDoctor";
+    // In the cleaning scene: its first child's first child, shown at the start.
+    static constexpr std::array<std::size_t, 2> kCleaningFirstElement{0, 0};
     // Shows GlobalVariables::coins on the coin label, in decimal.
     static void showCoins();
 

@@ -18,7 +18,15 @@ void Rate::describe(TypeInfo<Rate>& t) {
         .method("NoThanks", &Rate::NoThanks)
         .method("ShowRateMenu", &Rate::ShowRateMenu)
         .method("HideRateMenu", &Rate::HideRateMenu)
-        .routine("ActivateStars", &Rate::ActivateStars);
+        .routine("ActivateStars", &Rate::ActivateStars)
+        .expectsNode(kPopUpPath)
+        .expectsNode(MenuManager::kPath);
+    for (int k = 1; k <= kStarCount; ++k) t.expectsNode(starPath(k));
+}
+
+std::string Rate::starPath(int k) {
+    const std::string n = std::to_string(k);
+    return "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG" + n + "/Star" + n;
 }
 
 void Rate::onStart() {
@@ -40,14 +48,12 @@ void Rate::RateClicked(int number) {
 
 Routine Rate::ActivateStars(int number) {
     for (int k = 1; k <= number; ++k) {
-        std::string path =
-            std::string(kStarsPath) + std::to_string(k) + "/Star" + std::to_string(k);
-        if (Node* star = Engine::current().find(path))
+        if (Node* star = Engine::current().find(starPath(k)))
             if (auto* image = star->get<Image>()) image->setEnabled(true);
     }
     App::openUrl(rateURL);
     co_await wait(0.5f);
-    HideRateMenu(Engine::current().find("PopUpRate"));
+    HideRateMenu(Engine::current().find(kPopUpPath));
     co_await wait(0.5f);
     co_await nextFrame();
     rememberAnswer();
@@ -55,7 +61,7 @@ Routine Rate::ActivateStars(int number) {
 
 void Rate::NoThanks() {
     rememberAnswer();
-    HideRateMenu(Engine::current().find("PopUpRate"));
+    HideRateMenu(Engine::current().find(kPopUpPath));
 }
 
 void Rate::ShowRateMenu() {
@@ -63,9 +69,7 @@ void Rate::ShowRateMenu() {
 }
 
 void Rate::HideRateMenu(Node* menu) {
-    Node* canvas = Engine::current().find("Canvas");
-    if (auto* manager = canvas ? canvas->get<MenuManager>() : nullptr)
-        manager->startRoutine("HidePopUp", menu);
+    if (MenuManager* manager = MenuManager::ofScene()) manager->startRoutine("HidePopUp", menu);
 }
 
 }  // namespace ff

@@ -9,8 +9,10 @@ namespace ff {
 
 class Rate : public Component {
   public:
-    static constexpr const char* kStarsPath =
-        "PopUpRate/AnimationHolder/Body/ContentHolder/StarsHolder/StarBG";
+    static constexpr const char* kPopUpPath = "PopUpRate";
+    static constexpr int kStarCount = 5;
+    // "…/StarBG<k>/Star<k>" for k = 1 .. kStarCount.
+    static std::string starPath(int k);
 
     // 1 once the player answered; mirrors the prefs key "alreadyRated".
     static int alreadyRated;

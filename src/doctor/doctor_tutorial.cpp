@@ -27,6 +27,7 @@ void DoctorTutorial::describe(TypeInfo<DoctorTutorial>& t) {
         .field("target", &DoctorTutorial::target)
         .field("currentObject", &DoctorTutorial::currentObject)
         .field("hand", &DoctorTutorial::hand)
+        .expectsChild(kHandChild)
         .field("distance", &DoctorTutorial::distance)
         .field("go", &DoctorTutorial::go)
         .method("StartTutorial", &DoctorTutorial::StartTutorial)
@@ -40,7 +41,7 @@ void DoctorTutorial::describe(TypeInfo<DoctorTutorial>& t) {
 }
 
 void DoctorTutorial::onStart() {
-    hand = node()->child(std::size_t{0});
+    hand = node()->child(kHandChild);
     if (hand)
         hand->setActive(false);
     else

@@ -12,6 +12,8 @@ class HoldItemOverItem;
 
 class DoctorTutorial : public Component {
   public:
+    static constexpr const char* kPath = "Canvas/DoctorTutorial";
+    static constexpr std::size_t kHandChild = 0;
     // While true the hint does not appear; set by the tools, cleared when
     // their work ends, by a pop-up choice and by UnpauseTutorial.
     static inline bool tutorialPaused = false;

@@ -76,7 +76,8 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .method("DeactivateAll", &LevelManager::DeactivateAll)
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
         .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
-        .method("PlayClockAnimation", &LevelManager::PlayClockAnimation);
+        .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
+        .expectsNode(DoctorTutorial::kPath);
 }
 
 void LevelManager::onCreate() {
@@ -98,7 +99,7 @@ void LevelManager::DeactivateAll() {
 }
 
 void LevelManager::PatientSetUp(int index) {
-    Node* tutorialNode = Engine::current().find("Canvas/DoctorTutorial");
+    Node* tutorialNode = Engine::current().find(DoctorTutorial::kPath);
     if (auto* tutorial = tutorialNode ? tutorialNode->get<DoctorTutorial>() : nullptr)
         tutorial->StartTutorial();
     else

@@ -1,6 +1,7 @@
 #include "doctor/patient_done.h"
 
 #include "core/global_variables.h"
+#include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_nodes.h"
 #include "doctor/level_manager.h"
 #include "platform/engine.h"
@@ -13,8 +14,7 @@ namespace ff {
 void awardDoctorCoins() {
     GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
     MenuManager::showCoins();
-    Node* canvas = Engine::current().find("Canvas");
-    if (auto* menu = canvas ? canvas->get<MenuManager>() : nullptr)
+    if (MenuManager* menu = MenuManager::ofScene())
         menu->ShowPopUpDialog(
             MenuManager::kCoinAwardTitle,
             MenuManager::coinAwardText(GlobalVariables::coinsRewardDoctor, GlobalVariables::coins));
@@ -29,8 +29,8 @@ void patientDone(std::string_view sound) {
     else
         Log::warning("patient done: no level manager");
     awardDoctorCoins();
-    hold_item::setActive(Engine::current().find("Canvas/DoctorTutorial"), false,
-                         "Canvas/DoctorTutorial");
+    hold_item::setActive(Engine::current().find(DoctorTutorial::kPath), false,
+                         DoctorTutorial::kPath);
 }
 
 }  // namespace ff

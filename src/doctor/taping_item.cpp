@@ -51,7 +51,8 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .method("EnableMovementForAllItems", &T::EnableMovementForAllItems)
         .routine("TapedCoroutine", &T::TapedCoroutine)
         .routine("GoToPositionAndAnimateCoroutine", &T::GoToPositionAndAnimateCoroutine)
-        .routine("DisableMovementForAllItemsAfterTime", &T::DisableMovementForAllItemsAfterTime);
+        .routine("DisableMovementForAllItemsAfterTime", &T::DisableMovementForAllItemsAfterTime)
+        .expectsChild(kShownAtTargetChild);
 }
 
 ItemDragScript* TapingItem::drag() const {

@@ -68,6 +68,7 @@ class TapingItem : public Component {
     static constexpr float kTapSeconds = 0.7f;
     static constexpr float kHideTargetSeconds = 1;
 
+    static constexpr std::size_t kShownAtTargetChild = 1;  // shown once the target is reached
     static void describe(TypeInfo<TapingItem>& t);
 
     // Every target done (also for no targets).

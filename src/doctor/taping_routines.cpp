@@ -56,7 +56,7 @@ Routine TapingItem::GoToPositionAndAnimateCoroutine(Node* target) {
     readyForTapping = true;
     node()->setPosition(target->position());
     if (setItemScaleWhenTargetReached) node()->setLocalScale(itemReachedScale);
-    hold_item::setActive(node()->child(1), true, name() + " child 1");
+    hold_item::setActive(node()->child(kShownAtTargetChild), true, name() + " child 1");
     if (LevelManager* lm = levelManagerFor(name())) lm->DeactivateInnerItemsDragging();
 }
 

@@ -14,7 +14,7 @@ void ThroatObject::onContactEnd(TriggerArea& other) {
 
 void ThroatObject::setGate(const TriggerArea& other, bool on) {
     if (other.name() != "BlacknessHolder") return;
-    Node* gate = node()->child(0);
+    Node* gate = node()->child(kGateChild);
     if (!gate) return;
     if (auto* area = gate->get<TriggerArea>()) area->setEnabled(on);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The throat: its gate child (child 0, with a box trigger area) takes part
+// The throat: its gate child (kGateChild, with a box trigger area) takes part
 // in contacts only while the object "BlacknessHolder" overlaps the throat.
 #include "platform/registry.h"
 
@@ -7,7 +7,8 @@ namespace ff {
 
 class ThroatObject : public Component {
   public:
-    static void describe(TypeInfo<ThroatObject>&) {}
+    static constexpr std::size_t kGateChild = 0;
+    static void describe(TypeInfo<ThroatObject>& t) { t.expectsChild(kGateChild); }
 
     void onContactBegin(TriggerArea& other) override;
     void onContactEnd(TriggerArea& other) override;

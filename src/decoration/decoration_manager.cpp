@@ -37,7 +37,8 @@ void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
         .method("ClearTank", &DecorationManager::ClearTank)
         .routine("LoadScene", &DecorationManager::LoadScene)
         .expectsChild(&DecorationManager::fishParent, kPlaceHoldersChild)
-        .expectsNode(DecorationTutorial::kPath);
+        .expectsNode(DecorationTutorial::kPath)
+        .instantiates(&DecorationManager::fishPrefabs);
 }
 
 void DecorationManager::onStart() {

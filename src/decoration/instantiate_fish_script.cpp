@@ -11,7 +11,8 @@ void InstantiateFishScript::describe(TypeInfo<InstantiateFishScript>& t) {
         .field("parent", &InstantiateFishScript::parent)
         .field("clone", &InstantiateFishScript::clone)
         .method("InstantiateFishPrefab", &InstantiateFishScript::InstantiateFishPrefab)
-        .expectsNode(DecorationManager::kTankPath);
+        .expectsNode(DecorationManager::kTankPath)
+        .instantiates(&InstantiateFishScript::prefab);
 }
 
 void InstantiateFishScript::onStart() {

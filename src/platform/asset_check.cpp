@@ -102,9 +102,10 @@ std::string describeLink(const NodeLink& l) {
 class Checker {
   public:
     // `scene`: the scene's name, empty for a template on its own.
-    Checker(std::vector<std::string>& problems, std::string file, std::string scene,
+    Checker(Engine& engine, std::vector<std::string>& problems, std::string file, std::string scene,
             Nodes sceneRoots)
-        : problems_(problems),
+        : engine_(engine),
+          problems_(problems),
           file_(std::move(file)),
           scene_(std::move(scene)),
           sceneRoots_(std::move(sceneRoots)) {}
@@ -113,8 +114,11 @@ class Checker {
     void check(const Nodes& own) {
         auto visit = [&](const Node& n) {
             for (const auto& c : n.components()) {
-                for (const TypeDesc* d = c->typeDesc(); d; d = d->base)
+                for (const TypeDesc* d = c->typeDesc(); d; d = d->base) {
                     for (const NodeLink& l : d->links) checkLink(*c, d->name, l);
+                    for (const TemplateLink& t : d->templates) checkCopies(*c, d->name, t);
+                }
+                if (copy_) continue;
                 if (const auto* a = dynamic_cast<const Animator*>(c.get())) checkTracks(*a);
             }
         };
@@ -127,6 +131,8 @@ class Checker {
     void checkLink(const Component& c, const std::string& type, const NodeLink& l) {
         const Node* start = l.start(c);
         if (!start || (!l.scene.empty() && l.scene != scene_)) return;
+        // A copy's own links were checked with the template itself.
+        if (copy_ && l.from != NodeLink::From::Scene) return;
         bool found = false;
         if (l.from == NodeLink::From::Scene) {
             if (scene_.empty()) return;
@@ -136,6 +142,30 @@ class Checker {
                 (l.path.empty() ? start->descendant(l.children) : start->find(l.path)) != nullptr;
         }
         if (!found) report(*c.node(), type + " " + describeLink(l) + ", which is not there");
+    }
+
+    // A copy lands in the scene: its links into the scene must hold there.
+    void checkCopies(const Component& c, const std::string& type, const TemplateLink& t) {
+        if (scene_.empty()) return;
+        for (const std::string& name : t.names(c)) {
+            if (name.empty() || !copied_.insert(name).second) continue;
+            const std::string file = "templates/" + name + ".json";
+            if (!Assets::exists(file)) {
+                report(*c.node(), type + " copies template '" + name + "' (field '" + t.field +
+                                      "'), which does not exist");
+                continue;
+            }
+            std::unique_ptr<Node> copy;
+            try {
+                copy = SceneLoader::buildTemplate(engine_, name);
+            } catch (const LoadError&) {
+                continue;  // reported with the template itself
+            }
+            Checker inScene(engine_, problems_, file + " as copied into " + file_, scene_,
+                            sceneRoots_);
+            inScene.copy_ = true;
+            inScene.check({copy.get()});
+        }
     }
 
     void checkTracks(const Animator& a) {
@@ -152,10 +182,13 @@ class Checker {
         problems_.push_back(file_ + ": node '" + n.path() + "': " + what);
     }
 
+    Engine& engine_;
     std::vector<std::string>& problems_;
     std::string file_;
     std::string scene_;
     Nodes sceneRoots_;
+    std::set<std::string> copied_;
+    bool copy_ = false;  // a template copy made by code
 };
 
 Nodes keptAlive(const Engine& engine) {
@@ -180,7 +213,7 @@ void checkScene(Engine& engine, const std::string& name, const Nodes& lifelong,
     Nodes own, all = lifelong;
     for (const auto& r : built) own.push_back(r.get());
     all.insert(all.end(), own.begin(), own.end());
-    Checker(problems, file, name, all).check(own);
+    Checker(engine, problems, file, name, all).check(own);
 }
 
 void checkTemplate(Engine& engine, const std::string& name, std::vector<std::string>& problems) {
@@ -191,7 +224,7 @@ void checkTemplate(Engine& engine, const std::string& name, std::vector<std::str
         problems.push_back(e.what());
         return;
     }
-    Checker(problems, "templates/" + name + ".json", {}, {root.get()}).check({root.get()});
+    Checker(engine, problems, "templates/" + name + ".json", {}, {root.get()}).check({root.get()});
 }
 
 }  // namespace

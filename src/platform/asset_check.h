@@ -3,7 +3,8 @@
 // playing them: each one loads (references, bindings and animation events
 // resolve), each animation track's node exists, and each node that a
 // component's code looks up by path or child index (the links its
-// describe() declares) exists wherever the component is.
+// describe() declares) exists wherever the component is, also in the
+// copies of templates that the code makes in a scene.
 #include <string>
 #include <string_view>
 #include <vector>

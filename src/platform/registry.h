@@ -62,6 +62,12 @@ struct NodeLink {
     std::function<const Node*(const Component&)> start;
 };
 
+// A field naming templates that the type's code copies into the scene.
+struct TemplateLink {
+    std::string field;
+    std::function<std::vector<std::string>(const Component&)> names;
+};
+
 struct TypeDesc {
     std::string name;
     std::type_index type = typeid(void);
@@ -71,6 +77,7 @@ struct TypeDesc {
     std::vector<MethodDesc> methods;
     std::vector<RoutineDesc> routines;
     std::vector<NodeLink> links;
+    std::vector<TemplateLink> templates;
     // The type overrides Component::onPhysicsStep (while no live component
     // does, the engine skips that pass).
     bool physicsStep = true;
@@ -215,6 +222,20 @@ class TypeInfo {
     TypeInfo& expectsDescendant(F T::*field, std::span<const std::size_t> indexes) {
         return link(NodeLink::From::Field, fieldName(field), {}, {indexes.begin(), indexes.end()},
                     fieldNode(field));
+    }
+    // The template(s) named by a string field (or a list of them) are copied
+    // into the scene by the code: they must exist, and the nodes their code
+    // looks up in the scene must be there.
+    template <class F>
+    TypeInfo& instantiates(F T::*field) {
+        d_.templates.push_back({fieldName(field), [field](const Component& c) {
+                                    const F& v = static_cast<const T&>(c).*field;
+                                    if constexpr (std::is_same_v<F, std::string>)
+                                        return std::vector<std::string>{v};
+                                    else
+                                        return std::vector<std::string>(v.begin(), v.end());
+                                }});
+        return *this;
     }
     // The link declared last is made only in that scene (the code asks for
     // it by the scene's name).

@@ -37,6 +37,14 @@ struct LinkProbe : Component {
     }
 };
 
+// Copies templates into the scene, as a fish button does.
+struct Maker : Component {
+    std::vector<std::string> kinds;
+    static void describe(TypeInfo<Maker>& t) {
+        t.field("kinds", &Maker::kinds).instantiates(&Maker::kinds);
+    }
+};
+
 // Keeps its node for the whole run, as the start scene's services do.
 struct Lifelong : Component {
     static void describe(TypeInfo<Lifelong>&) {}
@@ -140,6 +148,17 @@ const Case kCases[] = {
           "children": [{"name": "Parts", "children": [{"name": "Wheel"}]}]})"},
       {"scenes/Day.json", scene({kWorld, R"({"template": "Spare"})", kHolder})}},
      {}},
+    {"templates the code copies into the scene",
+     {{"templates/Cart.json", R"({"name": "Cart", "components": [{"type": "TestLinkProbe"}],
+          "children": [{"name": "Parts", "children": [{"name": "Wheel"}]}]})"},
+      {"scenes/Day.json",
+       scene(
+           {R"({"name": "World", "children": [{"name": "Marker"}]})",
+            R"({"name": "Maker", "components": [{"type": "TestMaker", "kinds": ["Cart", "Wagon", "Cart"]}]})"})}},
+     {"templates/Cart.json as copied into scenes/Day.json: node 'Cart': TestLinkProbe looks up "
+      "'World/Sun' in the scene, which is not there",
+      "scenes/Day.json: node 'Maker': TestMaker copies template 'Wagon' (field 'kinds'), which "
+      "does not exist"}},
     {"a file that does not load",
      {{"scenes/Day.json", kDay},
       {"scenes/Broken.json", replaced(kDay, "TestLinkProbe", "TestNoSuchType")}},
@@ -155,6 +174,7 @@ class AssetCheck : public ::testing::TestWithParam<Case> {};
 TEST_P(AssetCheck, ReportsEachMissingNodeWithItsFileAndNode) {
     Registry::instance().add<LinkProbe>("TestLinkProbe");
     Registry::instance().add<Lifelong>("TestLifelong");
+    Registry::instance().add<Maker>("TestMaker");
     TempDir dir;
     for (const auto& [path, content] : GetParam().files) {
         std::filesystem::path file = dir.file("assets/" + path);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleaning/tool_part.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -46,7 +47,8 @@ void CleaningManager::describe(TypeInfo<CleaningManager>& t) {
         .method("ResetCounters", &CleaningManager::ResetCounters)
         .method("SetBordersForFishes", &CleaningManager::SetBordersForFishes)
         .method("DecosClickableStatus", &CleaningManager::DecosClickableStatus)
-        .method("DecosVisibleStatus", &CleaningManager::DecosVisibleStatus);
+        .method("DecosVisibleStatus", &CleaningManager::DecosVisibleStatus)
+        .expectsChild(&CleaningManager::playerObjects, kToolAnimation);
 }
 
 void CleaningManager::onStart() {
@@ -100,7 +102,7 @@ void CleaningManager::bringTool(std::size_t index, std::string_view state) {
     }
     tool->setActive(true);
     tool->setLocalPosition(itemSpawnPosition);
-    Node* holder = tool->child(std::size_t{0});
+    Node* holder = tool->child(kToolAnimation);
     auto* animator = holder ? holder->get<Animator>() : nullptr;
     if (!animator) {
         Log::warning("CleaningManager: no animator on the first child of " + tool->path());

@@ -9,7 +9,8 @@
 
 namespace ff {
 
-inline constexpr std::array<std::size_t, 3> kToolPart{0, 0, 0};
+inline constexpr std::size_t kToolAnimation = 0;  // the animated picture
+inline constexpr std::array<std::size_t, 3> kToolPart{kToolAnimation, 0, 0};
 
 inline Node* toolPart(const Node& tool) {
     return tool.descendant(kToolPart);

@@ -81,7 +81,7 @@ bool inScene(const Nodes& roots, std::string_view path) {
     return found;
 }
 
-std::string describeLink(const NodeLink& l) {
+std::string describeLink(const NodeLink& l, const Node& start) {
     std::string target = "'" + l.path + "'";
     if (l.path.empty()) {
         target = "child";
@@ -96,7 +96,7 @@ std::string describeLink(const NodeLink& l) {
         case NodeLink::From::Field:
             break;
     }
-    return "looks up " + target + " below field '" + l.field + "'";
+    return "looks up " + target + " below '" + start.path() + "' of field '" + l.field + "'";
 }
 
 class Checker {
@@ -129,19 +129,21 @@ class Checker {
     // A template on its own has no scene: links into one wait for the
     // scenes that embed it.
     void checkLink(const Component& c, const std::string& type, const NodeLink& l) {
-        const Node* start = l.start(c);
-        if (!start || (!l.scene.empty() && l.scene != scene_)) return;
+        if (!l.scene.empty() && l.scene != scene_) return;
         // A copy's own links were checked with the template itself.
         if (copy_ && l.from != NodeLink::From::Scene) return;
-        bool found = false;
-        if (l.from == NodeLink::From::Scene) {
-            if (scene_.empty()) return;
-            found = inScene(sceneRoots_, l.path);
-        } else {
-            found =
-                (l.path.empty() ? start->descendant(l.children) : start->find(l.path)) != nullptr;
+        for (const Node* start : l.starts(c)) {
+            bool found = false;
+            if (l.from == NodeLink::From::Scene) {
+                if (scene_.empty()) return;
+                found = inScene(sceneRoots_, l.path);
+            } else {
+                found = (l.path.empty() ? start->descendant(l.children) : start->find(l.path)) !=
+                        nullptr;
+            }
+            if (!found)
+                report(*c.node(), type + " " + describeLink(l, *start) + ", which is not there");
         }
-        if (!found) report(*c.node(), type + " " + describeLink(l) + ", which is not there");
     }
 
     // A copy lands in the scene: its links into the scene must hold there.

@@ -56,10 +56,11 @@ struct NodeLink {
     std::string path;   // empty: the child found by `children`
     std::vector<std::size_t> children;  // indexes: the child, its child, ...
     std::string scene;                  // made only in this scene; empty: in any
-    // From::Own / Field: the node the lookup starts at; nullptr (an empty
-    // field) when the code makes no lookup. From::Scene: nullptr when a
-    // field set in the scene stands in for the lookup; else any node.
-    std::function<const Node*(const Component&)> start;
+    // The nodes the lookup starts at: the component's own, or those in a
+    // node field (or list of them) that are set. None when the code makes
+    // no lookup; From::Scene: none when a field set in the scene stands in.
+    using Starts = std::vector<const Node*>;
+    std::function<Starts(const Component&)> starts;
 };
 
 // A field naming templates that the type's code copies into the scene.
@@ -132,6 +133,17 @@ const Node* nodeOf(const F& value) {
     else
         static_assert(sizeof(F) == 0, "a link starts at a node or component field");
 }
+template <class F>
+NodeLink::Starts nodesOf(const F& value) {
+    NodeLink::Starts out;
+    if constexpr (requires { value.begin(); }) {
+        for (const auto& v : value)
+            if (const Node* n = nodeOf(v)) out.push_back(n);
+    } else if (const Node* n = nodeOf(value)) {
+        out.push_back(n);
+    }
+    return out;
+}
 // Whether T (or a base below Component) declares its own onPhysicsStep.
 template <class T>
 constexpr bool overridesPhysicsStep() {
@@ -196,10 +208,11 @@ class TypeInfo {
     // The same, made only while `field` is left empty in the scene.
     template <class F>
     TypeInfo& expectsNodeUnless(F T::*field, std::string_view scenePath) {
-        return link(NodeLink::From::Scene, fieldName(field), scenePath, {},
-                    [field](const Component& c) -> const Node* {
-                        return detail::nodeOf(static_cast<const T&>(c).*field) ? nullptr : c.node();
-                    });
+        return link(
+            NodeLink::From::Scene, fieldName(field), scenePath, {}, [field](const Component& c) {
+                return detail::nodeOf(static_cast<const T&>(c).*field) ? NodeLink::Starts{}
+                                                                       : NodeLink::Starts{c.node()};
+            });
     }
     // node()->find(path), node()->child(index), node()->descendant(indexes).
     TypeInfo& expectsBelow(std::string_view path) {
@@ -209,7 +222,8 @@ class TypeInfo {
     TypeInfo& expectsDescendant(std::span<const std::size_t> indexes) {
         return link(NodeLink::From::Own, {}, {}, {indexes.begin(), indexes.end()}, ownNode);
     }
-    // field->find(path) / field->child(index), where the field is set.
+    // field->find(path) / field->child(index), where the field is set; for
+    // a list, below each node in it.
     template <class F>
     TypeInfo& expectsBelow(F T::*field, std::string_view path) {
         return link(NodeLink::From::Field, fieldName(field), path, {}, fieldNode(field));
@@ -245,12 +259,16 @@ class TypeInfo {
     }
 
   private:
-    static const Node* ownNode(const Component& c) { return c.node(); }
+    static NodeLink::Starts ownNode(const Component& c) { return {c.node()}; }
     TypeInfo& link(NodeLink::From from, std::string field, std::string_view path,
                    std::vector<std::size_t> children,
-                   std::function<const Node*(const Component&)> start) {
-        d_.links.push_back(
-            {from, std::move(field), std::string(path), std::move(children), {}, std::move(start)});
+                   std::function<NodeLink::Starts(const Component&)> starts) {
+        d_.links.push_back({from,
+                            std::move(field),
+                            std::string(path),
+                            std::move(children),
+                            {},
+                            std::move(starts)});
         return *this;
     }
     template <class F>
@@ -260,9 +278,10 @@ class TypeInfo {
         return "(undescribed)";
     }
     template <class F>
-    static std::function<const Node*(const Component&)> fieldNode(F T::*field) {
-        return
-            [field](const Component& c) { return detail::nodeOf(static_cast<const T&>(c).*field); };
+    static std::function<NodeLink::Starts(const Component&)> fieldNode(F T::*field) {
+        return [field](const Component& c) {
+            return detail::nodesOf(static_cast<const T&>(c).*field);
+        };
     }
 
     TypeDesc& d_;

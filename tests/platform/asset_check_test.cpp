@@ -24,9 +24,12 @@ using ::testing::ElementsAreArray;
 struct LinkProbe : Component {
     Node* holder = nullptr;
     Node* marker = nullptr;
+    std::vector<Node*> crew;
     static void describe(TypeInfo<LinkProbe>& t) {
         t.field("holder", &LinkProbe::holder)
             .field("marker", &LinkProbe::marker)
+            .field("crew", &LinkProbe::crew)
+            .expectsChild(&LinkProbe::crew, 0)
             .expectsChild(0)
             .expectsBelow("Parts/Wheel")
             .expectsNode("World/Sun")
@@ -101,8 +104,13 @@ const Case kCases[] = {
     {"a field's node short of a child",
      {{"scenes/Short.json",
        scene({kWorld, kProbe, R"({"name": "Holder", "children": [{"name": "A"}]})"})}},
-     {"scenes/Short.json: node 'Probe': TestLinkProbe looks up child 1 below field 'holder', "
+     {"scenes/Short.json: node 'Probe': TestLinkProbe looks up child 1 below 'Holder' of field "
+      "'holder', "
       "which is not there"}},
+    {"each node of a list field",
+     {{"scenes/Day.json", replaced(kDay, R"("holder": "/Holder")",
+                                   R"("holder": "/Holder", "crew": ["/Holder/A", "/Holder"])")}},
+     {kLink + "child 0 below 'Holder/A' of field 'crew', which is not there"}},
     {"an empty field makes no lookup below it",
      {{"scenes/Day.json",
        scene({kWorld, replaced(kProbe, R"(, "holder": "/Holder")", ""), R"({"name": "Holder"})"})}},

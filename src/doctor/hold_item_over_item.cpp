@@ -86,7 +86,8 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .method("EnableMovementForAllItems", &H::EnableMovementForAllItems)
         .routine("WaitForItemToFinish", &H::WaitForItemToFinish)
         .routine("GoToPositionAndAnimateCoroutine", &H::GoToPositionAndAnimateCoroutine)
-        .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime);
+        .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime)
+        .expectsChild(&H::additionalObjectHolder, kAdditionalAnimation);
 }
 
 ItemDragScript* HoldItemOverItem::drag() const {

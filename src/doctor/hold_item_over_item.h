@@ -92,7 +92,8 @@ class HoldItemOverItem : public Component, public RestorableLook {
     bool needsToShowClockAnimation = false;
     bool goesToAppropriatePositionAndAnimate = false;
     bool showAdditionalItem = false;
-    Node* additionalObjectHolder = nullptr;  // its child 0 carries the animator
+    Node* additionalObjectHolder = nullptr;  // its child kAdditionalAnimation carries the animator
+    static constexpr std::size_t kAdditionalAnimation = 0;
     bool graphicsDissappearWhenTargetReached = false;
     std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
     bool swapItemGraphics = false;

@@ -70,8 +70,8 @@ void HoldItemOverItem::playAdditional(const char* suffix) {
         Log::warning(name() + ": no additional object");
         return;
     }
-    hold_item::playOn(additionalObjectHolder->child(0), additionalObjectHolder->name() + suffix,
-                      additionalObjectHolder->name());
+    hold_item::playOn(additionalObjectHolder->child(kAdditionalAnimation),
+                      additionalObjectHolder->name() + suffix, additionalObjectHolder->name());
 }
 
 void HoldItemOverItem::swapGraphics(bool heldLook) {

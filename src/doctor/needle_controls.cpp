@@ -50,7 +50,8 @@ void NeedleControls::describe(TypeInfo<NeedleControls>& t) {
         .method("MouseDown", &N::MouseDown)
         .method("MouseUp", &N::MouseUp)
         .routine("StartGameCooutine", &N::StartGameCooutine)
-        .routine("GameCompletedCoroutine", &N::GameCompletedCoroutine);
+        .routine("GameCompletedCoroutine", &N::GameCompletedCoroutine)
+        .expectsChild(&N::threads, kSewnChild);
 }
 
 void NeedleControls::onCreate() {
@@ -115,7 +116,7 @@ void NeedleControls::resetThreads() {
         hold_item::playOn(thread, "Empty", thread->name());
         // The sewn picture is the only record of a stitch: a thread sewn in
         // the last game would otherwise never count again.
-        if (Node* sewn = thread->child(1)) sewn->setActive(false);
+        if (Node* sewn = thread->child(kSewnChild)) sewn->setActive(false);
     }
 }
 

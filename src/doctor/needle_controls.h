@@ -20,7 +20,8 @@ class NeedleControls : public Component {
     float needleMovementSpeed = 0;  // fraction of the remaining way per second
     float topMarker;                // fraction of the screen height the needle stays below
     bool holdingMouseDown = false;
-    std::vector<Node*> threads;  // one stitch each
+    std::vector<Node*> threads;                   // one stitch each
+    static constexpr std::size_t kSewnChild = 1;  // of a thread: its sewn picture
     int threadsPatched = 0;
     Node* needle = nullptr;  // carries a box trigger area and the NeedleScript
     Vec3 needleStartPosition{0, 0, 0};

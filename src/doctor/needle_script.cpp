@@ -22,9 +22,9 @@ constexpr std::array<ThreadColliders, 3> kThreadColliders{{
 }};
 constexpr std::array<std::string_view, 3> kWoundStates{"FirstStich", "SecondStich", "ThirdStich"};
 
-// The sewn picture on the thread's child 1 shows.
+// The thread's sewn picture shows.
 bool sewn(const Node& thread) {
-    const Node* picture = thread.child(1);
+    const Node* picture = thread.child(NeedleControls::kSewnChild);
     const Image* image = picture ? picture->get<Image>() : nullptr;
     return image && image->isActiveAndEnabled();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -99,6 +100,15 @@ std::string describeLink(const NodeLink& l, const Node& start) {
     return "looks up " + target + " below '" + start.path() + "' of field '" + l.field + "'";
 }
 
+// Whether an animation event's argument reaches the method as given: bools
+// and numbers convert among themselves, text does not; no argument is the
+// method's default.
+bool argumentFits(ArgKind kind, const Value& arg) {
+    if (kind == ArgKind::None || std::holds_alternative<std::monostate>(arg)) return true;
+    if (kind == ArgKind::Node) return false;  // events carry no nodes
+    return std::holds_alternative<std::string>(arg) == (kind == ArgKind::String);
+}
+
 class Checker {
   public:
     // `scene`: the scene's name, empty for a template on its own.
@@ -119,7 +129,10 @@ class Checker {
                     for (const TemplateLink& t : d->templates) checkCopies(*c, d->name, t);
                 }
                 if (copy_) continue;
-                if (const auto* a = dynamic_cast<const Animator*>(c.get())) checkTracks(*a);
+                if (const auto* a = dynamic_cast<const Animator*>(c.get())) {
+                    checkTracks(*a);
+                    checkEventArguments(*a);
+                }
             }
         };
         for (const Node* r : own) visitTree(*r, visit);
@@ -178,6 +191,24 @@ class Checker {
                 if (!t.path.empty() && !a.node()->find(t.path))
                     report(*a.node(), "state '" + s.name + "' (" + ctl->file + ") animates '" +
                                           t.path + "', which is not there");
+    }
+
+    void checkEventArguments(const Animator& a) {
+        const AnimatorController* ctl = a.controller().get();
+        if (!ctl) return;
+        for (const AnimatorState& s : ctl->states)
+            for (const AnimationEvent& e : s.events) {
+                bool fits = false;
+                for (const auto& c : a.node()->components()) {
+                    const TypeDesc* d = c->typeDesc();
+                    const MethodDesc* m = d ? d->method(e.method) : nullptr;
+                    fits |= m && argumentFits(m->arg, e.arg);
+                }
+                if (!fits)
+                    report(*a.node(), "event '" + e.method + "' of state '" + s.name + "' (" +
+                                          ctl->file +
+                                          ") passes an argument its method cannot take");
+            }
     }
 
     void report(const Node& n, const std::string& what) {

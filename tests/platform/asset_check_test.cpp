@@ -48,6 +48,15 @@ struct Maker : Component {
     }
 };
 
+// Hears animation events.
+struct Speaker : Component {
+    void Say(std::string) {}
+    void Count(int) {}
+    static void describe(TypeInfo<Speaker>& t) {
+        t.method("Say", &Speaker::Say).method("Count", &Speaker::Count);
+    }
+};
+
 // Keeps its node for the whole run, as the start scene's services do.
 struct Lifelong : Component {
     static void describe(TypeInfo<Lifelong>&) {}
@@ -141,6 +150,15 @@ const Case kCases[] = {
            R"({"name": "Sign", "components": [{"type": "Animator", "controller": "Blink"}]}, {"name": "Holder")")}},
      {"scenes/Day.json: node 'Sign': state 'On' (anims/Blink.json) animates 'Lamp', which is not "
       "there"}},
+    {"an animation event whose argument its method cannot take",
+     {{"anims/Talk.json", R"({"states": [{"name": "Chat", "length": 1, "events": [
+           {"time": 0, "method": "Say", "arg": "hello"}, {"time": 0.1, "method": "Count", "arg": 2.0},
+           {"time": 0.2, "method": "Count"}, {"time": 0.5, "method": "Say", "arg": 3}]}]})"},
+      {"scenes/Day.json", replaced(kDay, R"({"name": "Holder")",
+                                   R"({"name": "Parrot", "components": [{"type": "TestSpeaker"},
+                    {"type": "Animator", "controller": "Talk"}]}, {"name": "Holder")")}},
+     {"scenes/Day.json: node 'Parrot': event 'Say' of state 'Chat' (anims/Talk.json) passes an "
+      "argument its method cannot take"}},
     // Made by code, a template has no scene of its own: only its own links count.
     {"a template no scene embeds",
      {{"scenes/Day.json", kDay},
@@ -183,6 +201,7 @@ TEST_P(AssetCheck, ReportsEachMissingNodeWithItsFileAndNode) {
     Registry::instance().add<LinkProbe>("TestLinkProbe");
     Registry::instance().add<Lifelong>("TestLifelong");
     Registry::instance().add<Maker>("TestMaker");
+    Registry::instance().add<Speaker>("TestSpeaker");
     TempDir dir;
     for (const auto& [path, content] : GetParam().files) {
         std::filesystem::path file = dir.file("assets/" + path);

@@ -45,7 +45,7 @@ void CleaningTutorial::onStart() {
         return;
     }
     hand->setActive(false);
-    startRoutine("ShowHand");
+    startRoutine(&CleaningTutorial::ShowHand);
 }
 
 void CleaningTutorial::onFrame() {
@@ -74,22 +74,22 @@ void CleaningTutorial::SetTarget(int i) {
 }
 
 void CleaningTutorial::StartShowHand() {
-    startRoutine("ShowHand");
+    startRoutine(&CleaningTutorial::ShowHand);
 }
 
 void CleaningTutorial::StopShowHand() {
     if (indicator) indicator->setActive(false);
-    stopRoutine("ShowHand");
+    stopRoutine(&CleaningTutorial::ShowHand);
     playState("New State");
     if (hand) hand->setActive(false);
 }
 
 void CleaningTutorial::StartAnimateHand() {
-    startRoutine("AnimateHand");
+    startRoutine(&CleaningTutorial::AnimateHand);
 }
 
 void CleaningTutorial::StopAnimateHand() {
-    stopRoutine("AnimateHand");
+    stopRoutine(&CleaningTutorial::AnimateHand);
     if (currentObject) node()->setPosition(currentObject->position());
 }
 

@@ -42,7 +42,7 @@ void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
 }
 
 void DecorationManager::onStart() {
-    startRoutine("LoadScene");
+    startRoutine(&DecorationManager::LoadScene);
 }
 
 void DecorationManager::SetDeco(int spriteIndex) {

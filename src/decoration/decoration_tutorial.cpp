@@ -134,7 +134,7 @@ void DecorationTutorial::FreezeAndDragFish() {
 }
 
 void DecorationTutorial::StartAnimateHand() {
-    startRoutine("AnimateHand");
+    startRoutine(&DecorationTutorial::AnimateHand);
 }
 
 Routine DecorationTutorial::AnimateHand() {
@@ -148,7 +148,7 @@ Routine DecorationTutorial::AnimateHand() {
 }
 
 void DecorationTutorial::StopAnimateHand() {
-    stopRoutine("AnimateHand");
+    stopRoutine(&DecorationTutorial::AnimateHand);
     if (fish) node()->setPosition(fish->position());
 }
 

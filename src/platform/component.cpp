@@ -55,10 +55,15 @@ bool Component::isRoutineRunning(std::string_view name) const {
     return Engine::current().isRoutineRunning(*this, name);
 }
 
-const std::string* Component::registeredName(const MemberKey& method) const {
+const std::string* Component::registeredName(const MemberKey& member, bool routine) const {
     const TypeDesc* d = typeDesc();
-    if (const MethodDesc* m = d ? d->method(method) : nullptr) return &m->name;
-    Log::warning(typeName() + " schedules a method that its describe() does not register");
+    if (d && routine) {
+        if (const RoutineDesc* r = d->routine(member)) return &r->name;
+    } else if (d) {
+        if (const MethodDesc* m = d->method(member)) return &m->name;
+    }
+    Log::warning(typeName() + (routine ? " starts a routine" : " schedules a method") +
+                 " that its describe() does not register");
     return nullptr;
 }
 

@@ -83,6 +83,22 @@ class Component {
     // Starts the routine registered under `name` for this type, running it at
     // once up to its first wait. An unknown name logs a warning.
     void startRoutine(std::string_view name, Value arg = {});
+    // The same by the member itself (startRoutine(&Hand::Show)), so that a
+    // renamed routine cannot leave a stale name behind; a member that is not
+    // registered for this type is a warning and nothing starts.
+    template <class C>
+    void startRoutine(Routine (C::*routine)()) {
+        if (const std::string* name = registeredName(MemberKey(routine), true)) startRoutine(*name);
+    }
+    template <class C, class A>
+    void startRoutine(Routine (C::*routine)(A), std::type_identity_t<std::remove_cvref_t<A>> arg) {
+        if (const std::string* name = registeredName(MemberKey(routine), true))
+            startRoutine(*name, Value(std::move(arg)));
+    }
+    template <class C, class... A>
+    void stopRoutine(Routine (C::*routine)(A...)) {
+        if (const std::string* name = registeredName(MemberKey(routine), true)) stopRoutine(*name);
+    }
     // Starts a routine made by calling a member directly; `name` lets
     // stopRoutine find it.
     void startRoutine(Routine routine, std::string_view name = {});
@@ -125,9 +141,9 @@ class Component {
     void setEnableSent(bool on) { enableSent_ = on; }
 
   private:
-    // The registered name of one of this type's methods; nullptr (and a
-    // warning) if it is not registered.
-    const std::string* registeredName(const MemberKey& method) const;
+    // The registered name of one of this type's methods (or routines);
+    // nullptr (and a warning) if it is not registered.
+    const std::string* registeredName(const MemberKey& member, bool routine = false) const;
 
     Node* node_ = nullptr;
     mutable const TypeDesc* desc_ = nullptr;

@@ -28,6 +28,9 @@ const RoutineDesc* TypeDesc::routine(std::string_view n) const {
 const MethodDesc* TypeDesc::method(const MemberKey& m) const {
     return findIn(this, &TypeDesc::methods, m);
 }
+const RoutineDesc* TypeDesc::routine(const MemberKey& m) const {
+    return findIn(this, &TypeDesc::routines, m);
+}
 
 Registry& Registry::instance() {
     static Registry r;

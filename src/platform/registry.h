@@ -44,6 +44,7 @@ struct MethodDesc {
 
 struct RoutineDesc {
     std::string name;
+    MemberKey member;
     ArgKind arg = ArgKind::None;
     std::function<Routine(Component&, const Value&)> start;
 };
@@ -88,6 +89,7 @@ struct TypeDesc {
     const MethodDesc* method(std::string_view n) const;
     const RoutineDesc* routine(std::string_view n) const;
     const MethodDesc* method(const MemberKey& m) const;
+    const RoutineDesc* routine(const MemberKey& m) const;
 };
 
 namespace detail {
@@ -185,18 +187,19 @@ class TypeInfo {
         return *this;
     }
 
-    TypeInfo& routine(std::string name, Routine (T::*m)()) {
-        d_.routines.push_back({std::move(name), ArgKind::None, [m](Component& c, const Value&) {
-                                   return (static_cast<T&>(c).*m)();
-                               }});
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeInfo& routine(std::string name, Routine (C::*m)()) {
+        d_.routines.push_back(
+            {std::move(name), MemberKey(m), ArgKind::None,
+             [m](Component& c, const Value&) { return (static_cast<T&>(c).*m)(); }});
         return *this;
     }
-    template <class A>
-    TypeInfo& routine(std::string name, Routine (T::*m)(A)) {
-        d_.routines.push_back(
-            {std::move(name), detail::argKind<A>(), [m](Component& c, const Value& v) {
-                 return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
-             }});
+    template <class C, class A>
+    requires std::is_base_of_v<C, T> TypeInfo& routine(std::string name, Routine (C::*m)(A)) {
+        d_.routines.push_back({std::move(name), MemberKey(m), detail::argKind<A>(),
+                               [m](Component& c, const Value& v) {
+                                   return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
+                               }});
         return *this;
     }
 

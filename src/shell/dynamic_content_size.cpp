@@ -21,7 +21,7 @@ void DynamicContentSize::describe(TypeInfo<DynamicContentSize>& t) {
 }
 
 void DynamicContentSize::SetSizeAndChildern() {
-    startRoutine("SetSizeAndChildernRoutine");
+    startRoutine(&DynamicContentSize::SetSizeAndChildernRoutine);
 }
 
 Routine DynamicContentSize::SetSizeAndChildernRoutine() {

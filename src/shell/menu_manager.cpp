@@ -217,7 +217,7 @@ void MenuManager::ShowPopUpMenu(Node* menu) {
 }
 
 void MenuManager::ClosePopUpMenu(Node* menu) {
-    startRoutine("HidePopUp", menu);
+    startRoutine(&MenuManager::HidePopUp, menu);
 }
 void MenuManager::ClosePopUpFromDoctorMode(Node* menu) {
     ClosePopUpMenu(menu);

@@ -43,7 +43,7 @@ void Rate::RateClicked(int number) {
     if (rateClicked) return;
     rememberAnswer();
     rateClicked = true;
-    startRoutine("ActivateStars", number);
+    startRoutine(&Rate::ActivateStars, number);
 }
 
 Routine Rate::ActivateStars(int number) {
@@ -69,7 +69,8 @@ void Rate::ShowRateMenu() {
 }
 
 void Rate::HideRateMenu(Node* menu) {
-    if (MenuManager* manager = MenuManager::ofScene()) manager->startRoutine("HidePopUp", menu);
+    if (MenuManager* manager = MenuManager::ofScene())
+        manager->startRoutine(&MenuManager::HidePopUp, menu);
 }
 
 }  // namespace ff

@@ -15,7 +15,7 @@ void SplashScene::onStart() {
     appStartedNumber =
         Prefs::hasKey("appStartedNumber") ? Prefs::getInt("appStartedNumber") + 1 : 1;
     Prefs::setInt("appStartedNumber", appStartedNumber);
-    startRoutine("LoadSceneAfterDelay");
+    startRoutine(&SplashScene::LoadSceneAfterDelay);
 }
 
 Routine SplashScene::LoadSceneAfterDelay() {

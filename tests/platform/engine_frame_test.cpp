@@ -220,6 +220,29 @@ TEST_F(EngineFrame, AScheduledMemberRunsByItsRegisteredNameAndAnUnregisteredOneI
     EXPECT_THAT(d->calls, ElementsAre("Hop"));
 }
 
+TEST_F(EngineFrame, ARoutineStartsAndStopsByItsMemberAndAnUnregisteredOneIsReported) {
+    struct Hidden : Component {
+        Routine Sneak() { co_return; }
+        static void describe(TypeInfo<Hidden>&) {}
+    };
+    Registry::instance().add<Hidden>("TestHidden");
+    TestRecorder* r = addRecorder(h.engine().createNode("R"), "r");
+    auto* hidden = h.engine().createNode("H")->add<Hidden>();
+    h.frames(1);
+    journal().clear();
+    Log::clear();
+
+    r->startRoutine(&TestRecorder::Waiter, 0.04f);
+    EXPECT_TRUE(r->isRoutineRunning("Waiter"));
+    r->stopRoutine(&TestRecorder::Waiter);
+    h.frames(3);
+    EXPECT_THAT(journal(), ElementsAre("r:waiter begins"));
+
+    hidden->startRoutine(&Hidden::Sneak);
+    EXPECT_TRUE(Log::contains("TestHidden starts a routine that its describe() does not register"));
+    EXPECT_EQ(h.engine().routineCount(), 0u);
+}
+
 TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {
     TestRecorder* x = addRecorder(h.engine().createNode("X"), "x");
     TestRecorder* a = addRecorder(h.engine().createNode("A"), "a");

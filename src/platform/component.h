@@ -126,7 +126,7 @@ class Component {
     bool isScheduledByName(std::string_view method) const;
     void cancelScheduled();
 
-    // Calls a registered method by name; false (and a warning) if unknown.
+    // Calls a registered method by name; false if the type has none of that name.
     bool call(std::string_view method, const Value& arg = {});
     const TypeDesc* typeDesc() const;
     const std::string& typeName() const;

@@ -131,7 +131,7 @@ TEST_F(Gate, TheStorePageFallsBackToTheHomePageWithoutASoftwareCentre) {
     struct Case {
         bool storeHandler;
         const char* opened;
-    } cases[] = {{true, "appstream:fin-friends"}, {false, "https://fin-friends.org/"}};
+    } cases[] = {{true, "appstream:org.fin_friends.FinFriends"}, {false, "https://fin-friends.org/"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
         startIn("MainScene");

@@ -15,8 +15,7 @@ extern char** environ;
 namespace ff {
 namespace {
 
-// Starts `argv` without a shell; its exit is collected on a small thread so
-// that no finished child is left behind. `out`: a pipe end for its stdout.
+// Starts `args` without a shell; `out`: a pipe end for its stdout.
 bool spawn(std::vector<std::string> args, pid_t& pid, int out = -1) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -35,6 +34,7 @@ bool launch(const std::string& url) {
         Log::warning("Could not start xdg-open");
         return false;
     }
+    // Collected on a small thread, so no finished child is left behind.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -93,8 +93,9 @@ bool App::openUrl(std::string_view url) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && desktopHasStore();
         if (!*s.storeHandler) target = own::kHomePage;
     }
+    if (s.launchBrowser && !launch(target)) return false;
     s.opened.push_back(target);
-    return !s.launchBrowser || launch(target);
+    return true;
 }
 
 const std::vector<std::string>& App::openedUrls() {

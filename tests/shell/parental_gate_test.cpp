@@ -9,6 +9,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/label.h"
+#include "platform/scroll_view.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
 #include "shell/shell_test.h"
@@ -131,7 +132,8 @@ TEST_F(Gate, TheStorePageFallsBackToTheHomePageWithoutASoftwareCentre) {
     struct Case {
         bool storeHandler;
         const char* opened;
-    } cases[] = {{true, "appstream:org.fin_friends.FinFriends"}, {false, "https://fin-friends.org/"}};
+    } cases[] = {{true, "appstream:org.fin_friends.FinFriends"},
+                 {false, "https://fin-friends.org/"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
         startIn("MainScene");
@@ -141,6 +143,22 @@ TEST_F(Gate, TheStorePageFallsBackToTheHomePageWithoutASoftwareCentre) {
         answer(true);
         EXPECT_EQ(App::openedUrls(), std::vector<std::string>{c.opened});
     }
+}
+
+TEST_F(Gate, ThePrivacyPageScrollsDownToItsEnd) {
+    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
+    answer(true);
+    h->seconds(1.0f);
+    const std::string page = std::string(kPrivacy) + "/AnimationHolder/Body/Page";
+    auto* scroll = nodeAt(page)->get<ScrollView>();
+    ASSERT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f) << "it opens at the top";
+
+    const Vec2 start = h->screenPointOf(page);
+    h->press(start);
+    for (int step = 1; step <= 10; ++step) h->moveTo(start + Vec2{0, 80.0f * step});
+    h->release();
+    h->seconds(2.0f);
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0.0f, 1e-3f) << "dragged up to its last paragraph";
 }
 
 // Every control of the main menu and its pop-ups, pressed without going

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
+#include "platform/translation.h"
 
 #include "cleaning/register.h"
 #include "core/register.h"
@@ -72,6 +74,16 @@ class FrameClock {
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
 };
+
+// The compiled translations: beside the binary in the build tree, in
+// share/locale once installed.
+std::string localeDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (fs::is_directory(bin / ".." / "locale", ec)) return (bin / ".." / "locale").string();
+    return (bin / ".." / "share" / "locale").string();
+}
 
 }  // namespace
 
@@ -177,6 +189,8 @@ int runGame(const Options& options) {
         fail("cannot write the log file " + options.logFile);
         return 2;
     }
+    if (!chooseLanguage(localeDir(), options.language))
+        fail("no translation for '" + options.language + "'; the texts stay English");
     const int code = run(options);
     Log::setFile("");
     return code;

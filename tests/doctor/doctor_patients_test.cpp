@@ -1,0 +1,109 @@
+// Each patient of the real doctor scene treated from the carousel to the
+// "Success!" dialog, for several seeds (the tools draw their targets at
+// random), and the award saved when the game is paused.
+#include <gtest/gtest.h>
+
+#include "doctor/click_item.h"
+#include "doctor/level_manager.h"
+#include "doctor_scene.h"
+
+namespace ff::test {
+namespace {
+
+const std::string T = DoctorScene::kTools;
+const std::string P = DoctorScene::kPanels;
+
+class DoctorPatients : public ::testing::TestWithParam<std::uint64_t> {
+  protected:
+    DoctorScene s{GetParam()};
+};
+
+TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
+    s.choosePatient(1);
+    for (Node* scrape : s.targetsOf("Sponge")) s.rubOn(T + "Sponge", *scrape, 1.6f);
+    for (Node* scrape : s.targetsOf("Cream")) s.holdOn(T + "Cream", *scrape, 1.6f);
+    EXPECT_GE(s.played("Creme"), 1);
+    EXPECT_FALSE(s.sounding("Creme")) << "the squelch ends with the cream";
+    s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
+    s.driver().seconds(1);
+    s.tap(P + "PlasterPopUp/AnimationHolder/Body/Stars");
+    EXPECT_EQ(s.played("BigParticle"), 1);
+    s.expectPatientDone();
+}
+
+TEST_P(DoctorPatients, ThePufferfishsHooksComeOutAndItsHolesHeal) {
+    s.choosePatient(2);
+    for (Node* hook : s.targetsOf("HookRemover")) s.holdOn(T + "HookRemover", *hook, 1.2f);
+    for (Node* hole : s.targetsOf("Laser")) s.holdOn(T + "Laser", *hole, 1.6f);
+    for (Node* spot : s.targetsOf("Powder")) {
+        s.dropOn(T + "Powder", *spot);
+        s.driver().seconds(3.5f);
+    }
+    EXPECT_GE(s.played("Powder"), 1);
+    EXPECT_FALSE(s.sounding("Powder")) << "the puff ends with the work";
+    EXPECT_EQ(s.played("WinSound"), 1);
+    s.expectPatientDone();
+}
+
+TEST_P(DoctorPatients, TheGoldfishsFeverFallsAndItsThroatIsLookedAt) {
+    s.choosePatient(3);
+    s.dropOn(T + "Thermometer", *s.targetsOf("Thermometer")[0]);
+    s.driver().seconds(7);
+    s.holdOn(T + "Spray", *s.targetsOf("Spray")[0], 2);
+    // The throat light is earned in the dark: the light finds the germ.
+    s.tap(T + "ThroatLight/Locked");
+    s.driver().seconds(1);
+    const std::string throat = P + "ThroatPanel/AnimationHolder/Body/";
+    s.holdOn(throat + "BlacknessHolder", s.at(throat + "Throat/Gate"), 0.5f);
+    s.driver().seconds(1);
+    EXPECT_TRUE(s.at(T + "ThroatLight").get<ClickItem>()->miniGameCompleted);
+    s.holdOn(T + "ThroatLight", *s.targetsOf("ThroatLight")[0], 2);
+    EXPECT_EQ(s.played("WinSound"), 1);
+    s.expectPatientDone();
+}
+
+TEST_P(DoctorPatients, TheAngelfishsFinIsUnwrappedMendedAndDried) {
+    s.choosePatient(4);
+    s.holdOn(T + "Scissors", *s.targetsOf("Scissors")[0], 1.5f);
+    s.dropOn(T + "Hammer", *s.targetsOf("Hammer")[0]);
+    s.driver().seconds(1);
+    for (int tap = 0; tap < 3; ++tap) {
+        s.tap(T + "Hammer");
+        s.driver().seconds(0.8f);
+    }
+    s.driver().seconds(1.5f);
+    for (Node* bruise : s.targetsOf("Dryer")) s.rubOn(T + "Dryer", *bruise, 1.8f);
+    EXPECT_EQ(s.played("WinSound"), 1);
+    s.expectPatientDone();
+}
+
+TEST_P(DoctorPatients, TheSeahorsesHeartIsWokenAndItsWoundsSewnAndDressed) {
+    s.choosePatient(5);
+    s.dropOn(T + "Defibrillator", *s.targetsOf("Defibrillator")[0]);
+    s.driver().seconds(2.5f);
+    s.tap(P + "ShockPopUp/AnimationHolder/Body/Medium");
+    s.driver().seconds(3);
+    EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 1) << "the heart beats strongly";
+    const std::string kit = P + "KitPanel/AnimationHolder/Board/";
+    for (Node* wound : s.targetsOf("MedicineKit")) {
+        s.dropOn(T + "MedicineKit", *wound);
+        s.driver().seconds(1);
+        s.rubOn(kit + "Group/KitCotton", s.at(kit + "Patch/KitCottonSpot"), 1.6f);
+        s.dropOn(kit + "Group/KitDrops", s.at(kit + "Patch/KitDropsSpot"));
+        s.driver().seconds(0.8f);
+        s.holdOn(kit + "Group/KitOintment", s.at(kit + "Patch/KitOintmentSpot"), 1.5f);
+        s.tap(kit + "Button");
+        s.driver().seconds(1);
+    }
+    for (Node* wound : s.targetsOf("Needle")) {
+        s.dropOn(T + "Needle", *wound);
+        s.sewWound();
+    }
+    EXPECT_EQ(s.played("BigParticle"), 1);
+    s.expectPatientDone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DoctorPatients, ::testing::Values(1u, 2u, 7u));
+
+}  // namespace
+}  // namespace ff::test

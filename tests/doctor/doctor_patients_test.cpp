@@ -6,6 +6,7 @@
 #include "doctor/click_item.h"
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
+#include "platform/label.h"
 
 namespace ff::test {
 namespace {
@@ -13,12 +14,8 @@ namespace {
 const std::string T = DoctorScene::kTools;
 const std::string P = DoctorScene::kPanels;
 
-class DoctorPatients : public ::testing::TestWithParam<std::uint64_t> {
-  protected:
-    DoctorScene s{GetParam()};
-};
-
-TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
+// Cleans, creams and plasters the clownfish; it ends with the plaster's choice.
+void treatClownfish(DoctorScene& s) {
     s.choosePatient(1);
     for (Node* scrape : s.targetsOf("Sponge")) s.rubOn(T + "Sponge", *scrape, 1.6f);
     for (Node* scrape : s.targetsOf("Cream")) s.holdOn(T + "Cream", *scrape, 1.6f);
@@ -27,6 +24,15 @@ TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
     s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
     s.driver().seconds(1);
     s.tap(P + "PlasterPopUp/AnimationHolder/Body/Stars");
+}
+
+class DoctorPatients : public ::testing::TestWithParam<std::uint64_t> {
+  protected:
+    DoctorScene s{GetParam()};
+};
+
+TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
+    treatClownfish(s);
     EXPECT_EQ(s.played("BigParticle"), 1);
     s.expectPatientDone();
 }
@@ -104,6 +110,58 @@ TEST_P(DoctorPatients, TheSeahorsesHeartIsWokenAndItsWoundsSewnAndDressed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DoctorPatients, ::testing::Values(1u, 2u, 7u));
+
+// Leaving a patient and coming back to the carousel.
+class DoctorFlow : public ::testing::Test {
+  protected:
+    // The main menu is there, after the transition.
+    void expectMainMenu() {
+        s.driver().seconds(4);
+        EXPECT_NE(s.driver().node("Canvas/Modes/ModeDoctor"), nullptr);
+        EXPECT_EQ(s.driver().node("LevelManager"), nullptr);
+    }
+    DoctorScene s{1};
+};
+
+TEST_F(DoctorFlow, TheHomeButtonLeavesMidTreatmentAndKeepsTheCoins) {
+    s.choosePatient(2);
+    s.holdOn(T + "HookRemover", *s.targetsOf("HookRemover")[0], 1.2f);
+    s.holdOn(T + "Laser", *s.targetsOf("Laser")[0], 0.3f);  // a hole half healed
+    s.tap("Canvas/HomeButton");
+    expectMainMenu();
+    s.expectCoinsSaved(50);
+}
+
+TEST_F(DoctorFlow, TheBackKeyClosesAPopUpFirstThenLeaves) {
+    s.choosePatient(1);
+    s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
+    s.driver().seconds(1);
+    s.driver().back();
+    s.driver().seconds(1);
+    EXPECT_EQ(s.driver().node(P + "PlasterPopUp"), nullptr);
+    s.driver().back();
+    expectMainMenu();
+    s.expectCoinsSaved(50);
+}
+
+TEST_F(DoctorFlow, TheCharacterButtonLeadsToAFreshSceneForTheNextPatient) {
+    treatClownfish(s);
+    s.expectPatientDone();
+    s.tap("Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonYes");
+    s.driver().seconds(1);
+    s.tap("Canvas/CharSelectButton");
+    s.driver().seconds(4);
+    EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 0);
+    EXPECT_EQ(s.at("Canvas/Coins/Text").get<Label>()->text, "55");
+    s.choosePatient(2);
+    for (Node* hook : s.targetsOf("HookRemover")) s.holdOn(T + "HookRemover", *hook, 1.2f);
+    for (Node* hole : s.targetsOf("Laser")) s.holdOn(T + "Laser", *hole, 1.6f);
+    for (Node* spot : s.targetsOf("Powder")) {
+        s.dropOn(T + "Powder", *spot);
+        s.driver().seconds(3.5f);
+    }
+    s.expectPatientDone(60);
+}
 
 }  // namespace
 }  // namespace ff::test

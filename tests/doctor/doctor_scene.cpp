@@ -143,13 +143,17 @@ void DoctorScene::sewWound() {
     h->seconds(1);
 }
 
-void DoctorScene::expectPatientDone() {
+void DoctorScene::expectPatientDone(int total) {
     h->seconds(1.5f);
     EXPECT_EQ(at(std::string(kDialog) + "HeaderHolder/TextHeader").get<Label>()->text, "Success!");
     EXPECT_EQ(at(std::string(kDialog) + "ContentHolder/TextBG/TextDialog").get<Label>()->text,
-              "You have earned 5 coins. Now you have: 55 coins.");
+              "You have earned 5 coins. Now you have: " + std::to_string(total) + " coins.");
     EXPECT_GE(played("WinSound") + played("BigParticle"), 1) << "a celebration";
     for (const Log::Line& line : Log::lines()) EXPECT_EQ(line.level, Log::Level::Info) << line.text;
+    expectCoinsSaved(total);
+}
+
+void DoctorScene::expectCoinsSaved(int coins) {
     h->pause(true);
     h->frames(1);
     std::ifstream file(dir.file("SavkeFile.dat"), std::ios::binary);
@@ -157,7 +161,8 @@ void DoctorScene::expectPatientDone() {
     std::string why;
     std::optional<SaveData> saved = decodeSaveData(bytes, why);
     ASSERT_TRUE(saved) << why;
-    EXPECT_EQ(saved->coins, 55);
+    EXPECT_EQ(saved->coins, coins);
+    h->pause(false);
 }
 
 }  // namespace ff::test

@@ -45,9 +45,11 @@ class DoctorScene {
     // second, then the close button.
     void sewWound();
 
-    // The end of a patient as the player sees it, and the award in the
-    // save file once the game is paused.
-    void expectPatientDone();
+    // The end of a patient as the player sees it (the coins now `total`),
+    // and the award in the save file once the game is paused.
+    void expectPatientDone(int total = 55);
+    // Pauses the game, which saves, and reads the coins back from the file.
+    void expectCoinsSaved(int coins);
 
   private:
     void carry(const std::string& tool, const Node& target);

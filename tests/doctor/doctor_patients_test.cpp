@@ -6,6 +6,7 @@
 #include "doctor/click_item.h"
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
+#include "platform/animator.h"
 #include "platform/label.h"
 
 namespace ff::test {
@@ -34,6 +35,12 @@ class DoctorPatients : public ::testing::TestWithParam<std::uint64_t> {
 TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
     treatClownfish(s);
     EXPECT_EQ(s.played("BigParticle"), 1);
+    for (const char* tool : {"Sponge", "Cream", "PlasterBox"})
+        EXPECT_EQ(s.at(std::string("Canvas/DoneMarks/") + tool + "Done")
+                      .get<Animator>()
+                      ->currentStateName(),
+                  "ItemDoneAnimation")
+            << tool;
     s.expectPatientDone();
 }
 

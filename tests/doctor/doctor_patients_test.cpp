@@ -60,8 +60,14 @@ TEST_P(DoctorPatients, ThePufferfishsHooksComeOutAndItsHolesHeal) {
 
 TEST_P(DoctorPatients, TheGoldfishsFeverFallsAndItsThroatIsLookedAt) {
     s.choosePatient(3);
-    s.dropOn(T + "Thermometer", *s.targetsOf("Thermometer")[0]);
-    s.driver().seconds(7);
+    const Vec3 home = s.at(T + "Thermometer").position();
+    // Let go only once the other tools have frozen, as a slow hand does.
+    s.holdOn(T + "Thermometer", *s.targetsOf("Thermometer")[0], 0.3f);
+    s.driver().seconds(0.5f);
+    EXPECT_EQ(s.at(T + "Thermometer/Reading/Text").get<Label>()->text, "38.9") << "a fever";
+    s.driver().seconds(6);
+    const Vec3 now = s.at(T + "Thermometer").position();
+    EXPECT_LT(glm::distance(Vec2{now.x, now.y}, Vec2{home.x, home.y}), 0.01f) << "back home";
     s.holdOn(T + "Spray", *s.targetsOf("Spray")[0], 2);
     // The throat light is earned in the dark: the light finds the germ.
     s.tap(T + "ThroatLight/Locked");

@@ -35,6 +35,7 @@ class DoctorPatients : public ::testing::TestWithParam<std::uint64_t> {
 TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
     treatClownfish(s);
     EXPECT_EQ(s.played("BigParticle"), 1);
+    EXPECT_EQ(LevelManager::levelManager->characterAnimator->currentStateName(), "CharacterHappy");
     for (const char* tool : {"Sponge", "Cream", "PlasterBox"})
         EXPECT_EQ(s.at(std::string("Canvas/DoneMarks/") + tool + "Done")
                       .get<Animator>()

@@ -60,7 +60,7 @@ Signal winSound() {
 
 Signal bigParticle() {
     Rng rng(0x42696750);
-    constexpr double kLength = 2.4;
+    constexpr double kLength = 1.5;
     Signal out(samplesFor(kLength));
     // A patient is well again: a quick run up two octaves, a bright held
     // chord, and a long shower of sparkles, bigger than a single tool's win.
@@ -70,12 +70,12 @@ Signal bigParticle() {
                                 {6, 91, 1, 0.9}};
     play(out, tempo, run, marimba, 0.45, Edge::Clip);
     play(out, tempo, run, bell, 0.2, Edge::Clip);
-    play(out, tempo, {{8, 79, 12, 0.7}, {8, 84, 12, 0.75}, {8, 88, 12, 0.7}, {8, 96, 10, 0.5}},
+    play(out, tempo, {{8, 79, 10, 0.7}, {8, 84, 10, 0.75}, {8, 88, 10, 0.7}, {8, 96, 8, 0.5}},
          bell, 0.35, Edge::Clip);
-    scatter(out, rng, {28, 0.55, 2.1, Edge::Clip, [](double t) { return 1.6 - 0.6 * t; }},
+    scatter(out, rng, {28, 0.5, 1.3, Edge::Clip, [](double t) { return 1.6 - 0.8 * t; }},
             sparkles(96, 112, 0.08, 0.22));
-    reverb(out, {0.55, 0.45, 0.2}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.5); });
+    reverb(out, {0.5, 0.4, 0.18}, Edge::Clip);
+    shape(out, [](double t) { return rise(kLength - t, 0.4); });
     return out;
 }
 

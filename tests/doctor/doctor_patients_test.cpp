@@ -144,6 +144,11 @@ TEST_F(DoctorFlow, TheHomeButtonLeavesMidTreatmentAndKeepsTheCoins) {
     s.tap("Canvas/HomeButton");
     expectMainMenu();
     s.expectCoinsSaved(50);
+    // The menu's doctor card brings the carousel back, through the transition.
+    s.tap("Canvas/Modes/ModeDoctor");
+    s.driver().seconds(4);
+    EXPECT_NE(s.driver().node("Canvas/CharacterSelect/List/Content/Pufferfish"), nullptr);
+    EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 0);
 }
 
 TEST_F(DoctorFlow, TheBackKeyClosesAPopUpFirstThenLeaves) {

@@ -324,8 +324,10 @@ def tool_node(name, slot, size, look, comps, extra_kids=None, art_size=None, ctr
 
 
 def hold(name, **f):
+    # Every tool lifts a little in the hand.
     h = {"type": "HoldItemOverItem", "anim": "%s/%s" % (TOOLS, name),
-         "finishedUsingItemMarkHolder": "Canvas/DoneMarks/%sDone" % name}
+         "finishedUsingItemMarkHolder": "Canvas/DoneMarks/%sDone" % name,
+         "playAnimationWhenGrabbed": True, "grabbedAnimationName": name + "Grab"}
     h.update(f)
     return h
 
@@ -345,7 +347,6 @@ def tools():
         rub=True, fadeout=True, allFadeoutImages=[inj(s + "/Scrape/Dirt") for s in SCRAPES],
         allIndicatorImagesObjectHolders=marks(SCRAPES, "SpongeMark"),
         itemAnimatedWhenOverItem=True, animationName="SpongeOver",
-        playAnimationWhenGrabbed=True, grabbedAnimationName="SpongeGrab",
         soundNeedsToPlayWhenOnTarget=True, soundName="Sponge",
         playFinishedItemUsingParticle=True,
         itemDependsOnThisItem=True, itemThatDependsOnThisItem=TOOLS + "/Cream")]))
@@ -399,8 +400,7 @@ def tools():
              targetItemsCountMin=1, targetItemsCountMax=1, justDragToAppropriatePlace=True,
              allIndicatorImagesObjectHolders=[inj("Forehead/FeverMark")],
              needsWaitTime=True, waitTime=2, animateWhenJustDragIsTrue=True,
-             needsToShowClockAnimation=True, playAnimationWhenGrabbed=True,
-             grabbedAnimationName="ThermometerGrab", hideTargetGraphics=True,
+             needsToShowClockAnimation=True, hideTargetGraphics=True,
              playFinishedItemUsingParticle=True)],
         extra_kids=[
             N("Reading", pos=(110, 90), size=(160, 90), active=False,
@@ -913,7 +913,9 @@ def anims():
                            tr("Look", "opacity", [[0, 1]])]
         if s["name"] == "CreamIdle":
             s["events"] = [{"time": 0.01, "method": "StopSound", "arg": "Creme"}]
-    tools_states.append(tool_grab("SpongeGrab"))
+    for name in TOOL_ORDER:
+        if name not in ("Thermometer", "Defibrillator", "Hammer"):
+            tools_states.append(tool_grab(name + "Grab"))
     tools_states += [
         st("HammerTap", length=0.5, tracks=[
             tr("Look", "rotation", [[0, 0], [0.15, 35], [0.3, -10], [0.5, 0]])],
@@ -942,6 +944,7 @@ def anims():
     w("DoctorDefibrillator", {"default": "DefibrillatorIdle", "states": [
         tool_idle("DefibrillatorIdle") | {"tracks": tool_idle("x")["tracks"] + [
             tr("Zap", "active", [[0, False]], True)]},
+        tool_grab("DefibrillatorGrab"),
         st("DefibrillatorShock", length=2.0, tracks=[
             tr("Look", "scale", [[0, 1], [0.5, 1.1], [0.6, 0.9], [0.8, 1.1], [1.0, 1]]),
             tr("Look", "rotation", [[0, 0]]),

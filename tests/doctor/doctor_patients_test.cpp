@@ -73,10 +73,13 @@ TEST_P(DoctorPatients, TheGoldfishsFeverFallsAndItsThroatIsLookedAt) {
     // The throat light is earned in the dark: the light finds the germ.
     s.tap(T + "ThroatLight/Locked");
     s.driver().seconds(1);
+    Animator& patient = *LevelManager::levelManager->characterAnimator;
+    EXPECT_EQ(patient.currentStateName(), "CharacterSayAah");
     const std::string throat = P + "ThroatPanel/AnimationHolder/Body/";
     s.holdOn(throat + "BlacknessHolder", s.at(throat + "Throat/Gate"), 0.5f);
     s.driver().seconds(1);
     EXPECT_TRUE(s.at(T + "ThroatLight").get<ClickItem>()->miniGameCompleted);
+    EXPECT_EQ(patient.currentStateName(), "CharacterIdle") << "the mouth closes again";
     s.holdOn(T + "ThroatLight", *s.targetsOf("ThroatLight")[0], 2);
     EXPECT_EQ(s.played("WinSound"), 1);
     s.expectPatientDone();

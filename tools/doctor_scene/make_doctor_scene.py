@@ -122,7 +122,7 @@ SPOTS = {
     "scrape": [(-104, 74), (-104, -103), (95, 57), (95, -95)],
     "hook": [(48, 174), (-121, 189), (129, -148), (-65, -215)],
     "throat": (-360, -140),
-    "mouth": (-385, -92),
+    "mouth": (-362, -92),
     "forehead": (-300, 105),
     "bandage": (-40, 60),
     "fincrack": (58, 194),
@@ -441,7 +441,9 @@ def tools():
                 N("Look", size=(120, 240), comps=[img("throat_light", None, [1, 0.95, 0.6, 1])])]),
             N("Locked", size=(190, 190), comps=[
                 img("throat_light_locked", "menu/coming_soon", ray=True),
-                button([call(MM, "MenuManager", "ShowPopUpMenu", "/Canvas/Panels/ThroatPanel")]),
+                button([call(MM, "MenuManager", "ShowPopUpMenu", "/Canvas/Panels/ThroatPanel"),
+                        call("/LevelManager", "LevelManager", "PlayCharacterState",
+                             "CharacterSayAah")]),
                 anim("ButtonFeedback"), {"type": "PressFeedback"}]),
         ], ctrl=None))
     # 4 angelfish
@@ -537,6 +539,15 @@ def patients():
 
 
 # ---------------------------------------------------------------- carousel
+def card_size(kind, fish_size):
+    """A menu card fits the cell at its own shape; the fish stand-in keeps its size."""
+    if not spr("patient_%s_card" % kind.lower()):
+        return fish_size
+    w, h = next(p[3] for p in PATIENTS if p[0] == kind)
+    k = min(560 / w, 470 / h)
+    return (round(w * k), round(h * k))
+
+
 def carousel():
     chars = []
     for i, (kind, fish, csize, _, _) in enumerate(PATIENTS):
@@ -544,7 +555,8 @@ def carousel():
             {"type": "Image", "color": [1, 1, 1, 0]},
             button([call("/LevelManager", "LevelManager", "PatientSetUp", i + 1),
                     call(MM, "MenuManager", "DisableObject", "/Canvas/CharacterSelect")]),
-        ], kids=[N("Picture", size=csize, comps=[img(None, fish), anim("Float")])]))
+        ], kids=[N("Picture", size=card_size(kind, csize),
+                   comps=[img("patient_%s_card" % kind.lower(), fish), anim("Float")])]))
     arrow = lambda name, pos, sprite, method: N(name, pos=pos, size=(190, 190), comps=[
         img(None, sprite, ray=True),
         {"type": "Button", "onClick": [

@@ -344,6 +344,7 @@ def tools():
     t.append(tool_node("Sponge", 0, (220, 170), ("sponge", "tank/sponge"), [hold(
         "Sponge", allTargetItems=[inj(s + "/Scrape") for s in SCRAPES],
         targetItemsCountMin=3, targetItemsCountMax=5, progressTime=1.0, itemsProgressSpeed=1,
+        thisItemMakesCharacterSad=True,
         rub=True, fadeout=True, allFadeoutImages=[inj(s + "/Scrape/Dirt") for s in SCRAPES],
         allIndicatorImagesObjectHolders=marks(SCRAPES, "SpongeMark"),
         itemAnimatedWhenOverItem=True, animationName="SpongeOver",
@@ -372,6 +373,7 @@ def tools():
              allIndicatorImagesObjectHolders=marks(HOOKS, "HookMark"),
              itemAnimatedWhenOverItem=True, animationName="HookRemoverOver",
              soundNeedsToPlayWhenOnTarget=True, soundName="PoppingHook",
+             thisItemMakesCharacterSad=True,
              playFinishedItemUsingParticle=True, hideTargetGraphics=True,
              itemDependsOnThisItem=True, itemThatDependsOnThisItem=TOOLS + "/Laser")]))
     t.append(tool_node("Laser", 1, (130, 270), ("laser", None, [0.7, 0.8, 1, 1]), [
@@ -419,6 +421,7 @@ def tools():
              targetItemsCountMin=1, targetItemsCountMax=1, progressTime=1.5,
              itemsProgressSpeed=1,
              allIndicatorImagesObjectHolders=[inj("Throat/SprayMark")],
+             thisItemMakesCharacterSad=True,
              showAdditionalItem=True, additionalObjectHolder=TOOLS + "/Spray/SprayCloud",
              soundNeedsToPlayWhenOnTarget=True, soundName="Spray",
              playFinishedItemUsingParticle=True)],
@@ -452,6 +455,7 @@ def tools():
              targetItemsCountMin=1, targetItemsCountMax=1, progressTime=1.0,
              itemsProgressSpeed=1,
              allIndicatorImagesObjectHolders=[inj("Bandage/BandageMark")],
+             thisItemMakesCharacterSad=True,
              itemAnimatedWhenOverItem=True, animationName="ScissorsOver",
              soundNeedsToPlayWhenOnTarget=True, soundName="Scissors",
              hideTargetGraphics=True, playFinishedItemUsingParticle=True)]))
@@ -492,6 +496,7 @@ def tools():
              targetItemsCountMin=2, targetItemsCountMax=2, justDragToAppropriatePlace=True,
              allIndicatorImagesObjectHolders=marks(WOUNDS, "NeedleMark"),
              opensPanel=True, itemPanel="Canvas/Panels/SewingPanel", justOpensPopup=True,
+             thisItemMakesCharacterSad=True,
              thisItemOpensMiniGame=True, playFinishedItemUsingParticle=True)]))
     t.append(tool_node("MedicineKit", 1, (250, 210), ("medicine_kit", None, [1, 1, 1, 1]), [
         hold("MedicineKit", allTargetItems=[inj(w + "/KitSpot") for w in DRESSINGS],

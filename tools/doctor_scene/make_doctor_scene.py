@@ -729,7 +729,7 @@ def throat_panel():
                 N("BlacknessHolder", pos=(-380, 200), size=(700, 700), comps=[
                     {"type": "ItemDragScript", "draggingSpeed": 30},
                     {"type": "TouchReceiver"},
-                    {"type": "TriggerArea", "shape": "circle", "radius": 0.5}], kids=[
+                    {"type": "TriggerArea", "shape": "circle", "radius": 60}], kids=[
                     N("Glow", size=(700, 700), comps=[img("flashlight_glow", None,
                                                           [1, 1, 0.8, 0.15], ray=True)]),
                     N("Top", pos=(0, 1350), size=(4000, 2000), comps=[img(None, None, dark)]),
@@ -737,6 +737,13 @@ def throat_panel():
                     N("Left", pos=(-1350, 0), size=(2000, 700), comps=[img(None, None, dark)]),
                     N("Right", pos=(1350, 0), size=(2000, 700), comps=[img(None, None, dark)]),
                 ]),
+                N("Button", pos=(470, 270), size=(150, 150), comps=[
+                    {"type": "Image", "color": [1, 1, 1, 0], "raycastTarget": True},
+                    button([call(MM, "MenuManager", "ClosePopUpMenu", "/" + P),
+                            call("/LevelManager", "LevelManager", "PlayCharacterState",
+                                 "CharacterIdle")]),
+                    anim("ButtonFeedback"), {"type": "PressFeedback"}],
+                  kids=[N("Face", size=(150, 150), comps=[img(None, "ui/button_close")])]),
             ])])])
 
 

@@ -7,6 +7,7 @@
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
 #include "platform/animator.h"
+#include "platform/image.h"
 #include "platform/label.h"
 
 namespace ff::test {
@@ -47,7 +48,10 @@ TEST_P(DoctorPatients, TheClownfishsScrapesAreCleanedCreamedAndPlastered) {
 
 TEST_P(DoctorPatients, ThePufferfishsHooksComeOutAndItsHolesHeal) {
     s.choosePatient(2);
-    for (Node* hook : s.targetsOf("HookRemover")) s.holdOn(T + "HookRemover", *hook, 1.2f);
+    for (Node* hook : s.targetsOf("HookRemover")) {
+        s.holdOn(T + "HookRemover", *hook, 1.2f);
+        EXPECT_FALSE(hook->find("AnimationHolder")->activeSelf()) << "the hook is out";
+    }
     for (Node* hole : s.targetsOf("Laser")) s.holdOn(T + "Laser", *hole, 1.6f);
     for (Node* spot : s.targetsOf("Powder")) {
         s.dropOn(T + "Powder", *spot);
@@ -95,6 +99,7 @@ TEST_P(DoctorPatients, TheAngelfishsFinIsUnwrappedMendedAndDried) {
         s.driver().seconds(0.8f);
     }
     s.driver().seconds(1.5f);
+    EXPECT_FALSE(s.targetsOf("Hammer")[0]->find("AnimationHolder")->activeSelf()) << "mended";
     for (Node* bruise : s.targetsOf("Dryer")) s.rubOn(T + "Dryer", *bruise, 1.8f);
     EXPECT_EQ(s.played("WinSound"), 1);
     s.expectPatientDone();
@@ -121,6 +126,8 @@ TEST_P(DoctorPatients, TheSeahorsesHeartIsWokenAndItsWoundsSewnAndDressed) {
     for (Node* wound : s.targetsOf("Needle")) {
         s.dropOn(T + "Needle", *wound);
         s.sewWound();
+        EXPECT_TRUE(wound->find("Pictures/Sewn")->get<Image>()->enabled()) << "sewn";
+        EXPECT_FALSE(wound->find("Pictures/Open")->get<Image>()->enabled());
     }
     EXPECT_EQ(s.played("BigParticle"), 1);
     s.expectPatientDone();

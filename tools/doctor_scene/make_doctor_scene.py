@@ -948,7 +948,8 @@ def anims():
             tr("Look", "rotation", [[0, 0], [0.15, 35], [0.3, -10], [0.5, 0]]),
             tr("Look", "scale", [[0, 1], [0.3, 1.15], [0.6, 1]])]),
     ]
-    w = lambda n, d: json.dump(d, open(os.path.join(ROOT, "assets/anims", n + ".json"), "w"), indent=1)
+    def w(name, controller):
+        write_json("assets/anims/%s.json" % name, controller)
     w("DoctorTools", {"default": "Rest", "states": tools_states})
     # The thermometer: the reading climbs while it sits on the forehead, then the clock runs.
     climb = [{"time": round(0.2 + 0.11 * k, 2), "method": "AddValueToThemometer"} for k in range(16)]
@@ -1168,10 +1169,26 @@ def scripts():
 
 
 
+def dumps(value, indent=0, width=110):
+    """JSON in the house style: whatever fits on its line stays on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + dumps(v, indent + 2, width) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k) + ": " + dumps(v, indent + 2, width) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def write_json(path, value):
+    with open(os.path.join(ROOT, path), "w") as f:
+        f.write(dumps(value) + "\n")
+
+
 def main():
-    with open(os.path.join(ROOT, "assets/scenes/AquariumDoctor.json"), "w") as f:
-        json.dump(scene(), f, indent=1)
-        f.write("\n")
+    write_json("assets/scenes/AquariumDoctor.json", scene())
     anims()
     scripts()
 

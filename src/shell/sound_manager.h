@@ -1,5 +1,5 @@
 #pragma once
-// Owns every sound of the game: two music tracks and twenty effects, each an
+// Owns every sound of the game: two music tracks and twenty-one effects, each an
 // audio source set in the scene. Lives for the whole run. Sounds are asked
 // for directly (Play_Shower()) or by name (PlaySound("Shower")), the latter
 // through a scheduled call of the operation "Play_" + name.
@@ -34,7 +34,8 @@ namespace ff {
     X(Splash, splash, soundOn, false, false)              \
     X(Sponge, sponge, soundOn, true, true)                \
     X(Creme, creme, soundOn, true, false)                 \
-    X(Powder, powder, soundOn, true, false)
+    X(Powder, powder, soundOn, true, false)               \
+    X(BigParticle, bigParticle, soundOn, false, false)
 
 class SoundManager : public Component {
   public:

@@ -32,6 +32,7 @@ const Row kRows[] = {
     {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
     {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
     {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
+    {"BigParticle", Group::Effect, false, false},
 };
 
 class Sounds : public ShellTest {
@@ -102,12 +103,12 @@ TEST_F(Sounds, IsSoundPlayingKnowsNineNamesAndOnlyWithSoundOn) {
     SoundManager::soundOn = 1;
     EXPECT_TRUE(SoundManager::IsSoundPlaying("Dryer"));
     EXPECT_FALSE(SoundManager::IsSoundPlaying(""));
-    EXPECT_FALSE(SoundManager::IsSoundPlaying("BigParticle"));
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("NoSuchSound"));
 }
 
 TEST_F(Sounds, UnknownNamesAreHarmless) {
-    SoundManager::PlaySound("BigParticle");
-    SoundManager::StopSound("BigParticle");
+    SoundManager::PlaySound("NoSuchSound");
+    SoundManager::StopSound("NoSuchSound");
     h->frames(1);
     EXPECT_TRUE(played().empty());
 }

@@ -28,7 +28,7 @@ const std::map<std::string, Use> kClips{
     {"Hammering", Use::Effect},    {"Electroshock", Use::Held},  {"WinSound", Use::Effect},
     {"Shower", Use::Held},         {"Splash", Use::Effect},      {"Sponge", Use::Held},
     {"Creme", Use::Effect},        {"Powder", Use::Effect},      {"MenuMusic", Use::Music},
-    {"GameplayMusic", Use::Music},
+    {"GameplayMusic", Use::Music}, {"BigParticle", Use::Effect},
 };
 
 constexpr int kRate = 44100;

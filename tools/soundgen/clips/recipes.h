@@ -32,6 +32,7 @@ Signal powder();
 Signal buttonClick();
 Signal itemLocked();
 Signal winSound();
+Signal bigParticle();
 
 // Music loops (menu_music.cpp, gameplay_music.cpp)
 Signal menuMusic();

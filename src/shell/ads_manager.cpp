@@ -24,6 +24,7 @@ void AdsManager::describe(TypeInfo<AdsManager>& t) {
     t.field("privacyPolicyLink", &AdsManager::privacyPolicyLink)
         .field("advertAppId", &AdsManager::advertAppId)
         .field("videoAdUnitId", &AdsManager::videoAdUnitId)
+        .method("OnReward", &AdsManager::OnReward)
         .method("VideoRewarded", &AdsManager::VideoRewarded);
 }
 
@@ -91,6 +92,7 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         std::lock_guard lock(actionMutex_);
         action_ = std::move(action);
     }
+    requesterGone_ = false;
     if (rewardedVideo && rewardedVideo->isLoaded()) {
         rewardedVideo->show();
         return;
@@ -100,11 +102,21 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         menu->ShowPopUpMessage("Video not ready", "Please try again later.");
 }
 
+void AdsManager::OnReward() {
+    isReward = true;
+}
+
+void AdsManager::onFocus(bool focused) {
+    if (focused && isReward) VideoRewarded();
+    isReward = false;
+    if (focused) requesterGone_ = false;
+}
+
 void AdsManager::VideoRewarded() {
     Log::info("------VideoRewarded------");
     Node* popUps = Engine::current().find("Canvas/PopUps");
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
-    if (freeCoins && freeCoins->activeInHierarchy()) {
+    if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
         GlobalVariables::coins += kRewardCoins;
         const std::string balance = std::to_string(GlobalVariables::coins);

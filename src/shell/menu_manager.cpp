@@ -71,7 +71,6 @@ void MenuManager::describe(TypeInfo<MenuManager>& t) {
         .method("DisableObject", &MenuManager::DisableObject)
         .method("ButtonClickSound", &MenuManager::ButtonClickSound)
         .method("ShowVideoReward", &MenuManager::ShowVideoReward)
-        .method("OnReward", &MenuManager::OnReward)
         .method("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink)
         .routine("HidePopUp", &MenuManager::HidePopUp);
 }
@@ -281,21 +280,20 @@ std::string MenuManager::coinAwardText(int amount, int balance) {
 // ------------------------------------------------------------ rewarded video
 
 void MenuManager::ShowVideoReward() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward([this] { OnReward(); });
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    videoRequested_ = true;
+    // The ads manager outlives scenes and drops its handlers when it goes.
+    ads->ShowVideoReward([ads] { ads->OnReward(); });
 }
 
-void MenuManager::OnReward() {
-    isReward = true;
+void MenuManager::onDestroy() {
+    if (videoRequested_)
+        if (AdsManager* ads = AdsManager::Instance()) ads->requesterGone();
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {
     if (AdsManager* ads = AdsManager::Instance()) App::openUrl(ads->privacyPolicyLink);
-}
-
-void MenuManager::onFocus(bool focused) {
-    if (focused && isReward)
-        if (AdsManager* ads = AdsManager::Instance()) ads->VideoRewarded();
-    isReward = false;
 }
 
 }  // namespace ff

@@ -1,7 +1,6 @@
 #pragma once
 // One per scene, on "Canvas": the per-scene set-up, the back key, scene
 // changes through the transition, and the menus and pop-ups of the scene.
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ class MenuManager : public Component {
     std::vector<Node*> disabledObjects;
     Menu* currentMenu = nullptr;
     Menu* currentPopUpMenu = nullptr;
-    // Raised by the rewarded event, which may come on another thread.
-    std::atomic<bool> isReward = false;
 
     // --- scene flow
     // Remembers the scene in GlobalVariables::sceneToLoad and plays the
@@ -60,14 +57,11 @@ class MenuManager : public Component {
     Routine HidePopUp(Node* menu);
 
     // --- rewarded video
-    // Asks the advert manager for a video whose reward runs OnReward.
+    // Asks the advert manager for a video whose reward it keeps itself, so
+    // that a reward earned after this scene has gone is still paid.
     void ShowVideoReward();
-    // Only raises isReward; safe from any thread.
-    void OnReward();
     // Opens the advert manager's privacy policy address.
     void OpenPrivacyPolicyLink();
-    // On a regain after a reward, grants it; every change clears the flag.
-    void onFocus(bool focused) override;
 
     static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
     // Shows GlobalVariables::coins on the coin label, in decimal.
@@ -80,6 +74,7 @@ class MenuManager : public Component {
     static void describe(TypeInfo<MenuManager>& t);
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
   private:
     void runStartCounterCheck();
@@ -90,6 +85,7 @@ class MenuManager : public Component {
     // Sets the body, then shows the pop-up.
     void showBody(const TextPopUp& popUp, const std::string& body);
     static bool canLoad(const std::string& levelName);
+    bool videoRequested_ = false;
 };
 
 }  // namespace ff

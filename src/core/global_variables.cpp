@@ -1,6 +1,8 @@
 #include "core/global_variables.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 
 #include "platform/log.h"
@@ -35,6 +37,16 @@ std::vector<int> fitted(std::vector<int> values, std::size_t length, int fill,
         values.resize(length, fill);
     }
     return values;
+}
+
+// Drops fish from the last kinds until the tank's cap holds.
+std::vector<int> capped(std::vector<int> counts) {
+    int total = 0;
+    for (int& count : counts) {
+        count = std::clamp(count, 0, kMaxTankFish - total);
+        total += count;
+    }
+    return counts;
 }
 
 std::optional<SaveData> readSave(const std::string& path, std::string& why) {
@@ -96,8 +108,15 @@ void GlobalVariables::Load() {
         return;
     }
     data = std::move(*stored);
-    if (data.fishIndexes)
+    if (data.fishIndexes) {
         fishIndexes = fitted(*data.fishIndexes, kFishKinds, 0, "fishIndexes", fileName());
+        std::vector<int> kept = capped(fishIndexes);
+        if (kept != fishIndexes)
+            Log::warning("fishIndexes in " + fileName() + " hold more than " +
+                         std::to_string(kMaxTankFish) + " fish or a negative count; keeping " +
+                         std::to_string(std::accumulate(kept.begin(), kept.end(), 0)));
+        fishIndexes = std::move(kept);
+    }
     if (data.decoIndexes)
         decoIndexes =
             fitted(*data.decoIndexes, kDecoPlaces, kEmptyPlace, "decoIndexes", fileName());
@@ -133,6 +152,10 @@ void GlobalVariables::Save() {
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+int GlobalVariables::fishInTank() {
+    return std::accumulate(fishIndexes.begin(), fishIndexes.end(), 0);
 }
 
 void GlobalVariables::DisableLog() {

@@ -50,9 +50,13 @@ class GlobalVariables : public Component {
     // write logs a warning and leaves the previous save as it was.
     void Save();
     // Reads the save into the statics. Arrays of other lengths are padded
-    // with the defaults or cut. A file that cannot be read is renamed to
+    // with the defaults or cut; fish beyond kMaxTankFish are dropped from
+    // the last kinds, and a negative count or balance reads as 0. A file that cannot be read is
+    // renamed to
     // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay.
     void Load();
+    // All fish counted in fishIndexes.
+    static int fishInTank();
     // Logs a last line and switches the debug log off.
     void DisableLog();
 

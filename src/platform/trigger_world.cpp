@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/log.h"
 #include "platform/node.h"
 
 namespace ff {
@@ -20,7 +21,37 @@ b2Vec2 toBox(Vec2 v) {
 
 }  // namespace
 
-TriggerWorld::TriggerWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
+// Box2D asks before it makes a contact; refusing pairs that nobody listens
+// for keeps both its contact lists and our deliveries to the pairs that matter.
+class TriggerWorld::LayerFilter : public b2ContactFilter {
+  public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        const Entry& ea = entryOf(a);
+        const Entry& eb = entryOf(b);
+        return (ea.listens & eb.layer) != 0 || (eb.listens & ea.layer) != 0;
+    }
+
+  private:
+    static const Entry& entryOf(b2Fixture* f) {
+        return *reinterpret_cast<const Entry*>(f->GetBody()->GetUserData().pointer);
+    }
+};
+
+TriggerWorld::TriggerWorld()
+    : filter_(std::make_unique<LayerFilter>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    world_->SetContactFilter(filter_.get());
+}
+
+std::uint64_t TriggerWorld::layerBit(const std::string& name) {
+    constexpr std::size_t kLayers = 64;
+    auto it = layerBits_.find(name);
+    if (it != layerBits_.end()) return it->second;
+    if (layerBits_.size() == kLayers) {
+        Log::warning("Too many trigger layers; '" + name + "' shares the last one");
+        return std::uint64_t{1} << (kLayers - 1);
+    }
+    return layerBits_[name] = std::uint64_t{1} << layerBits_.size();
+}
 
 TriggerWorld::~TriggerWorld() = default;
 
@@ -30,6 +61,9 @@ void TriggerWorld::add(TriggerArea& area) {
     Entry& e = it->second;
     e.area = &area;
     e.id = nextId_++;
+    e.layer = layerBit(area.layer);
+    e.listens = area.contactLayers.empty() ? ~std::uint64_t{0} : 0;
+    for (const std::string& name : area.contactLayers) e.listens |= layerBit(name);
     b2BodyDef def;
     // Box2D pairs no two bodies of which neither is dynamic, so every sensor
     // is a dynamic body; nothing moves it but follow().

@@ -17,6 +17,7 @@
 // and, as with onPhysicsStep, only to components that have started.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/trigger_area.h"
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace ff {
@@ -56,6 +58,8 @@ class TriggerWorld : public EngineSystem {
         b2Body* body = nullptr;
         TriggerArea::Placement placed;
         bool hasFixture = false;
+        std::uint64_t layer = 0;    // one bit
+        std::uint64_t listens = 0;  // the layers it wants contacts with
     };
     struct Pair {
         PairKey key;
@@ -72,6 +76,8 @@ class TriggerWorld : public EngineSystem {
         TriggerArea* b;
     };
 
+    class LayerFilter;
+    std::uint64_t layerBit(const std::string& name);
     void follow(Entry& entry);
     void rebuildFixture(Entry& entry);
     void endContactsOf(TriggerArea& area);
@@ -80,7 +86,9 @@ class TriggerWorld : public EngineSystem {
     const Pair* findPair(const TriggerArea& a, const TriggerArea& b) const;
     bool wasDestroyed(const TriggerArea* area) const;
 
+    std::unique_ptr<LayerFilter> filter_;  // outlives the world that points at it
     std::unique_ptr<b2World> world_;
+    std::unordered_map<std::string, std::uint64_t> layerBits_;
     // Node-based, so an Entry stays put: its body points back at it.
     std::unordered_map<const TriggerArea*, Entry> entries_;
     // Sorted by key. Indices hold during a delivery pass: pairs are only

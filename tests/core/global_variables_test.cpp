@@ -126,7 +126,7 @@ TEST_F(GameState, LoadingLogsWhereFromAndWhat) {
 }
 
 TEST_F(GameState, ReadableFilesLoadAndOddArraysAreFitted) {
-    Ints fish25(25, 3), deco7(7, 2);
+    Ints fish25(25, 1), deco7(7, 2);
     struct Case {
         const char* name;
         std::string bytes;
@@ -152,7 +152,7 @@ TEST_F(GameState, ReadableFilesLoadAndOddArraysAreFitted) {
           false}},
         {"long arrays are cut",
          encodeSaveData({fish25, deco7, 8, true}),
-         {Ints(20, 3), Ints(5, 2), 8, true}},
+         {Ints(20, 1), Ints(5, 2), 8, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

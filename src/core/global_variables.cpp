@@ -128,19 +128,16 @@ void GlobalVariables::Load() {
 
 void GlobalVariables::keepAside(const std::string& why) {
     // Never deleted: the player's progress may still be recoverable by hand.
-    const std::string path = savePath();
-    std::string aside = path + ".bad";
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = path + ".bad" + std::to_string(n);
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
+    std::optional<std::string> aside = moveAside(savePath(), ec);
+    if (!aside) {
         Log::warning(fileName() + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
                      "); starting from the defaults");
         return;
     }
     Log::warning(fileName() + " cannot be read (" + why + "); kept as " +
-                 std::filesystem::path(aside).filename().string() + ", starting from the defaults");
+                 std::filesystem::path(*aside).filename().string() +
+                 ", starting from the defaults");
 }
 
 void GlobalVariables::Save() {

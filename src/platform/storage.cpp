@@ -75,6 +75,15 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
+std::optional<std::string> moveAside(const std::string& path, std::error_code& error) {
+    std::string aside = path + ".bad";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n)
+        aside = path + ".bad" + std::to_string(n);
+    std::filesystem::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 bool makeDataDir(const std::string& path) {
     std::error_code ec;
     std::filesystem::path p(path);

@@ -49,23 +49,31 @@ std::vector<int> capped(std::vector<int> counts) {
     return counts;
 }
 
-std::optional<SaveData> readSave(const std::string& path, std::string& why) {
+// Why a save was not loaded: `damaged` only when its bytes were read and
+// are no save of ours; otherwise the file could not be opened or read.
+struct ReadFailure {
+    std::string why;
+    bool damaged = false;
+};
+
+std::optional<SaveData> readSave(const std::string& path, ReadFailure& failure) {
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
-        why = ec.message();
+        failure = {ec.message(), false};
         return std::nullopt;
     }
     if (size > GlobalVariables::kMaxSaveFileBytes) {
-        why = "too large: " + std::to_string(size) + " bytes";
+        failure = {"too large: " + std::to_string(size) + " bytes", true};
         return std::nullopt;
     }
-    std::optional<std::string> bytes = readFile(path);
+    std::optional<std::string> bytes = readFile(path, ec);
     if (!bytes) {
-        why = "cannot open it";
+        failure = {ec.message(), false};
         return std::nullopt;
     }
-    return decodeSaveData(*bytes, why);
+    failure.damaged = true;
+    return decodeSaveData(*bytes, failure.why);
 }
 
 }  // namespace
@@ -101,10 +109,17 @@ void GlobalVariables::Load() {
     }
     Log::info("Loading variables... " + Storage::dataDir());
     data = SaveData{};
-    std::string why;
-    std::optional<SaveData> stored = readSave(savePath(), why);
+    ReadFailure failure;
+    std::optional<SaveData> stored = readSave(savePath(), failure);
+    if (!stored && !failure.damaged) {
+        // Perhaps only for now (permissions, a busy disk): never replace it.
+        keepUnwritten_ = true;
+        Log::warning(fileName() + " cannot be opened (" + failure.why +
+                     "); playing on the defaults and leaving it as it is");
+        return;
+    }
     if (!stored) {
-        keepAside(why);
+        keepAside(failure.why);
         return;
     }
     data = std::move(*stored);
@@ -143,6 +158,10 @@ void GlobalVariables::keepAside(const std::string& why) {
 void GlobalVariables::Save() {
     Prefs::flush();
     Log::info("Saving variables...");
+    if (keepUnwritten_) {
+        Log::warning("Not saving: " + fileName() + " could not be opened and is left as it is");
+        return;
+    }
     data = SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
     if (!writeFile(savePath(), encodeSaveData(data))) {
         Log::warning("Could not write " + fileName() + "; the previous save is kept");

@@ -2,10 +2,12 @@
 // scene holding the "GlobalVariables" node, lets frames pass, pauses and
 // resumes, and a later run reads what the earlier one saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/global_variables.h"
 #include "core/register.h"
@@ -194,6 +196,49 @@ TEST_F(GameState, UnreadableFilesAreKeptAsideAndTheDefaultsStand) {
         game->pause(true);  // the next save starts afresh beside the kept file
         EXPECT_EQ(savedAt(savePath), firstRunSaveData());
         EXPECT_EQ(readFile(savePath + ".bad"), c.bytes);
+    }
+}
+
+// Not damaged, only out of reach: the file stays as it is, even after saves.
+TEST_F(GameState, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;    // makes the save unopenable
+        std::function<void()> unblock;  // lets the test look at it again
+        bool needsNonRoot;              // root reads whatever the permissions say
+    } cases[] = {
+        {"no read permission",
+         [&] {
+             writeBytes(savePath, saveFixture("typical.dat"));
+             std::filesystem::permissions(savePath, std::filesystem::perms::none);
+         },
+         [&] { std::filesystem::permissions(savePath, std::filesystem::perms::owner_all); }, true},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::create_directories(savePath);
+             writeBytes(savePath + "/inside", "kept");
+         },
+         [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(dataDir);
+        c.block();
+        start();
+        expectState(kDefaults);
+        EXPECT_TRUE(logHas("SavkeFile.dat cannot be opened ("));
+        EXPECT_FALSE(std::filesystem::exists(savePath + ".bad"));
+
+        GlobalVariables::coins = 75;
+        game->pause(true);
+        EXPECT_TRUE(logHas("Not saving: SavkeFile.dat could not be opened"));
+        c.unblock();
+        EXPECT_FALSE(std::filesystem::exists(savePath + ".bad"));
+        if (c.needsNonRoot)
+            EXPECT_EQ(readFile(savePath), saveFixture("typical.dat"));
+        else
+            EXPECT_EQ(readFile(savePath + "/inside"), "kept");
     }
 }
 

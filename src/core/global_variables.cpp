@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -135,7 +136,7 @@ void GlobalVariables::Load() {
     if (data.decoIndexes)
         decoIndexes =
             fitted(*data.decoIndexes, kDecoPlaces, kEmptyPlace, "decoIndexes", fileName());
-    coins = data.coins;
+    coins = std::max(0, data.coins);
     decoTutorialShown = data.decoTutorialShown;
     Log::info("coins " + std::to_string(coins));
     Log::info(std::string("decoTutorialShown ") + (decoTutorialShown ? "True" : "False"));
@@ -168,6 +169,11 @@ void GlobalVariables::Save() {
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+void GlobalVariables::addCoins(int amount) {
+    const long long sum = static_cast<long long>(coins) + amount;
+    coins = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 int GlobalVariables::fishInTank() {

@@ -57,6 +57,9 @@ class GlobalVariables : public Component {
     // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay;
     // one that cannot be opened at all is left in place.
     void Load();
+    // Adds an award to the balance, stopping at the largest int instead of
+    // overflowing.
+    static void addCoins(int amount);
     // All fish counted in fishIndexes.
     static int fishInTank();
     // Logs a last line and switches the debug log off.

@@ -118,7 +118,7 @@ void AdsManager::VideoRewarded() {
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
     if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
-        GlobalVariables::coins += kRewardCoins;
+        GlobalVariables::addCoins(kRewardCoins);
         const std::string balance = std::to_string(GlobalVariables::coins);
         if (MenuManager* menu = sceneMenuManager())
             menu->ShowPopUpMessage(

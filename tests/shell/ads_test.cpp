@@ -2,6 +2,7 @@
 // the reward flag raised by its event, and the grant on the next regain of
 // focus, which changes coins, message, label and save on the main thread.
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "core/global_variables.h"
@@ -143,6 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"RewardThenRegain", true, {true}, 100},
                       FocusCase{"RewardWhileAwayThenRegainTwice", false, {false, true, true}, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreeCoins, TheRewardStopsAtTheLargestBalance) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = std::numeric_limits<int>::max() - 50;
+    ads().OnReward();
+    h->focus(true);
+    EXPECT_EQ(GlobalVariables::coins, std::numeric_limits<int>::max());
+    EXPECT_EQ(savedCoins(), std::numeric_limits<int>::max());
+}
 
 TEST_F(FreeCoins, FocusLostAndRegainedWithNoRewardGrantsNothing) {
     openFreeCoins("MainScene");

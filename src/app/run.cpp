@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -203,6 +204,9 @@ int run(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+    // Past a file-size limit a write then fails (EFBIG) and is reported like
+    // a full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     registerGameTypes();
     Log::setEcho(!options.headless);
     if (!options.logFile.empty() && !Log::setFile(options.logFile)) {

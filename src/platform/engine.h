@@ -113,8 +113,9 @@ class Engine {
 
     // --- scenes
     // Loads at the end of the current frame (or at once between frames when
-    // no frame runs). A refused file logs one message and the scene stays.
-    void loadScene(std::string_view name);
+    // no frame runs). A refused file logs one message and the scene stays;
+    // then `onRefused` runs, so that the caller can undo what it began.
+    void loadScene(std::string_view name, std::function<void()> onRefused = {});
     // Parses in the background; switches at the end of the frame it is ready.
     void loadSceneAsync(std::string_view name);
     // Loads now, outside a frame; false (and a log line) on a bad file.
@@ -218,6 +219,7 @@ class Engine {
     std::string sceneName_;
     std::vector<std::unique_ptr<Node>> roots_;
     std::optional<std::string> pendingScene_;
+    std::function<void()> pendingRefused_;
     std::future<std::shared_ptr<ParsedScene>> asyncScene_;
     std::string asyncSceneName_;
 

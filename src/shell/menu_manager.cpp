@@ -166,6 +166,14 @@ void MenuManager::LoadSceneAsync(std::string levelName) {
     if (canLoad(levelName)) Engine::current().loadSceneAsync(levelName);
 }
 
+void MenuManager::loadSceneBehindTransition() {
+    const std::string wanted = GlobalVariables::sceneToLoad;
+    Engine::current().loadScene(wanted, [wanted] {
+        Log::info("Could not open " + wanted + "; staying in " + Engine::current().sceneName());
+        playTransition("TransitionHide");
+    });
+}
+
 bool MenuManager::canLoad(const std::string& levelName) {
     if (levelName.empty()) {
         Log::info("Can't load scene: Level name to set");

@@ -28,6 +28,9 @@ class MenuManager : public Component {
     // an empty or unknown name is logged and the scene stays.
     void LoadScene(std::string levelName);
     void LoadSceneAsync(std::string levelName);
+    // Loads GlobalVariables::sceneToLoad behind the covering transition; a
+    // scene that fails to load lifts the transition again on the current one.
+    static void loadSceneBehindTransition();
 
     // --- menus and pop-ups (panels with a Menu and an "IsOpen" animator)
     // Closes the current menu's animation (it stays active), opens `menu`.

@@ -55,6 +55,12 @@ void fail(const std::string& what) {
     std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
 }
 
+// For the faults found once the log is open: there too, for whoever reads it later.
+void failAndLog(const std::string& what) {
+    Log::warning(what);
+    fail(what);
+}
+
 // The splash scene makes the long-lived objects; another start scene comes
 // after it, so they exist there too.
 bool startScenes(Engine& engine, const std::string& scene) {
@@ -196,7 +202,7 @@ int run(const Options& options) {
     if (startScenes(engine, options.scene))
         code = play(engine, devices, options, script ? &*script : nullptr);
     else
-        fail("cannot start: " + lastWarning());
+        failAndLog("cannot start: " + lastWarning());
     engine.setFrontEnd(nullptr);
     return code;
 }

@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/app.h"
@@ -91,6 +92,9 @@ class Engine {
     const EngineConfig& config() const { return config_; }
     const std::vector<std::string>& assetRoots() const { return assetRoots_; }
     const std::string& dataDir() const { return dataDir_; }
+    // True the first time `key` is asked about in this engine's life: for
+    // warnings that are given once.
+    bool firstReport(std::string_view key) { return reported_.emplace(key).second; }
 
     // Where audio sources play: the front end's device, else the headless
     // one, which plays nothing and records what was played for tests. Set
@@ -215,6 +219,7 @@ class Engine {
     AudioDevice* audio_ = nullptr;
     std::unique_ptr<HeadlessAudio> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_set<std::string> reported_;
 
     std::string sceneName_;
     std::vector<std::unique_ptr<Node>> roots_;

@@ -97,6 +97,15 @@ TEST_F(RunTest, FailuresHaveTheirExitCodes) {
         EXPECT_EQ(runGame(c.options), c.code) << c.what;
 }
 
+TEST_F(RunTest, AStartThatCannotLoadItsSceneSaysWhyInTheLogToo) {
+    Options o = options();
+    o.scene = "NoSuchScene";
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 1);
+    EXPECT_EQ(logLines(o.logFile).back(),
+              "cannot start: Scene not loaded: scenes/NoSuchScene.json: file not found");
+}
+
 TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
     std::ofstream(dir.file("quit.txt")) << "tap Canvas/Panel/Play\nquit\n";
     Options o = options();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/audio_clip.h"
@@ -197,11 +198,34 @@ TEST_F(AudioSources, ASceneSourcePlaysOnAwakeAtItsVolume) {
     EXPECT_TRUE(h.node("Speaker")->get<AudioSource>()->isPlaying());
 }
 
-TEST_F(AudioSources, ASceneNamingAMissingClipIsRefused) {
-    EXPECT_FALSE(h.load("AudioMissingClip"));
-    EXPECT_THAT(
-        Log::texts().back(),
-        HasSubstr("node 'Speaker': field 'clip': no sound 'NoSuchSound' (sounds/NoSuchSound.wav)"));
+// A missing or damaged sound is no reason to stop the game: the scene
+// loads, the source stays silent, and each file is warned about once.
+TEST_F(AudioSources, ASceneNamingAnUnusableClipLoadsAndPlaysSilence) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* warning;
+    } cases[] = {
+        {"missing", [] {}, "sounds/NoSuchSound.wav: missing; playing silence instead"},
+        {"not a sound", [this] { std::ofstream(sounds.file("sounds/NoSuchSound.wav")) << "hello"; },
+         "playing silence instead"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        Headless fresh{data.path(), 1, roots(sounds), kFrame};
+        Log::clear();
+        ASSERT_TRUE(fresh.load("AudioMissingClip"));
+        ASSERT_TRUE(fresh.load("AudioMissingClip"));
+        ASSERT_EQ(Log::lines().size(), 1u) << "one warning per file";
+        EXPECT_THAT(Log::lines()[0].text, HasSubstr("sounds/NoSuchSound.wav"));
+        EXPECT_THAT(Log::lines()[0].text, HasSubstr(c.warning));
+        AudioSource& source = *fresh.node("Speaker")->get<AudioSource>();
+        EXPECT_EQ(source.clip, nullptr);
+        source.play();
+        fresh.frames(1);
+        EXPECT_TRUE(fresh.engine().headlessAudio().played().empty());
+    }
 }
 
 TEST(AudioClipFiles, HeadersAreReadOrRefused) {

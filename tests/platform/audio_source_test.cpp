@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include "platform/audio_clip.h"
@@ -202,29 +201,33 @@ TEST_F(AudioSources, ASceneSourcePlaysOnAwakeAtItsVolume) {
 // loads, the source stays silent, and each file is warned about once.
 TEST_F(AudioSources, ASceneNamingAnUnusableClipLoadsAndPlaysSilence) {
     struct Case {
-        const char* name;
-        std::function<void()> damage;
+        const char* clip;
+        const char* fileContent;  // nullptr: no file
         const char* warning;
     } cases[] = {
-        {"missing", [] {}, "sounds/NoSuchSound.wav: missing; playing silence instead"},
-        {"not a sound", [this] { std::ofstream(sounds.file("sounds/NoSuchSound.wav")) << "hello"; },
-         "playing silence instead"},
+        {"NoSuchSound", nullptr, "sounds/NoSuchSound.wav: missing; playing silence instead"},
+        {"Damaged", "hello", "playing silence instead"},
     };
+    std::filesystem::create_directories(sounds.file("scenes"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.damage();
-        Headless fresh{data.path(), 1, roots(sounds), kFrame};
+        SCOPED_TRACE(c.clip);
+        const std::string clip = c.clip;
+        std::ofstream(sounds.file("scenes/Uses" + clip + ".json"))
+            << R"({"nodes": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": ")"
+            << clip << R"("}]}]})";
+        if (c.fileContent) std::ofstream(sounds.file("sounds/" + clip + ".wav")) << c.fileContent;
         Log::clear();
-        ASSERT_TRUE(fresh.load("AudioMissingClip"));
-        ASSERT_TRUE(fresh.load("AudioMissingClip"));
+        device().clearRecords();
+        ASSERT_TRUE(h.load("Uses" + clip));
+        ASSERT_TRUE(h.load("Uses" + clip));
         ASSERT_EQ(Log::lines().size(), 1u) << "one warning per file";
-        EXPECT_THAT(Log::lines()[0].text, HasSubstr("sounds/NoSuchSound.wav"));
+        EXPECT_THAT(Log::lines()[0].text, HasSubstr("sounds/" + clip + ".wav"));
         EXPECT_THAT(Log::lines()[0].text, HasSubstr(c.warning));
-        AudioSource& source = *fresh.node("Speaker")->get<AudioSource>();
+        AudioSource& source = *h.node("Speaker")->get<AudioSource>();
         EXPECT_EQ(source.clip, nullptr);
         source.play();
-        fresh.frames(1);
-        EXPECT_TRUE(fresh.engine().headlessAudio().played().empty());
+        h.frames(1);
+        EXPECT_TRUE(device().played().empty());
     }
 }
 

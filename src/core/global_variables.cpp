@@ -104,6 +104,7 @@ void GlobalVariables::onPause(bool /*paused*/) {
 }
 
 void GlobalVariables::Load() {
+    keepUnwritten_ = false;
     if (!Storage::exists(fileName())) {
         Log::info(saveFileName + " doesn't exist!");
         return;

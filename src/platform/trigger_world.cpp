@@ -49,6 +49,8 @@ class TriggerWorld::Finder {
 
 TriggerWorld::TriggerWorld() = default;
 
+TriggerWorld::~TriggerWorld() = default;
+
 std::uint64_t TriggerWorld::layerBit(const std::string& name) {
     constexpr std::size_t kLayers = 64;
     auto it = layerBits_.find(name);
@@ -59,8 +61,6 @@ std::uint64_t TriggerWorld::layerBit(const std::string& name) {
     }
     return layerBits_[name] = std::uint64_t{1} << layerBits_.size();
 }
-
-TriggerWorld::~TriggerWorld() = default;
 
 void TriggerWorld::add(TriggerArea& area) {
     auto [it, fresh] = entries_.try_emplace(&area);

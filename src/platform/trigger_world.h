@@ -4,10 +4,10 @@
 // (frame step 3, after onPhysicsStep) each enabled area's shape is put where
 // its node now is, each area looks for overlaps only in the trees of the
 // layers it listens for (so the cost follows the pairs that matter, not the
-// square of the areas), and the changes are delivered in this order: ends, then begins,
-// then one stay for every overlapping pair. Ends come first so that an area
-// moving from one area onto another leaves the old one before it meets the
-// new one.
+// square of the areas), and the changes are delivered in this order: ends,
+// then begins, then one stay for every overlapping pair. Ends come first so
+// that an area moving from one area onto another leaves the old one before
+// it meets the new one.
 //
 // Deliveries are collected first and made afterwards, one at a time: a
 // callback may disable areas, deactivate or destroy nodes, or enable new
@@ -23,13 +23,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/trigger_area.h"
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include "platform/engine.h"
+#include "platform/trigger_area.h"
 
 namespace ff {
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,12 @@ constexpr const char* kFirstScene = "Splash";
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
+}
+
+// For the faults found once the log is open: there too, for whoever reads it later.
+void failAndLog(const std::string& what) {
+    Log::warning(what);
+    fail(what);
 }
 
 // The splash scene makes the long-lived objects; another start scene comes
@@ -175,7 +182,7 @@ int run(const Options& options) {
     if (startScenes(engine, options.scene))
         code = play(engine, devices, options, script ? &*script : nullptr);
     else
-        fail("cannot start: " + lastWarning());
+        failAndLog("cannot start: " + lastWarning());
     engine.setFrontEnd(nullptr);
     return code;
 }
@@ -183,6 +190,9 @@ int run(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+    // Past a file-size limit a write then fails (EFBIG) and is reported like
+    // a full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     registerGameTypes();
     Log::setEcho(!options.headless);
     if (!options.logFile.empty() && !Log::setFile(options.logFile)) {

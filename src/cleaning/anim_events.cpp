@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/log.h"
+#include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
 
 namespace ff {
@@ -37,7 +38,7 @@ void AnimEvents::onStart() {
 
 void AnimEvents::LoadScene() {
     Log::info("Scene to load 3: " + GlobalVariables::sceneToLoad);
-    Engine::current().loadScene(GlobalVariables::sceneToLoad);
+    MenuManager::loadSceneBehindTransition();
 }
 
 void AnimEvents::PlayButtonClickSound(bool playButtonSound) {

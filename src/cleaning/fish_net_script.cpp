@@ -301,7 +301,7 @@ void FishNetScript::SetNextScreen() {
         fishesOut = false;
     } else {
         Log::info("Game Over");
-        GlobalVariables::coins += GlobalVariables::coinsRewardCleaning;
+        GlobalVariables::addCoins(GlobalVariables::coinsRewardCleaning);
         Node* canvas = Engine::current().find("Canvas");
         if (auto* menu = canvas ? canvas->get<MenuManager>() : nullptr)
             menu->ShowPopUpMessage(MenuManager::kCoinAwardTitle,

@@ -15,6 +15,8 @@ inline constexpr int kFishKinds = 20;   // fishIndexes: one slot per fish kind
 inline constexpr int kDecoPlaces = 5;   // decoIndexes: one slot per place holder
 inline constexpr int kEmptyPlace = -1;  // a place holder without a decoration
 inline constexpr int kStartingCoins = 50;
+// The most fish the tank holds, all kinds together: more crowd it.
+inline constexpr int kMaxTankFish = 30;
 
 struct SaveData {
     std::optional<std::vector<std::int32_t>> fishIndexes;

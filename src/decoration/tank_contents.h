@@ -12,8 +12,12 @@ namespace ff {
 // `tank` with scale (1, 1, 1) and starts it swimming from a random spot.
 // Counts it in slot `kind` of the fish counts (logging "Fish added <n>")
 // unless the saved tank is being rebuilt or the tutorial has not ended.
-// Returns the fish, or nullptr when the template cannot be made.
+// A counted fish that would take the tank past kMaxTankFish is not made:
+// the locked sound and the gentle "full" cue play instead.
+// Returns the fish, or nullptr when none was made.
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind);
+
+inline constexpr const char* kTankFullSound = "TankFull";
 
 // The list button on `buttonNode` and the one on its overlay child (child 1).
 void setListButtonInteractable(Node* buttonNode, bool interactable);

@@ -16,7 +16,7 @@ void awardDoctorCoins() {
     LevelManager* lm = LevelManager::levelManager;
     if (Animator* face = lm ? lm->characterAnimator : nullptr)
         if (face->hasState("CharacterHappy")) face->play("CharacterHappy");
-    GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
+    GlobalVariables::addCoins(GlobalVariables::coinsRewardDoctor);
     MenuManager::showCoins();
     Node* canvas = Engine::current().find("Canvas");
     if (auto* menu = canvas ? canvas->get<MenuManager>() : nullptr)

@@ -24,6 +24,7 @@ AdsManager* AdsManager::instance_ = nullptr;
 void AdsManager::describe(TypeInfo<AdsManager>& t) {
     t.field("advertAppId", &AdsManager::advertAppId)
         .field("videoAdUnitId", &AdsManager::videoAdUnitId)
+        .method("OnReward", &AdsManager::OnReward)
         .method("VideoRewarded", &AdsManager::VideoRewarded);
 }
 
@@ -91,6 +92,7 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         std::lock_guard lock(actionMutex_);
         action_ = std::move(action);
     }
+    requesterGone_ = false;
     if (rewardedVideo && rewardedVideo->isLoaded()) {
         rewardedVideo->show();
         return;
@@ -100,13 +102,23 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         menu->ShowPopUpMessage("Video not ready", "Please try again later.");
 }
 
+void AdsManager::OnReward() {
+    isReward = true;
+}
+
+void AdsManager::onFocus(bool focused) {
+    if (focused && isReward) VideoRewarded();
+    isReward = false;
+    if (focused) requesterGone_ = false;
+}
+
 void AdsManager::VideoRewarded() {
     Log::info("------VideoRewarded------");
     Node* popUps = Engine::current().find("Canvas/PopUps");
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
-    if (freeCoins && freeCoins->activeInHierarchy()) {
+    if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
-        GlobalVariables::coins += kRewardCoins;
+        GlobalVariables::addCoins(kRewardCoins);
         if (MenuManager* menu = sceneMenuManager())
             menu->ShowPopUpMessage(
                 MenuManager::kCoinAwardTitle,

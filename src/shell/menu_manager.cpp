@@ -72,7 +72,6 @@ void MenuManager::describe(TypeInfo<MenuManager>& t) {
         .method("DisableObject", &MenuManager::DisableObject)
         .method("ButtonClickSound", &MenuManager::ButtonClickSound)
         .method("ShowVideoReward", &MenuManager::ShowVideoReward)
-        .method("OnReward", &MenuManager::OnReward)
         .method("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink)
         .routine("HidePopUp", &MenuManager::HidePopUp);
 }
@@ -166,6 +165,14 @@ void MenuManager::LoadScene(std::string levelName) {
 
 void MenuManager::LoadSceneAsync(std::string levelName) {
     if (canLoad(levelName)) Engine::current().loadSceneAsync(levelName);
+}
+
+void MenuManager::loadSceneBehindTransition() {
+    const std::string wanted = GlobalVariables::sceneToLoad;
+    Engine::current().loadScene(wanted, [wanted] {
+        Log::info("Could not open " + wanted + "; staying in " + Engine::current().sceneName());
+        playTransition("TransitionHide");
+    });
 }
 
 bool MenuManager::canLoad(const std::string& levelName) {
@@ -281,21 +288,20 @@ std::string MenuManager::coinAwardText(int amount, int balance) {
 // ------------------------------------------------------------ rewarded video
 
 void MenuManager::ShowVideoReward() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward([this] { OnReward(); });
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    videoRequested_ = true;
+    // The ads manager outlives scenes and drops its handlers when it goes.
+    ads->ShowVideoReward([ads] { ads->OnReward(); });
 }
 
-void MenuManager::OnReward() {
-    isReward = true;
+void MenuManager::onDestroy() {
+    if (videoRequested_)
+        if (AdsManager* ads = AdsManager::Instance()) ads->requesterGone();
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {
     ParentalGate::ask([this] { ShowPopUpMenu(node()->find(kPrivacyPath)); });
-}
-
-void MenuManager::onFocus(bool focused) {
-    if (focused && isReward)
-        if (AdsManager* ads = AdsManager::Instance()) ads->VideoRewarded();
-    isReward = false;
 }
 
 }  // namespace ff

@@ -1,7 +1,6 @@
 #pragma once
 // One per scene, on "Canvas": the per-scene set-up, the back key, scene
 // changes through the transition, and the menus and pop-ups of the scene.
-#include <atomic>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,6 @@ class MenuManager : public Component {
     std::vector<Node*> disabledObjects;
     Menu* currentMenu = nullptr;
     Menu* currentPopUpMenu = nullptr;
-    // Raised by the rewarded event, which may come on another thread.
-    std::atomic<bool> isReward = false;
 
     // --- scene flow
     // Remembers the scene in GlobalVariables::sceneToLoad and plays the
@@ -32,6 +29,9 @@ class MenuManager : public Component {
     // an empty or unknown name is logged and the scene stays.
     void LoadScene(std::string levelName);
     void LoadSceneAsync(std::string levelName);
+    // Loads GlobalVariables::sceneToLoad behind the covering transition; a
+    // scene that fails to load lifts the transition again on the current one.
+    static void loadSceneBehindTransition();
 
     // --- menus and pop-ups (panels with a Menu and an "IsOpen" animator)
     // Closes the current menu's animation (it stays active), opens `menu`.
@@ -61,16 +61,13 @@ class MenuManager : public Component {
     Routine HidePopUp(Node* menu);
 
     // --- rewarded video
-    // Asks the advert manager for a video whose reward runs OnReward.
+    // Asks the advert manager for a video whose reward it keeps itself, so
+    // that a reward earned after this scene has gone is still paid.
     void ShowVideoReward();
-    // Only raises isReward; safe from any thread.
-    void OnReward();
     // Behind the parental gate, shows the privacy policy that ships with
     // the game (the pop-up at kPrivacyPath).
     void OpenPrivacyPolicyLink();
     static constexpr const char* kPrivacyPath = "PopUps/PopUpPrivacy";
-    // On a regain after a reward, grants it; every change clears the flag.
-    void onFocus(bool focused) override;
 
     static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
     // Shows GlobalVariables::coins on the coin label, in decimal.
@@ -83,6 +80,7 @@ class MenuManager : public Component {
     static void describe(TypeInfo<MenuManager>& t);
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
   private:
     void runStartCounterCheck();
@@ -93,6 +91,7 @@ class MenuManager : public Component {
     // Sets the body, then shows the pop-up.
     void showBody(const TextPopUp& popUp, const std::string& body);
     static bool canLoad(const std::string& levelName);
+    bool videoRequested_ = false;
 };
 
 }  // namespace ff

@@ -6,10 +6,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "core/save_data.h"
 #include "platform/storage.h"
 #include "probe.h"
 #include "support/test_support.h"
@@ -78,6 +82,15 @@ TEST_F(RunTest, FailuresHaveTheirExitCodes) {
         EXPECT_EQ(runGame(c.options), c.code) << c.what;
 }
 
+TEST_F(RunTest, AStartThatCannotLoadItsSceneSaysWhyInTheLogToo) {
+    Options o = options();
+    o.scene = "NoSuchScene";
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 1);
+    EXPECT_EQ(logLines(o.logFile).back(),
+              "cannot start: Scene not loaded: scenes/NoSuchScene.json: file not found");
+}
+
 TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
     std::ofstream(dir.file("quit.txt")) << "tap Canvas/Panel/Play\nquit\n";
     Options o = options();
@@ -86,6 +99,29 @@ TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
     o.logFile = dir.file("log.txt");
     EXPECT_EQ(runGame(o), 0);
     EXPECT_EQ(logLines(o.logFile), std::vector<std::string>{"probe paused"});
+}
+
+// Below the limit a write fails like one to a full disk; the old save stays.
+TEST_F(RunTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    Options o = options();
+    o.assets.clear();  // the game's own scenes: the splash makes the saving state
+    o.scene.clear();
+    o.logFile = dir.file("log.txt");
+    const std::string save = o.dataDir + "/SavkeFile.dat";
+    SaveData earlier = firstRunSaveData();
+    earlier.coins = 123;
+    const std::string old = encodeSaveData(earlier);
+    ASSERT_TRUE(makeDataDir(o.dataDir));
+    ASSERT_TRUE(writeFileAtomic(save, old));
+    auto limitedRun = [&o] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 64;  // bytes
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(runGame(o));
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(save), old);
+    EXPECT_FALSE(std::filesystem::exists(save + ".tmp"));
 }
 
 TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {

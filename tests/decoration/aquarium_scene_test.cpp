@@ -3,13 +3,17 @@
 // pause and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/global_variables.h"
+#include "core/save_data.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/fish_drag_script.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
+#include "platform/headless_audio.h"
 #include "platform/log.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
@@ -31,6 +35,18 @@ class Decorating : public AquariumScene {
         dragFish(*fishInTank().at(0));
         ASSERT_TRUE(GlobalVariables::decoTutorialShown);
         start();
+    }
+    // The next visit starts from these fish counts, as if saved so.
+    void startWithSavedFish(std::vector<int> counts) {
+        startAfterTutorial();
+        GlobalVariables::fishIndexes = std::move(counts);
+        h->pause(true);  // saves
+        start();
+    }
+    long timesPlayed(std::string_view clip) const {
+        const auto& played = h->engine().headlessAudio().played();
+        return std::count_if(played.begin(), played.end(),
+                             [&](const HeadlessAudio::Event& e) { return e.clip == clip; });
     }
 };
 
@@ -131,6 +147,45 @@ TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
     EXPECT_EQ(fishInTank().size(), 2u);
     EXPECT_EQ(h->node("Canvas/Footer/Trash")->get<Animator>()->currentStateName(),
               "TrashScaleDown");
+}
+
+TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
+    std::vector<int> counts(kFishKinds, 0);
+    counts[0] = kMaxTankFish - 1;
+    startWithSavedFish(counts);
+    ASSERT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish - 1));
+
+    tapListButton(fishButton(5));
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(timesPlayed("ItemLocked"), 0);
+
+    tapListButton(fishButton(5));
+    h->frames(1);  // the by-name cue is asked for in the next pass over calls
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(GlobalVariables::fishIndexes[5], 1);
+    EXPECT_EQ(timesPlayed("ItemLocked"), 1);
+    EXPECT_TRUE(Log::contains("The tank is full"));
+
+    // Room again after one goes in the trash.
+    dragFish(*fishInTank().back());
+    tapListButton(fishButton(5));
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+}
+
+TEST_F(Decorating, ASavedCrowdIsCutToTheCapWithAWarning) {
+    std::vector<int> counts(kFishKinds, 0);
+    counts[1] = 100000;
+    counts[2] = 5;
+    counts[3] = -4;
+    startWithSavedFish(counts);
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(GlobalVariables::fishIndexes[1], kMaxTankFish);
+    EXPECT_EQ(GlobalVariables::fishIndexes[2], 0);
+    EXPECT_EQ(GlobalVariables::fishIndexes[3], 0);
+    const auto lines = Log::texts();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("fishIndexes in SavkeFile.dat hold more than");
+    }));
 }
 
 TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {

@@ -3,7 +3,10 @@
 // random), and the award saved when the game is paused.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "doctor/click_item.h"
+#include "core/global_variables.h"
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
 #include "platform/animator.h"
@@ -190,6 +193,13 @@ TEST_F(DoctorFlow, TheCharacterButtonLeadsToAFreshSceneForTheNextPatient) {
         s.driver().seconds(3.5f);
     }
     s.expectPatientDone(60);
+}
+
+// A child who has hoarded coins keeps the largest balance, not a negative one.
+TEST_F(DoctorFlow, AnAwardAtTheTopBalanceStopsThere) {
+    GlobalVariables::coins = std::numeric_limits<int>::max() - 2;
+    treatClownfish(s);
+    s.expectPatientDone(std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -143,13 +143,22 @@ TEST_F(Services, PrefsSurviveARestartAndAreWrittenAtomically) {
     EXPECT_EQ(Prefs::getInt("name", 9), 9);  // a string is no integer
 }
 
-TEST_F(Services, AnUnreadablePrefsFileStartsFromDefaults) {
+TEST_F(Services, AnUnreadablePrefsFileIsKeptAsideAndTheDefaultsStand) {
+    const std::string prefs = dir.path() + "/data/prefs.json";
     h.reset();
-    std::ofstream(dir.path() + "/data/prefs.json") << "{not json";
+    std::ofstream(prefs + ".bad") << "an older damaged copy";
+    std::ofstream(prefs) << "{\"soundOn\": 0, \"alreadyRated\"";
     Log::clear();
     h = std::make_unique<Headless>(dir.path() + "/data", 7);
-    EXPECT_FALSE(Prefs::hasKey("appStartedNumber"));
+    EXPECT_FALSE(Prefs::hasKey("soundOn"));
     EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(readFile(prefs + ".bad"), "an older damaged copy");
+    EXPECT_EQ(readFile(prefs + ".bad2"), "{\"soundOn\": 0, \"alreadyRated\"")
+        << "the broken file survives the next write";
+
+    Prefs::setInt("soundOn", 1);
+    ASSERT_TRUE(Prefs::flush());
+    EXPECT_EQ(readFile(prefs + ".bad2"), "{\"soundOn\": 0, \"alreadyRated\"");
 }
 
 TEST_F(Services, TheDataDirectoryIsOwnerOnly) {

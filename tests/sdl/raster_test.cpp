@@ -164,7 +164,8 @@ TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
         EXPECT_EQ(sprites.get("no/such/sprite", 10, 10), nullptr);
         sprites.update(true);
     }
-    EXPECT_EQ(Log::texts(), std::vector<std::string>{"No sprite file art/no/such/sprite.svg"});
+    EXPECT_EQ(Log::texts(), std::vector<std::string>{
+                                "art/no/such/sprite.svg: missing; drawing nothing in its place"});
     EXPECT_EQ(sprites.get("halves", 0, 10), nullptr) << "a flattened image asks for nothing";
     EXPECT_FALSE(sprites.pending());
 }

@@ -2,6 +2,7 @@
 // the reward flag raised by its event, and the grant on the next regain of
 // focus, which changes coins, message, label and save on the main thread.
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "core/global_variables.h"
@@ -68,14 +69,14 @@ TEST_P(FreeCoinsInScene, WatchedVideoGrantsHundredCoinsOnReturn) {
     ASSERT_TRUE(h->tap(kWatchVideo));
     EXPECT_TRUE(service().showing());
     h->seconds(service().countdownSeconds - 0.5f);
-    EXPECT_FALSE(menu().isReward) << "no reward before the countdown has run out";
+    EXPECT_FALSE(ads().isReward) << "no reward before the countdown has run out";
     h->seconds(0.6f);
-    EXPECT_TRUE(menu().isReward);
+    EXPECT_TRUE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 40) << "nothing granted while the video shows";
 
     ASSERT_TRUE(h->tap(kCloseAd));
     EXPECT_FALSE(service().showing());
-    EXPECT_FALSE(menu().isReward);
+    EXPECT_FALSE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 140);
     EXPECT_TRUE(messageShown());
     EXPECT_EQ(text(kMessageTitle), "Success!");
@@ -98,9 +99,9 @@ TEST_F(FreeCoins, RewardWithThePopUpClosedGrantsNothingButSaves) {
     std::filesystem::remove(globals().savePath());
     Log::clear();
 
-    menu().OnReward();
+    ads().OnReward();
     h->focus(false);
-    menu().OnReward();  // earned while away, as a video does
+    ads().OnReward();  // earned while away, as a video does
     h->focus(true);
 
     EXPECT_EQ(GlobalVariables::coins, 40);
@@ -126,13 +127,13 @@ TEST_P(FocusAfterReward, OnlyARegainRightAfterTheRewardGrants) {
     openFreeCoins("MainScene");
     GlobalVariables::coins = 0;
     const FocusCase& c = GetParam();
-    if (c.rewardFirst) menu().OnReward();
+    if (c.rewardFirst) ads().OnReward();
     for (std::size_t k = 0; k < c.focusChanges.size(); ++k) {
         h->focus(c.focusChanges[k]);
-        if (!c.rewardFirst && k == 0) menu().OnReward();
+        if (!c.rewardFirst && k == 0) ads().OnReward();
     }
     EXPECT_EQ(GlobalVariables::coins, c.coinsGranted);
-    EXPECT_FALSE(menu().isReward) << "any focus change clears the flag";
+    EXPECT_FALSE(ads().isReward) << "any focus change clears the flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"RewardThenRegain", true, {true}, 100},
                       FocusCase{"RewardWhileAwayThenRegainTwice", false, {false, true, true}, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreeCoins, TheRewardStopsAtTheLargestBalance) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = std::numeric_limits<int>::max() - 50;
+    ads().OnReward();
+    h->focus(true);
+    EXPECT_EQ(GlobalVariables::coins, std::numeric_limits<int>::max());
+    EXPECT_EQ(savedCoins(), std::numeric_limits<int>::max());
+}
 
 TEST_F(FreeCoins, FocusLostAndRegainedWithNoRewardGrantsNothing) {
     openFreeCoins("MainScene");
@@ -173,7 +183,7 @@ TEST_F(FreeCoins, ClosingEarlyGrantsNothingAndLoadsTheNextVideo) {
     EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
     h->seconds(service().countdownSeconds);
     EXPECT_EQ(GlobalVariables::coins, 0);
-    EXPECT_FALSE(menu().isReward);
+    EXPECT_FALSE(ads().isReward);
     EXPECT_TRUE(service().isLoaded());
 }
 
@@ -187,6 +197,40 @@ TEST_F(FreeCoins, TheCardOutlivesASceneChangeBehindIt) {
     ASSERT_TRUE(h->tap(kCloseAd));
     EXPECT_FALSE(service().showing());
     EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
+}
+
+// The card is modal: the back key closes it, as its close control does,
+// and the pop-up underneath stays until the next press.
+TEST_F(FreeCoins, BackWhileTheCardShowsClosesOnlyTheCard) {
+    openFreeCoins("AquariumCleaning");
+    GlobalVariables::coins = 0;
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->back();
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(nodeAt(kFreeCoins)->activeSelf());
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+
+    h->back();
+    h->seconds(service().countdownSeconds + 1.0f);
+    EXPECT_FALSE(nodeAt(kFreeCoins)->activeSelf()) << "the next press closes the pop-up";
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+    EXPECT_EQ(GlobalVariables::coins, 0) << "closed early: no reward";
+}
+
+TEST_F(FreeCoins, RewardEarnedAfterItsSceneHasGoneIsPaidInTheCurrentOne) {
+    openFreeCoins("AquariumCleaning");
+    GlobalVariables::coins = 40;
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->engine().loadScene("MainScene");
+    h->frames(2);
+    ASSERT_EQ(h->engine().sceneName(), "MainScene");
+    h->seconds(service().countdownSeconds + 0.1f);
+    ASSERT_TRUE(h->tap(kCloseAd));
+
+    EXPECT_EQ(GlobalVariables::coins, 140);
+    EXPECT_EQ(savedCoins(), 140);
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(text(MenuManager::kCoinLabelPath), "140");
 }
 
 TEST_F(FreeCoins, NoVideoLoadedSaysNotReadyAndTriesAgain) {
@@ -213,12 +257,12 @@ TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
     openFreeCoins("MainScene");
     GlobalVariables::coins = 40;
     MenuManager::showCoins();
-    ads().ShowVideoReward([this] { menu().OnReward(); });
+    ads().ShowVideoReward([this] { ads().OnReward(); });
     // The card went up with the show; take it away so only the thread speaks.
     service().close();
     h->frames(1);
     std::filesystem::remove(globals().savePath());
-    menu().isReward = false;
+    ads().isReward = false;
 
     RewardedVideo& video = service().rewardedVideo();
     std::thread elsewhere([&video] {
@@ -232,7 +276,7 @@ TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
     });
     elsewhere.join();
 
-    EXPECT_TRUE(menu().isReward);
+    EXPECT_TRUE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 40);
     EXPECT_EQ(text(MenuManager::kCoinLabelPath), "40");
     EXPECT_FALSE(std::filesystem::exists(globals().savePath()));

@@ -60,7 +60,7 @@ SpriteTextures::File& SpriteTextures::file(std::string_view name) {
     if (auto p = Assets::find(relative))
         f.path = *p;
     else
-        Log::warning("No sprite file " + relative);
+        Assets::reportUnusable(relative, "missing", "drawing nothing in its place");
     f.index = byTicket_.size();
     it = files_.emplace(std::string(name), std::move(f)).first;
     byTicket_.push_back(&it->second);

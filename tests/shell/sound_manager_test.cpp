@@ -21,17 +21,22 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"GameplayMusic", Group::Music, true, false}, {"MenuMusic", Group::Music, true, false},
-    {"GetWater", Group::Effect, false, false},    {"PourWater", Group::Effect, false, false},
-    {"DigSand", Group::Effect, false, false},     {"SoapingGlass", Group::Effect, true, false},
-    {"ButtonClick", Group::Effect, false, false}, {"ItemLocked", Group::Effect, false, false},
-    {"Dryer", Group::Effect, true, true},         {"Laser", Group::Effect, true, true},
-    {"Thermometer", Group::Effect, false, true},  {"Scissors", Group::Effect, false, true},
-    {"PoppingHook", Group::Effect, false, true},  {"Spray", Group::Effect, true, true},
-    {"Hammering", Group::Effect, false, true},    {"Electroshock", Group::Effect, false, true},
-    {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
-    {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
-    {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
+    {"GameplayMusic", Group::Music, true, false},   {"MenuMusic", Group::Music, true, false},
+    {"GetWater", Group::Effect, false, false},      {"PourWater", Group::Effect, false, false},
+    {"DigSand", Group::Effect, false, false},       {"SoapingGlass", Group::Effect, true, false},
+    {"ButtonClick", Group::Effect, false, false},   {"ItemLocked", Group::Effect, false, false},
+    {"Dryer", Group::Effect, true, true},           {"Laser", Group::Effect, true, true},
+    {"Thermometer", Group::Effect, false, true},    {"Scissors", Group::Effect, false, true},
+    {"PoppingHook", Group::Effect, false, true},    {"Spray", Group::Effect, true, true},
+    {"Hammering", Group::Effect, false, true},      {"Electroshock", Group::Effect, false, true},
+    {"WinSound", Group::Effect, false, false},      {"Shower", Group::Effect, true, false},
+    {"Splash", Group::Effect, false, false},        {"Sponge", Group::Effect, true, true},
+    {"Creme", Group::Effect, true, false},          {"Powder", Group::Effect, true, false},
+    {"PickUp", Group::Effect, false, false},        {"Drop", Group::Effect, false, false},
+    {"Appear", Group::Effect, false, false},        {"FishTrash", Group::Effect, false, false},
+    {"TankClear", Group::Effect, false, false},     {"TankFull", Group::Effect, false, false},
+    {"CoinJingle", Group::Effect, false, false},    {"Fanfare", Group::Effect, false, false},
+    {"SplashOpening", Group::Effect, false, false},
 };
 
 class Sounds : public ShellTest {

@@ -101,7 +101,10 @@ void CoinReward::advance(float seconds) {
     shown_ = from_ + static_cast<int>(std::lround(static_cast<float>(target_ - from_) * p));
     if (count) count->text = std::to_string(shown_);
     placeCoins();
-    if (elapsed_ >= countEnd() && total) total->text = std::to_string(target_);
+    if (elapsed_ >= countEnd()) {
+        if (total) total->text = std::to_string(target_);
+        showCounting(false);
+    }
     if (elapsed_ >= end()) finish();
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/run.h"
+#include "cleaning/cleaning_finale.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
 #include "cleaning/tool_part.h"
@@ -27,6 +28,9 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/particle_effect.h"
+#include "shell/coin_reward.h"
+#include "shell/menu_manager.h"
 #include "support/test_support.h"
 
 namespace ff::test {
@@ -334,6 +338,33 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     std::optional<SaveData> saved = decodeSaveData(bytes, why);
     ASSERT_TRUE(saved) << why;
     EXPECT_EQ(saved->coins, 60);
+    h->pause(false);
+
+    // The award is seen: the counter this scene hides comes up, counts to the
+    // new total with the jingle, and goes again.
+    ASSERT_NE(h->node("Canvas/Coins"), nullptr);
+    h->seconds(CoinReward::kOpenSeconds + CoinReward::kBurstSeconds + CoinReward::kFlySeconds +
+               CoinReward::kCountSeconds + 0.1f);
+    EXPECT_EQ(at("Canvas/Coins/Text").get<Label>()->text, "60");
+    EXPECT_EQ(played("CoinJingle"), 1);
+    h->seconds(CoinReward::kHoldSeconds);
+    EXPECT_EQ(h->node("Canvas/Coins"), nullptr);
+
+    // No dead end: the clean tank celebrates, and once the pop-up is closed
+    // two big buttons offer another cleaning or home.
+    EXPECT_TRUE(at("Canvas/Finale/Sparkles").get<ParticleEffect>()->isPlaying());
+    EXPECT_EQ(h->node("Canvas/Finale/Choice"), nullptr)
+        << "under the pop-up it could not be pressed";
+    ASSERT_TRUE(h->tap(popUp + "ButtonsHolder/ButtonOk"));
+    h->seconds(MenuManager::kPopUpCloseSeconds + CleaningFinale::kChoicePopSeconds + 0.1f);
+    EXPECT_NE(h->node("Canvas/Finale/Choice/Home"), nullptr);
+    ASSERT_TRUE(h->tap("Canvas/Finale/Choice/Again"));
+    h->seconds(3);
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+    EXPECT_EQ(flow().nextScreenIndex(), 1) << "a fresh cleaning starts at its first screen";
+    EXPECT_EQ(fishIn(kInsideTank).size(), 5u);
+    EXPECT_EQ(h->node("Canvas/Finale"), nullptr);
+    EXPECT_EQ(GlobalVariables::coins, 60);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -89,6 +90,7 @@ void DecorationManager::ClearTank() {
         }
     }
     refreshDecoButtons();
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_TankClear();
 }
 
 Routine DecorationManager::LoadScene() {

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
+#include "shell/hold_button.h"
 
 namespace ff::test {
 namespace {
@@ -151,14 +152,38 @@ TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
     EXPECT_FALSE(fish.child(0)->get<Animator>()->getBool("IsHolding"));
 }
 
-TEST_F(Decorating, ClearingTheTankEmptiesItAndFreesTheDecorations) {
+TEST_F(Decorating, OnlyAHeldBroomClearsTheTankAndFreesTheDecorations) {
+    constexpr const char* kBroom = "Canvas/Footer/ClearButton";
+    const auto litDots = [this] {
+        int lit = 0;
+        for (const auto& dot : h->node(std::string(kBroom) + "/Ring")->children())
+            lit += dot->activeSelf() ? 1 : 0;
+        return lit;
+    };
     startAfterTutorial();
     tapListButton(fishButton(2));
     tapListButton(fishButton(9));
     tapListButton(decoButton(1));
     tapListButton(decoButton(13));
-    ASSERT_TRUE(h->tap("Canvas/Footer/ClearButton"));
+
+    // A tap, and a press let go just short of the second, clear nothing.
+    ASSERT_TRUE(h->tap(kBroom));
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2);
+    EXPECT_GT(litDots(), 0) << "the ring fills while held";
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2 - 0.1f);
+    h->release();
     h->frames(1);
+    EXPECT_EQ(litDots(), 0);
+    EXPECT_EQ(fishInTank().size(), 2u);
+    EXPECT_NE(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
+    EXPECT_EQ(played("TankClear"), 0);
+
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds + 0.05f);
+    h->frames(1);
+    EXPECT_EQ(played("TankClear"), 1);
+    h->release();
     EXPECT_TRUE(fishInTank().empty());
     EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
     EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));

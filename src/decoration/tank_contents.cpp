@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -33,6 +34,8 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     fish->setLocalScale({1, 1, 1});
     if (auto* swim = fish->get<ObjectMovementScript>())
         swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
+    if (!GlobalVariables::sceneLoading)
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
     if (!GlobalVariables::sceneLoading && GlobalVariables::decoTutorialShown) {
         if (kind < 0 || kind >= static_cast<int>(GlobalVariables::fishIndexes.size())) {
             Log::warning("Fish kind out of range: " + std::to_string(kind));

@@ -12,7 +12,8 @@ namespace ff {
 // `tank` with scale (1, 1, 1) and starts it swimming from a random spot.
 // Counts it in slot `kind` of the fish counts (logging "Fish added <n>")
 // unless the saved tank is being rebuilt or the tutorial has not ended.
-// Returns the fish, or nullptr when the template cannot be made.
+// A fish added by the player (not rebuilt) is heard arriving. Returns the fish, or nullptr when the
+// template cannot be made.
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind);
 
 // The list button on `buttonNode` and the one on its overlay child (child 1).

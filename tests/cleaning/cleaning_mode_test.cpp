@@ -265,6 +265,9 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     h->tap(kWall);  // the hand starts again
     ASSERT_NO_FATAL_FAILURE(expectHandShows(place(0) + "/Deco", "IndicatorBucket", kBucket));
     ASSERT_NO_FATAL_FAILURE(decorations(true));
+    // Each is heard as it is picked up and as it settles in the bucket.
+    EXPECT_EQ(played("PickUp"), kPlaces);
+    EXPECT_EQ(played("Drop"), kPlaces);
     ASSERT_NO_FATAL_FAILURE(expectEnded(2, nullptr));
 
     h->seconds(1);

@@ -8,8 +8,10 @@
 #include "core/global_variables.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/fish_drag_script.h"
+#include "decoration/pop_out.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
@@ -106,10 +108,22 @@ TEST_F(Decorating, TheSavedTankComesBackOnTheNextVisitWithoutCountingTwice) {
     EXPECT_TRUE(interactable(decoButton(4)));
 }
 
-TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirst) {
+TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirstAndPopsItOutVisibly) {
     startAfterTutorial();
     tapListButton(decoButton(6));
+    const std::string first = holderSprite(1);
     tapListButton(decoButton(5));
+    // The one replaced rises out of its place and fades, over the new one.
+    const std::string popped = std::string("Canvas/MainFishTank/InsideTank/Sand/") + kPoppedOutName;
+    Node* ghost = h->node(popped);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->get<Image>()->sprite.name, first);
+    h->seconds(kPopOutSeconds / 2);
+    EXPECT_GT(ghost->localPosition().y,
+              h->node("Canvas/MainFishTank/InsideTank/Sand/PlaceHolder1")->localPosition().y);
+    h->seconds(kPopOutSeconds / 2 + 0.05f);
+    EXPECT_EQ(h->node(popped), nullptr);
+    EXPECT_EQ(played("Appear"), 2);
     EXPECT_EQ(GlobalVariables::decoIndexes[1], 5);
     EXPECT_EQ(holderSprite(1), "deco/deco06_shipwreck");
     EXPECT_TRUE(interactable(decoButton(6)));
@@ -132,6 +146,25 @@ TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
     EXPECT_EQ(fishInTank().size(), 2u);
     EXPECT_EQ(h->node("Canvas/Footer/Trash")->get<Animator>()->currentStateName(),
               "TrashScaleDown");
+}
+
+TEST_F(Decorating, EveryFishActionIsHeard) {
+    startAfterTutorial();
+    const long appearedBefore = played("Appear");  // the rebuilt tank is quiet
+    tapListButton(fishButton(4));
+    tapListButton(fishButton(12));
+    h->frames(1);
+    EXPECT_EQ(played("Appear") - appearedBefore, 2);
+    dragFish(*fishInTank().at(0), Vec2{900, 700});
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 1);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 0);
+    dragFish(*fishInTank().at(0));
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 2);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 1);
 }
 
 TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {

@@ -132,6 +132,7 @@ void DecosScript::onContactBegin(TriggerArea& other) {
     } else if (!decosOut && other.node() == posInsideTank && parent != posInsideTank) {
         arrive(posInsideTank, kTankScale);
         DecoIsDragged(false);
+        if (Node* outline = placeOutline()) outline->setActive(false);
         if (CleaningManager::numOfDecos != 0) return;
         endScreen("All decos in!", kInScreenDelay, kTargetAfterIn);
     }

@@ -293,6 +293,13 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     ASSERT_NO_FATAL_FAILURE(expectEnded(6, kShovel));
 
     h->seconds(2);
+    // Where each decoration goes back is outlined until it is in.
+    const auto outlined = [this] {
+        int n = 0;
+        for (int k = 0; k < kPlaces; ++k) n += h->node(place(k) + "/Outline") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(outlined(), kPlaces);
     {  // Let go over the wall, a decoration goes back to its slot, as big as it was.
         const std::string deco = std::string(kBucket) + "/Slots/Slot4/Deco";
         const Vec3 size = at(deco).lossyScale();
@@ -304,7 +311,9 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
         EXPECT_NEAR(at(deco).lossyScale().x, size.x, 1e-4f);
         EXPECT_LT(glm::distance(at(deco).localPosition(), Vec3{0, 0, 10}), 0.01f);
     }
+    EXPECT_EQ(outlined(), kPlaces) << "a decoration let go elsewhere leaves its place outlined";
     ASSERT_NO_FATAL_FAILURE(decorations(false));
+    EXPECT_EQ(outlined(), 0);
     h->seconds(1);  // the last one glides home
     const std::vector<Vec3> decorationsAtEnd = decorationSpots();
     for (int k = 0; k < kPlaces; ++k) {

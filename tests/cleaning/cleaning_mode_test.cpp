@@ -111,8 +111,13 @@ class CleaningMode : public ::testing::Test {
     Node& waterShown() const { return at(tank("Water/WaterPicture")); }
     int sandShown() const {
         int shown = 0;
-        for (const auto& piece : at(tank("SandHolder")).children())
-            shown += piece->get<Image>()->enabled() ? 1 : 0;
+        for (const auto& piece : at(tank("SandHolder")).children()) {
+            const bool on = piece->get<Image>()->enabled();
+            shown += on ? 1 : 0;
+            // The scoop on its open side comes and goes with it.
+            if (Node* edge = piece->child("Edge"))
+                EXPECT_EQ(edge->activeSelf(), on) << piece->path();
+        }
         return shown;
     }
     std::string bucketSprite(const char* picture) const {

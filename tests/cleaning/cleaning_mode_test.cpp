@@ -115,8 +115,9 @@ class CleaningMode : public ::testing::Test {
             const bool on = piece->get<Image>()->enabled();
             shown += on ? 1 : 0;
             // The scoop on its open side comes and goes with it.
-            if (Node* edge = piece->child("Edge"))
+            if (Node* edge = piece->child("Edge")) {
                 EXPECT_EQ(edge->activeSelf(), on) << piece->path();
+            }
         }
         return shown;
     }

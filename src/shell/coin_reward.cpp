@@ -105,7 +105,13 @@ void CoinReward::advance(float seconds) {
         if (total) total->text = std::to_string(target_);
         showCounting(false);
     }
-    if (elapsed_ >= end()) finish();
+    if (elapsed_ >= end() && !popUpOpen()) finish();
+}
+
+bool CoinReward::popUpOpen() const {
+    for (Node* body : popUpBodies)
+        if (body && body->activeInHierarchy()) return true;
+    return false;
 }
 
 void CoinReward::placeCoins() {

@@ -2,9 +2,10 @@
 // Makes every coin award something a child sees and hears, whatever scene or
 // mode gave it: when GlobalVariables::coins rises, a fanfare and confetti
 // greet the pop-up, coins burst from it and fly into the coin counter, which
-// counts up to the new total with a jingle as the first coin lands. A hidden
-// counter (the cleaning scene's) is shown for the moment. Coins that fall
-// (spent) are shown at once.
+// counts up to the new total with a jingle as the first coin lands. The
+// counter then stays over the pop-up's dimmer, new total showing, until the
+// pop-ups are closed; a hidden counter (the cleaning scene's) is shown for
+// that time. Coins that fall (spent) are shown at once.
 #include <vector>
 
 #include "platform/math.h"
@@ -24,7 +25,7 @@ class CoinReward : public Component {
     static constexpr float kStaggerSeconds = 0.05f;  // between one coin and the next
     // The count-up starts as the first coin lands.
     static constexpr float kCountSeconds = 0.8f;
-    // A counter that was hidden stays up this long after the count.
+    // The counter stays up at least this long after the count.
     static constexpr float kHoldSeconds = 1.5f;
     static constexpr float kBurstRadius = 230.0f;  // canvas units around the pop-up
 
@@ -53,7 +54,8 @@ class CoinReward : public Component {
     void placeCoins();
     float firstLanding() const { return kOpenSeconds + kBurstSeconds + kFlySeconds; }
     float countEnd() const { return firstLanding() + kCountSeconds; }
-    float end() const { return countEnd() + (counterWasHidden_ ? kHoldSeconds : 0.0f); }
+    float end() const { return countEnd() + kHoldSeconds; }
+    bool popUpOpen() const;
     void showCounting(bool counting);
     void raiseCounter(bool raised);
 

@@ -359,14 +359,14 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     h->pause(false);
 
     // The award is seen: the counter this scene hides comes up, counts to the
-    // new total with the jingle, and goes again.
+    // new total with the jingle, and stays while the pop-up is open.
     ASSERT_NE(h->node("Canvas/Coins"), nullptr);
     h->seconds(CoinReward::kOpenSeconds + CoinReward::kBurstSeconds + CoinReward::kFlySeconds +
                CoinReward::kCountSeconds + 0.1f);
     EXPECT_EQ(at("Canvas/Coins/Text").get<Label>()->text, "60");
     EXPECT_EQ(played("CoinJingle"), 1);
     h->seconds(CoinReward::kHoldSeconds);
-    EXPECT_EQ(h->node("Canvas/Coins"), nullptr);
+    EXPECT_NE(h->node("Canvas/Coins"), nullptr);
 
     // No dead end: the clean tank celebrates, and once the pop-up is closed
     // two big buttons offer another cleaning or home.
@@ -376,6 +376,7 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     ASSERT_TRUE(h->tap(popUp + "ButtonsHolder/ButtonOk"));
     h->seconds(MenuManager::kPopUpCloseSeconds + CleaningFinale::kChoicePopSeconds + 0.1f);
     EXPECT_NE(h->node("Canvas/Finale/Choice/Home"), nullptr);
+    EXPECT_EQ(h->node("Canvas/Coins"), nullptr) << "hidden again with the pop-up";
     ASSERT_TRUE(h->tap("Canvas/Finale/Choice/Again"));
     h->seconds(3);
     EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");

@@ -33,6 +33,11 @@ class CoinRewards : public ShellTest {
         return label ? label->get<Label>()->text : "(no counter showing)";
     }
     bool counterShowing() const { return h->node(kCounter) != nullptr; }
+    bool popUpOpen() const {
+        for (const auto& p : nodeAt("Canvas/PopUps")->children())
+            if (p->activeSelf()) return true;
+        return false;
+    }
     int flyingCoins() const {
         int n = 0;
         for (const auto& c : nodeAt("Canvas/CoinReward")->children())
@@ -106,6 +111,15 @@ TEST_P(EveryAward, CounterHoldsTheOldTotalUntilTheCoinsLandThenCountsUpWithTheJi
     EXPECT_EQ(flyingCoins(), 0);
     h->seconds(CoinReward::kHoldSeconds);
     EXPECT_EQ(timesPlayed("CoinJingle"), 1);
+    EXPECT_TRUE(counterShowing()) << "the new total stays in view while the pop-up is open";
+    EXPECT_EQ(shown(), total);
+
+    // Closed with the back key, one pop-up after another: the counter goes back to its place.
+    for (int i = 0; i < 3 && popUpOpen(); ++i) {
+        h->back();
+        h->seconds(MenuManager::kPopUpCloseSeconds + 0.1f);
+    }
+    ASSERT_FALSE(popUpOpen());
     EXPECT_EQ(counterShowing(), !a.counterHidden);
     if (!a.counterHidden) {
         EXPECT_EQ(shown(), total);

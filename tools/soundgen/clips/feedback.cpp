@@ -76,11 +76,7 @@ Signal tankClear() {
     Rng rng(0x436c6561);
     constexpr double kLength = 1.2;
     Signal out(samplesFor(kLength));
-    Signal swoosh = noise(0.7, rng, Noise::Pink);
-    filter(
-        swoosh, Pass::Band, [](double t) { return sweep(t, 600.0, 3000.0, 0.6); }, 1.0);
-    shape(swoosh, [](double t) { return swell(t, 0.7, 0.15, 0.3); });
-    mix(out, swoosh, 0.0, 0.7);
+    mix(out, glidingNoise(0.7, rng, {600.0, 3000.0, 0.6, 1.0}, 0.15, 0.3), 0.0, 0.7);
     play(out, Tempo{600.0}, {{6, 79, 2, 0.6}, {7, 84, 3, 0.7}}, marimba, 0.5, Edge::Clip);
     shape(out, [](double t) { return rise(kLength - t, 0.3); });
     return out;
@@ -107,8 +103,7 @@ Signal coinJingle() {
     play(out, Tempo{800.0}, clinks, bell, 0.5, Edge::Clip);
     play(out, Tempo{800.0}, clinks, twinkle, 0.25, Edge::Clip);
     scatter(out, rng, {6, 0.05, 0.6}, sparkles(100, 112, 0.05, 0.12));
-    reverb(out, {0.3, 0.3, 0.12}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.3); });
+    ringOut(out, {0.3, 0.3, 0.12}, 0.3);
     return out;
 }
 
@@ -121,8 +116,7 @@ Signal fanfare() {
     play(out, tempo, call, marimba, 0.45, Edge::Clip);
     play(out, tempo, call, pad, 0.3, Edge::Clip);
     play(out, tempo, {{2, 60, 4, 0.8}, {2, 64, 4, 0.6}}, pad, 0.25, Edge::Clip);
-    reverb(out, {0.4, 0.35, 0.15}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.4); });
+    ringOut(out, {0.4, 0.35, 0.15}, 0.4);
     return out;
 }
 
@@ -136,8 +130,7 @@ Signal splashOpening() {
                     [](double t) { return 1.0 + 1.5 * t; }));
     play(out, Tempo{300.0}, {{2, 72, 4, 0.6}, {2, 76, 4, 0.5}, {2.5, 79, 4, 0.5}}, bell, 0.35,
          Edge::Clip);
-    reverb(out, {0.45, 0.4, 0.18}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.4); });
+    ringOut(out, {0.45, 0.4, 0.18}, 0.4);
     return out;
 }
 

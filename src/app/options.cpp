@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace ff {
@@ -17,6 +18,20 @@ bool windowSize(const std::string& s, int& w, int& h) {
            w > 0 && h > 0;
 }
 
+// "de", "pt_BR": it becomes part of a file path and of LANGUAGE.
+bool languageCode(const std::string& s) {
+    auto lower = [&](std::size_t from, std::size_t n) {
+        for (std::size_t k = from; k < from + n; ++k)
+            if (s[k] < 'a' || s[k] > 'z') return false;
+        return true;
+    };
+    const std::size_t n = s.find('_') == std::string::npos ? s.size() : s.find('_');
+    if (n < 2 || n > 3 || !lower(0, n)) return false;
+    if (n == s.size()) return true;
+    return s.size() == n + 3 && std::isupper(static_cast<unsigned char>(s[n + 1])) &&
+           std::isupper(static_cast<unsigned char>(s[n + 2]));
+}
+
 }  // namespace
 
 std::string helpText() {
@@ -27,6 +42,8 @@ std::string helpText() {
            "  --version           show the version and exit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --assets DIR        load the game's assets from DIR\n"
+           "  --lang CODE         show the texts in that language (de, fr, es, it, pt,\n"
+           "                      nl, pl, tr, ru; en for English; default: the desktop's)\n"
            "\n"
            "Display and sound:\n"
            "  --window WxH        play in a window of that size (default: fullscreen)\n"
@@ -53,6 +70,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
         {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
         {"--log", &Options::logFile},      {"--script", &Options::script},
+        {"--lang", &Options::language},
     };
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -75,6 +93,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (!text && !numeric) return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
+        if (a == "--lang" && !languageCode(v))
+            return fail("--lang needs a language code, e.g. de or pt_BR");
         if (text)
             o.*text = v;
         else if (a == "--seed" && !number(v, o.seed))

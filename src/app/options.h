@@ -19,6 +19,7 @@ struct Options {
     std::string logFile;
     std::string script;
     std::string assets;
+    std::string language;  // empty: the desktop's
     bool mute = false;
     int windowWidth = 0, windowHeight = 0;  // 0: fullscreen
     bool hideCursor = false;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -16,33 +17,14 @@
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
+#include "platform/translation.h"
 
-// Each folder registers its own types; a folder joins here as soon as its
-// register.h exists, so this stays the one list.
-#if __has_include("core/register.h")
-#include "core/register.h"
-#define FF_HAS_CORE 1
-#endif
-#if __has_include("shell/register.h")
-#include "shell/register.h"
-#define FF_HAS_SHELL 1
-#endif
-#if __has_include("mechanics/register.h")
-#include "mechanics/register.h"
-#define FF_HAS_MECHANICS 1
-#endif
-#if __has_include("cleaning/register.h")
 #include "cleaning/register.h"
-#define FF_HAS_CLEANING 1
-#endif
-#if __has_include("decoration/register.h")
+#include "core/register.h"
 #include "decoration/register.h"
-#define FF_HAS_DECORATION 1
-#endif
-#if __has_include("doctor/register.h")
 #include "doctor/register.h"
-#define FF_HAS_DOCTOR 1
-#endif
+#include "mechanics/register.h"
+#include "shell/register.h"
 
 namespace ff {
 namespace {
@@ -93,28 +75,26 @@ class FrameClock {
     bool started_ = false;
 };
 
+// The compiled translations: beside the binary in the build tree, in
+// share/locale once installed.
+std::string localeDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (fs::is_directory(bin / ".." / "locale", ec)) return (bin / ".." / "locale").string();
+    return (bin / ".." / "share" / "locale").string();
+}
+
 }  // namespace
 
 void registerGameTypes() {
     registerPlatformTypes();
-#ifdef FF_HAS_CORE
     registerCoreTypes();
-#endif
-#ifdef FF_HAS_SHELL
     registerShellTypes();
-#endif
-#ifdef FF_HAS_MECHANICS
     registerMechanicsTypes();
-#endif
-#ifdef FF_HAS_CLEANING
     registerCleaningTypes();
-#endif
-#ifdef FF_HAS_DECORATION
     registerDecorationTypes();
-#endif
-#ifdef FF_HAS_DOCTOR
     registerDoctorTypes();
-#endif
 }
 
 namespace {
@@ -209,6 +189,8 @@ int runGame(const Options& options) {
         fail("cannot write the log file " + options.logFile);
         return 2;
     }
+    if (!chooseLanguage(localeDir(), options.language))
+        fail("no translation for '" + options.language + "'; the texts stay English");
     const int code = run(options);
     Log::setFile("");
     return code;

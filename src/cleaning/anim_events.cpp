@@ -21,6 +21,7 @@ void AnimEvents::describe(TypeInfo<AnimEvents>& t) {
         .method("LoadScene", &AnimEvents::LoadScene)
         .method("PlayButtonClickSound", &AnimEvents::PlayButtonClickSound)
         .method("PlaySound", &AnimEvents::PlaySound)
+        .method("StopSound", &AnimEvents::StopSound)
         .method("AddValueToThemometer", &AnimEvents::AddValueToThemometer)
         .method("SetOrderInLayer", &AnimEvents::SetOrderInLayer)
         .method("OrderInLayer", &AnimEvents::OrderInLayer)
@@ -45,6 +46,10 @@ void AnimEvents::PlayButtonClickSound(bool playButtonSound) {
 
 void AnimEvents::PlaySound(std::string soundName) {
     SoundManager::PlaySound(soundName);
+}
+
+void AnimEvents::StopSound(std::string soundName) {
+    SoundManager::StopSound(soundName);
 }
 
 std::string AnimEvents::thermometerLabel(double value) {

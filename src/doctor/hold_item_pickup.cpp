@@ -35,7 +35,9 @@ void HoldItemOverItem::onPause(bool /*paused*/) {
 }
 
 void HoldItemOverItem::StopHoldingItem() {
-    if (!dragEnabled()) return;
+    // A tool that works on the spot stays there while it works, finger or
+    // not; its work lets go of it when it ends.
+    if (!dragEnabled() || (animateWhenJustDragIsTrue && alreadyWaiting)) return;
     drag()->ReleaseOnPause();
     hideIndicators();
     if (itemParticlePlayWhenGrabed) playToolParticle(false);

@@ -60,6 +60,13 @@ Routine HoldItemOverItem::WaitForItemToFinish(float time) {
         hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false, target->name());
     if (finished && !graphicsDissappearWhenTargetReached) co_await wait(kLastTargetPauseSeconds);
     if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    if (animateWhenJustDragIsTrue) {
+        // The tool stayed in the hand while it worked, and the finger may
+        // have left it while dragging was off: let go of it now, or it never
+        // comes home.
+        if (ItemDragScript* d = drag()) d->ReleaseOnPause();
+        playIdle();
+    }
     EnableMovementForAllItems();
     DoctorTutorial::tutorialPaused = false;
 }

@@ -29,7 +29,17 @@ void HoldItemOverItem::onCreate() {
     candidateLives_.clear();
     for (Node* n : allTargetItems)
         candidateLives_.push_back(n ? n->lifeToken() : std::weak_ptr<const void>{});
-    if (itemNeedsToBeDoneBeforeThisOne) return;  // the prerequisite sets this tool up
+    if (itemNeedsToBeDoneBeforeThisOne) {
+        // The prerequisite sets this tool up, but only if it names this tool
+        // back; otherwise the tool stays without targets and is never used.
+        HoldItemOverItem* first = itemThatNeedToBeDone;
+        if (!first)
+            Log::warning(name() + ": no tool to finish first");
+        else if (!first->itemDependsOnThisItem || first->itemThatDependsOnThisItem != this)
+            Log::warning(name() + ": " + first->name() +
+                         " does not name it back as its dependent; it gets no targets");
+        return;
+    }
     chooseTargets();
 }
 

@@ -76,7 +76,8 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .method("DeactivateAll", &LevelManager::DeactivateAll)
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
         .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
-        .method("PlayClockAnimation", &LevelManager::PlayClockAnimation);
+        .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
+        .method("PlayCharacterState", &LevelManager::PlayCharacterState);
 }
 
 void LevelManager::onCreate() {
@@ -136,6 +137,10 @@ bool LevelManager::CheckIfAllItemsUsed() const {
 
 void LevelManager::PlayClockAnimation() {
     Log::info("Sat otkucava...");
+}
+
+void LevelManager::PlayCharacterState(std::string state) {
+    if (characterAnimator) characterAnimator->play(state);
 }
 
 }  // namespace ff

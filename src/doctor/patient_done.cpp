@@ -3,6 +3,7 @@
 #include "core/global_variables.h"
 #include "doctor/hold_item_nodes.h"
 #include "doctor/level_manager.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "shell/menu_manager.h"
@@ -11,6 +12,10 @@
 namespace ff {
 
 void awardDoctorCoins() {
+    // The patient is well: a happy wiggle, where its controller has one.
+    LevelManager* lm = LevelManager::levelManager;
+    if (Animator* face = lm ? lm->characterAnimator : nullptr)
+        if (face->hasState("CharacterHappy")) face->play("CharacterHappy");
     GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
     MenuManager::showCoins();
     Node* canvas = Engine::current().find("Canvas");

@@ -5,6 +5,7 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/translation.h"
 #include "shell/cached_instance.h"
 #include "shell/menu_manager.h"
 
@@ -21,8 +22,7 @@ MenuManager* sceneMenuManager() {
 AdsManager* AdsManager::instance_ = nullptr;
 
 void AdsManager::describe(TypeInfo<AdsManager>& t) {
-    t.field("privacyPolicyLink", &AdsManager::privacyPolicyLink)
-        .field("advertAppId", &AdsManager::advertAppId)
+    t.field("advertAppId", &AdsManager::advertAppId)
         .field("videoAdUnitId", &AdsManager::videoAdUnitId)
         .method("VideoRewarded", &AdsManager::VideoRewarded);
 }
@@ -107,11 +107,11 @@ void AdsManager::VideoRewarded() {
     if (freeCoins && freeCoins->activeInHierarchy()) {
         Log::info("------PopUpFreeCoins------");
         GlobalVariables::coins += kRewardCoins;
-        const std::string balance = std::to_string(GlobalVariables::coins);
         if (MenuManager* menu = sceneMenuManager())
             menu->ShowPopUpMessage(
-                "Success!",
-                "You have added 100 coins to your account. Now you have: " + balance + " coins.");
+                MenuManager::kCoinAwardTitle,
+                trFormat("You have added {0} coins to your account. Now you have: {1} coins.",
+                         kRewardCoins, GlobalVariables::coins));
         if (Engine::current().sceneName() != "AquariumCleaning") MenuManager::showCoins();
     }
     Node* state = Engine::current().find("GlobalVariables");

@@ -15,7 +15,6 @@ class AdsManager : public Component {
   public:
     static constexpr int kRewardCoins = 100;
 
-    std::string privacyPolicyLink;
     std::string advertAppId;
     std::string videoAdUnitId;
     RewardedVideo* rewardedVideo = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/global_variables.h"
 #include "platform/animator.h"
-#include "platform/app.h"
 #include "platform/assets.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -10,8 +9,10 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/translation.h"
 #include "shell/ads_manager.h"
 #include "shell/menu.h"
+#include "shell/parental_gate.h"
 #include "shell/rate.h"
 #include "shell/sound_manager.h"
 
@@ -274,8 +275,7 @@ void MenuManager::showCoins() {
 }
 
 std::string MenuManager::coinAwardText(int amount, int balance) {
-    return "You have earned " + std::to_string(amount) +
-           " coins. Now you have: " + std::to_string(balance) + " coins.";
+    return trFormat("You have earned {0} coins. Now you have: {1} coins.", amount, balance);
 }
 
 // ------------------------------------------------------------ rewarded video
@@ -289,7 +289,7 @@ void MenuManager::OnReward() {
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {
-    if (AdsManager* ads = AdsManager::Instance()) App::openUrl(ads->privacyPolicyLink);
+    ParentalGate::ask([this] { ShowPopUpMenu(node()->find(kPrivacyPath)); });
 }
 
 void MenuManager::onFocus(bool focused) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/translation.h"
 
 namespace ff {
 
@@ -64,8 +65,10 @@ class MenuManager : public Component {
     void ShowVideoReward();
     // Only raises isReward; safe from any thread.
     void OnReward();
-    // Opens the advert manager's privacy policy address.
+    // Behind the parental gate, shows the privacy policy that ships with
+    // the game (the pop-up at kPrivacyPath).
     void OpenPrivacyPolicyLink();
+    static constexpr const char* kPrivacyPath = "PopUps/PopUpPrivacy";
     // On a regain after a reward, grants it; every change clears the flag.
     void onFocus(bool focused) override;
 
@@ -73,9 +76,9 @@ class MenuManager : public Component {
     // Shows GlobalVariables::coins on the coin label, in decimal.
     static void showCoins();
 
-    // The coin award wording shared by the modes.
+    // The coin award wording shared by the modes, in the player's language.
     static std::string coinAwardText(int amount, int balance);
-    static constexpr const char* kCoinAwardTitle = "Success!";
+    static constexpr const char* kCoinAwardTitle = N_("Success!");
 
     static void describe(TypeInfo<MenuManager>& t);
     void onStart() override;

@@ -9,6 +9,7 @@
 #include "shell/intro_loading.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
+#include "shell/parental_gate.h"
 #include "shell/particle_scaler.h"
 #include "shell/press_feedback.h"
 #include "shell/rate.h"
@@ -29,6 +30,7 @@ void registerShellTypes() {
     r.add<IntroLoading>("IntroLoading");
     r.add<Menu>("Menu");
     r.add<MenuManager>("MenuManager");
+    r.add<ParentalGate>("ParentalGate");
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PressFeedback>("PressFeedback");
     r.add<Rate>("Rate");

@@ -35,6 +35,7 @@ namespace ff {
     X(Sponge, sponge, soundOn, true, true)                \
     X(Creme, creme, soundOn, true, false)                 \
     X(Powder, powder, soundOn, true, false)               \
+    X(BigParticle, bigParticle, soundOn, false, false)    \
     X(PickUp, pickUp, soundOn, false, false)              \
     X(Drop, drop, soundOn, false, false)                  \
     X(Appear, appear, soundOn, false, false)              \

@@ -17,21 +17,6 @@
 namespace ff {
 namespace {
 
-// Sets (or, with nullptr, removes) an environment variable for its lifetime.
-class EnvGuard {
-  public:
-    EnvGuard(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvGuard() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 class RunTest : public ::testing::Test {
   protected:
     void SetUp() override { test::registerProbe(); }
@@ -53,7 +38,7 @@ class RunTest : public ::testing::Test {
     }
     test::TempDir dir;
     // Sprites rasterised by these runs are cached here, not in the user's cache.
-    EnvGuard cache{"XDG_CACHE_HOME", dir.file("cache").c_str()};
+    test::EnvGuard cache{"XDG_CACHE_HOME", dir.file("cache").c_str()};
 };
 
 TEST_F(RunTest, AHeadlessRunWritesTheScreenshotAndPausesBeforeItEnds) {
@@ -116,14 +101,14 @@ TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {
 }
 
 TEST_F(RunTest, WithNoDisplayAWindowedRunEndsWithCodeTwo) {
-    EnvGuard noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    test::EnvGuard noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
     Options o = options();
     o.headless = false;
     o.mute = true;
     // A named display driver that finds none, and SDL's own choice, which
     // falls back to one that shows nothing.
     for (const char* asked : {"x11", static_cast<const char*>(nullptr)}) {
-        EnvGuard driver("SDL_VIDEODRIVER", asked);
+        test::EnvGuard driver("SDL_VIDEODRIVER", asked);
         EXPECT_EQ(runGame(o), 2) << (asked ? asked : "SDL's choice");
     }
 }

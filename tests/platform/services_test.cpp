@@ -161,24 +161,32 @@ TEST_F(Services, TheDataDirectoryIsOwnerOnly) {
     EXPECT_EQ(Storage::read("x.bin").value(), std::string("a\0b", 3));
 }
 
-TEST_F(Services, OnlyWebAddressesOpen) {
+TEST_F(Services, OnlyTheGamesOwnAddressesOpen) {
     struct Case {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://example.org/privacy", true},
-        {"http://example.org", true},
+        {"https://fin-friends.org/", true},
+        {"https://fin-friends.org/help", true},
+        {"appstream:org.fin_friends.FinFriends", true},
+        {"https://example.org/privacy", false},
+        {"http://fin-friends.org/", false},
+        {"https://fin-friends.org.example.net/", false},
+        {"https://fin-friends.org", false},
+        {"https://fin-friends.org/a b", false},
+        {"appstream:other-game", false},
+        {"appstream:org.fin_friends.FinFriends --help", false},
+        {"appstream:fin-friends", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
-        {"https://", false},
-        {"https://exa mple.org", false},
         {"--help", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(App::openUrl(c.url), c.opens);
     }
-    EXPECT_EQ(App::openedUrls().size(), 2u);
+    EXPECT_EQ(App::openedUrls().size(), 3u);
+    EXPECT_TRUE(Log::contains("Refusing to open address: https://example.org/privacy"));
 }
 
 }  // namespace

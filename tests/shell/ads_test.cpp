@@ -6,7 +6,6 @@
 
 #include "core/global_variables.h"
 #include "platform/ad_show.h"
-#include "platform/app.h"
 #include "platform/label.h"
 #include "platform/local_ad_service.h"
 #include "platform/log.h"
@@ -268,15 +267,6 @@ TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
 
     h->focus(true);
     EXPECT_EQ(GlobalVariables::coins, 140) << "the main thread grants it on the regain";
-}
-
-TEST_F(FreeCoins, PrivacyPolicyControlOpensTheScenesAddress) {
-    startIn("MainScene");
-    h->seconds(1.0f);  // the opening transition is out of the way
-    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
-    ASSERT_EQ(App::openedUrls().size(), 1u);
-    EXPECT_EQ(App::openedUrls().back(), ads().privacyPolicyLink);
-    EXPECT_EQ(App::openedUrls().back(), "https://fin-friends.example.org/privacy");
 }
 
 }  // namespace

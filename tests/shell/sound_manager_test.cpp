@@ -21,22 +21,22 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"GameplayMusic", Group::Music, true, false},   {"MenuMusic", Group::Music, true, false},
-    {"GetWater", Group::Effect, false, false},      {"PourWater", Group::Effect, false, false},
-    {"DigSand", Group::Effect, false, false},       {"SoapingGlass", Group::Effect, true, false},
-    {"ButtonClick", Group::Effect, false, false},   {"ItemLocked", Group::Effect, false, false},
-    {"Dryer", Group::Effect, true, true},           {"Laser", Group::Effect, true, true},
-    {"Thermometer", Group::Effect, false, true},    {"Scissors", Group::Effect, false, true},
-    {"PoppingHook", Group::Effect, false, true},    {"Spray", Group::Effect, true, true},
-    {"Hammering", Group::Effect, false, true},      {"Electroshock", Group::Effect, false, true},
-    {"WinSound", Group::Effect, false, false},      {"Shower", Group::Effect, true, false},
-    {"Splash", Group::Effect, false, false},        {"Sponge", Group::Effect, true, true},
-    {"Creme", Group::Effect, true, false},          {"Powder", Group::Effect, true, false},
-    {"PickUp", Group::Effect, false, false},        {"Drop", Group::Effect, false, false},
-    {"Appear", Group::Effect, false, false},        {"FishTrash", Group::Effect, false, false},
-    {"TankClear", Group::Effect, false, false},     {"TankFull", Group::Effect, false, false},
-    {"CoinJingle", Group::Effect, false, false},    {"Fanfare", Group::Effect, false, false},
-    {"SplashOpening", Group::Effect, false, false},
+    {"GameplayMusic", Group::Music, true, false}, {"MenuMusic", Group::Music, true, false},
+    {"GetWater", Group::Effect, false, false},    {"PourWater", Group::Effect, false, false},
+    {"DigSand", Group::Effect, false, false},     {"SoapingGlass", Group::Effect, true, false},
+    {"ButtonClick", Group::Effect, false, false}, {"ItemLocked", Group::Effect, false, false},
+    {"Dryer", Group::Effect, true, true},         {"Laser", Group::Effect, true, true},
+    {"Thermometer", Group::Effect, false, true},  {"Scissors", Group::Effect, false, true},
+    {"PoppingHook", Group::Effect, false, true},  {"Spray", Group::Effect, true, true},
+    {"Hammering", Group::Effect, false, true},    {"Electroshock", Group::Effect, false, true},
+    {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
+    {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
+    {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
+    {"BigParticle", Group::Effect, false, false}, {"PickUp", Group::Effect, false, false},
+    {"Drop", Group::Effect, false, false},        {"Appear", Group::Effect, false, false},
+    {"FishTrash", Group::Effect, false, false},   {"TankClear", Group::Effect, false, false},
+    {"TankFull", Group::Effect, false, false},    {"CoinJingle", Group::Effect, false, false},
+    {"Fanfare", Group::Effect, false, false},     {"SplashOpening", Group::Effect, false, false},
 };
 
 class Sounds : public ShellTest {
@@ -107,12 +107,12 @@ TEST_F(Sounds, IsSoundPlayingKnowsNineNamesAndOnlyWithSoundOn) {
     SoundManager::soundOn = 1;
     EXPECT_TRUE(SoundManager::IsSoundPlaying("Dryer"));
     EXPECT_FALSE(SoundManager::IsSoundPlaying(""));
-    EXPECT_FALSE(SoundManager::IsSoundPlaying("BigParticle"));
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("NoSuchSound"));
 }
 
 TEST_F(Sounds, UnknownNamesAreHarmless) {
-    SoundManager::PlaySound("BigParticle");
-    SoundManager::StopSound("BigParticle");
+    SoundManager::PlaySound("NoSuchSound");
+    SoundManager::StopSound("NoSuchSound");
     h->frames(1);
     EXPECT_TRUE(played().empty());
 }

@@ -21,17 +21,17 @@ enum class Use { Effect, Held, Music };
 
 // Held sounds play while a tool is held; music plays as long as a scene.
 const std::map<std::string, Use> kClips{
-    {"GetWater", Use::Effect},      {"PourWater", Use::Effect},   {"DigSand", Use::Effect},
-    {"SoapingGlass", Use::Held},    {"ButtonClick", Use::Effect}, {"ItemLocked", Use::Effect},
-    {"Dryer", Use::Held},           {"Laser", Use::Held},         {"Thermometer", Use::Effect},
-    {"Scissors", Use::Effect},      {"PoppingHook", Use::Effect}, {"Spray", Use::Held},
-    {"Hammering", Use::Effect},     {"Electroshock", Use::Held},  {"WinSound", Use::Effect},
-    {"Shower", Use::Held},          {"Splash", Use::Effect},      {"Sponge", Use::Held},
-    {"Creme", Use::Effect},         {"Powder", Use::Effect},      {"MenuMusic", Use::Music},
-    {"GameplayMusic", Use::Music},  {"PickUp", Use::Effect},      {"Drop", Use::Effect},
-    {"Appear", Use::Effect},        {"FishTrash", Use::Effect},   {"TankClear", Use::Effect},
-    {"TankFull", Use::Effect},      {"CoinJingle", Use::Effect},  {"Fanfare", Use::Effect},
-    {"SplashOpening", Use::Effect},
+    {"GetWater", Use::Effect},     {"PourWater", Use::Effect},     {"DigSand", Use::Effect},
+    {"SoapingGlass", Use::Held},   {"ButtonClick", Use::Effect},   {"ItemLocked", Use::Effect},
+    {"Dryer", Use::Held},          {"Laser", Use::Held},           {"Thermometer", Use::Effect},
+    {"Scissors", Use::Effect},     {"PoppingHook", Use::Effect},   {"Spray", Use::Held},
+    {"Hammering", Use::Effect},    {"Electroshock", Use::Held},    {"WinSound", Use::Effect},
+    {"Shower", Use::Held},         {"Splash", Use::Effect},        {"Sponge", Use::Held},
+    {"Creme", Use::Effect},        {"Powder", Use::Effect},        {"MenuMusic", Use::Music},
+    {"GameplayMusic", Use::Music}, {"BigParticle", Use::Effect},   {"PickUp", Use::Effect},
+    {"Drop", Use::Effect},         {"Appear", Use::Effect},        {"FishTrash", Use::Effect},
+    {"TankClear", Use::Effect},    {"TankFull", Use::Effect},      {"CoinJingle", Use::Effect},
+    {"Fanfare", Use::Effect},      {"SplashOpening", Use::Effect},
 };
 
 constexpr int kRate = 44100;

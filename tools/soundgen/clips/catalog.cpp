@@ -47,6 +47,7 @@ constexpr std::array kRecipes{
     ClipRecipe{"Powder", Effect, -4.0, powder},
     ClipRecipe{"MenuMusic", Music, -6.0, menuMusic},
     ClipRecipe{"GameplayMusic", Music, -6.0, gameplayMusic},
+    ClipRecipe{"BigParticle", Effect, -3.0, bigParticle},
     ClipRecipe{"PickUp", Effect, -5.0, pickUp},
     ClipRecipe{"Drop", Effect, -5.0, drop},
     ClipRecipe{"Appear", Effect, -5.0, appear},

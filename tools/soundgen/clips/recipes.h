@@ -32,6 +32,7 @@ Signal powder();
 Signal buttonClick();
 Signal itemLocked();
 Signal winSound();
+Signal bigParticle();
 
 // Answers to actions and rewards (feedback.cpp)
 Signal pickUp();

@@ -12,6 +12,7 @@
 #include "platform/time.h"
 #include "platform/trigger_area.h"
 #include "platform/ui_group.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 
@@ -86,10 +87,13 @@ void DecosScript::onTouchDown() {
     isHoldingItem = true;
     returningToStartPosition = false;
     DecoIsDragged(true);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
     node()->setLocalScale(scaleVector);
 }
 
 void DecosScript::dropBack() {
+    if (isHoldingItem)
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
     Node* parent = node()->parent();
     if (parent && parent->name() == "Canvas") {
         if (decosOut) {
@@ -128,6 +132,7 @@ void DecosScript::onContactBegin(TriggerArea& other) {
     } else if (!decosOut && other.node() == posInsideTank && parent != posInsideTank) {
         arrive(posInsideTank, kTankScale);
         DecoIsDragged(false);
+        if (Node* outline = placeOutline()) outline->setActive(false);
         if (CleaningManager::numOfDecos != 0) return;
         endScreen("All decos in!", kInScreenDelay, kTargetAfterIn);
     }
@@ -144,6 +149,7 @@ void DecosScript::arrive(Node* parent, Vec3 scale) {
     }
     startPosition = {0, 0, 0};
     isHoldingItem = false;
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
     returningToStartPosition = true;
     CleaningManager::numOfDecos -= 1;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleaning/cleaning_finale.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/tool_drag.h"
@@ -74,6 +75,7 @@ void FishNetScript::describe(TypeInfo<FishNetScript>& t) {
         .field("insideTankCollider2D", &FishNetScript::insideTankCollider2D)
         .field("helpTankCollider2D", &FishNetScript::helpTankCollider2D)
         .field("tutorial", &FishNetScript::tutorial)
+        .field("finale", &FishNetScript::finale)
         .field("borderMarkers", &FishNetScript::borderMarkers)
         .field("draggingSpeed", &FishNetScript::draggingSpeed)
         .field("offsetVector", &FishNetScript::offsetVector)
@@ -310,6 +312,7 @@ void FishNetScript::SetNextScreen() {
         else
             Log::warning("FishNetScript: no MenuManager on Canvas");
         if (tutorial) tutorial->node()->setActive(false);
+        if (finale) finale->Celebrate();
     }
     setNetAway(false);
     node()->setActive(false);

@@ -4,10 +4,12 @@
 
 #include "core/global_variables.h"
 #include "decoration/decoration_tutorial.h"
+#include "decoration/pop_out.h"
 #include "decoration/tank_contents.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -53,10 +55,16 @@ void DecorationManager::SetDeco(int spriteIndex) {
         Log::warning("SetDeco: no place holder for " + std::to_string(spriteIndex));
         return;
     }
-    showSprite(decoPlaceHolders[h], decoSprites[spriteIndex]);
+    Node* place = decoPlaceHolders[h];
+    const Image* shown = place ? place->get<Image>() : nullptr;
+    const Sprite before = shown ? shown->sprite : Sprite{};
+    showSprite(place, decoSprites[spriteIndex]);
     if (!GlobalVariables::sceneLoading) {
         GlobalVariables::decoIndexes[h] = spriteIndex;
         Log::info("DecoIndex pos: " + std::to_string(h) + " value: " + std::to_string(spriteIndex));
+        if (place && !before.empty() && before != emptySprite && before != decoSprites[spriteIndex])
+            popOut(*this, *place, before);
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
     }
     refreshDecoButtons();
 }
@@ -89,6 +97,7 @@ void DecorationManager::ClearTank() {
         }
     }
     refreshDecoButtons();
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_TankClear();
 }
 
 Routine DecorationManager::LoadScene() {

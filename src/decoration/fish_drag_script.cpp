@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/trigger_area.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -72,6 +73,7 @@ void FishDragScript::onTouchDown() {
         node()->setAsLastSibling();
     }
     FishPickedUp();
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
 }
 
 void FishDragScript::onFrame() {
@@ -103,6 +105,8 @@ void FishDragScript::returnToTank() {
 
 void FishDragScript::onTouchUp() {
     isHoldingItem = false;
+    if (SoundManager* sound = SoundManager::Instance())
+        destroyItem ? sound->Play_FishTrash() : sound->Play_Drop();
     if (destroyItem) {
         Engine& engine = Engine::current();
         playOn(engine.find(kTrashPath), kScaleDown);

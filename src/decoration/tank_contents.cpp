@@ -41,6 +41,8 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     fish->setLocalScale({1, 1, 1});
     if (auto* swim = fish->get<ObjectMovementScript>())
         swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
+    if (!GlobalVariables::sceneLoading)
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
     if (counted) {
         if (kind < 0 || kind >= static_cast<int>(GlobalVariables::fishIndexes.size())) {
             Log::warning("Fish kind out of range: " + std::to_string(kind));

@@ -13,7 +13,8 @@ namespace ff {
 // Counts it in slot `kind` of the fish counts (logging "Fish added <n>")
 // unless the saved tank is being rebuilt or the tutorial has not ended.
 // A counted fish that would take the tank past kMaxTankFish is not made:
-// the locked sound and the gentle "full" cue play instead.
+// the locked sound and the gentle "full" cue play instead. A fish added by
+// the player (not rebuilt) is heard arriving.
 // Returns the fish, or nullptr when none was made.
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind);
 

@@ -2,8 +2,10 @@
 
 #include "core/register.h"
 #include "shell/ads_manager.h"
+#include "shell/coin_reward.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
+#include "shell/hold_button.h"
 #include "shell/intro_loading.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
@@ -21,8 +23,10 @@ void registerShellTypes() {
     registerCoreTypes();
     Registry& r = Registry::instance();
     r.add<AdsManager>("AdsManager");
+    r.add<CoinReward>("CoinReward");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");
+    r.add<HoldButton>("HoldButton");
     r.add<IntroLoading>("IntroLoading");
     r.add<Menu>("Menu");
     r.add<MenuManager>("MenuManager");

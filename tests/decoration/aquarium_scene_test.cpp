@@ -11,12 +11,14 @@
 #include "core/save_data.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/fish_drag_script.h"
+#include "decoration/pop_out.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
-#include "platform/headless_audio.h"
+#include "platform/image.h"
 #include "platform/log.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
+#include "shell/hold_button.h"
 
 namespace ff::test {
 namespace {
@@ -42,11 +44,6 @@ class Decorating : public AquariumScene {
         GlobalVariables::fishIndexes = std::move(counts);
         h->pause(true);  // saves
         start();
-    }
-    long timesPlayed(std::string_view clip) const {
-        const auto& played = h->engine().headlessAudio().played();
-        return std::count_if(played.begin(), played.end(),
-                             [&](const HeadlessAudio::Event& e) { return e.clip == clip; });
     }
 };
 
@@ -121,10 +118,22 @@ TEST_F(Decorating, TheSavedTankComesBackOnTheNextVisitWithoutCountingTwice) {
     EXPECT_TRUE(interactable(decoButton(4)));
 }
 
-TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirst) {
+TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirstAndPopsItOutVisibly) {
     startAfterTutorial();
     tapListButton(decoButton(6));
+    const std::string first = holderSprite(1);
     tapListButton(decoButton(5));
+    // The one replaced rises out of its place and fades, over the new one.
+    const std::string popped = std::string("Canvas/MainFishTank/InsideTank/Sand/") + kPoppedOutName;
+    Node* ghost = h->node(popped);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->get<Image>()->sprite.name, first);
+    h->seconds(kPopOutSeconds / 2);
+    EXPECT_GT(ghost->localPosition().y,
+              h->node("Canvas/MainFishTank/InsideTank/Sand/PlaceHolder1")->localPosition().y);
+    h->seconds(kPopOutSeconds / 2 + 0.05f);
+    EXPECT_EQ(h->node(popped), nullptr);
+    EXPECT_EQ(played("Appear"), 2);
     EXPECT_EQ(GlobalVariables::decoIndexes[1], 5);
     EXPECT_EQ(holderSprite(1), "deco/deco06_shipwreck");
     EXPECT_TRUE(interactable(decoButton(6)));
@@ -157,13 +166,14 @@ TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
 
     tapListButton(fishButton(5));
     EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
-    EXPECT_EQ(timesPlayed("ItemLocked"), 0);
+    EXPECT_EQ(played("ItemLocked"), 0);
 
     tapListButton(fishButton(5));
     h->frames(1);  // the by-name cue is asked for in the next pass over calls
     EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
     EXPECT_EQ(GlobalVariables::fishIndexes[5], 1);
-    EXPECT_EQ(timesPlayed("ItemLocked"), 1);
+    EXPECT_EQ(played("ItemLocked"), 1);
+    EXPECT_EQ(played("TankFull"), 1);
     EXPECT_TRUE(Log::contains("The tank is full"));
 
     // Room again after one goes in the trash.
@@ -188,6 +198,25 @@ TEST_F(Decorating, ASavedCrowdIsCutToTheCapWithAWarning) {
     }));
 }
 
+TEST_F(Decorating, EveryFishActionIsHeard) {
+    startAfterTutorial();
+    const long appearedBefore = played("Appear");  // the rebuilt tank is quiet
+    tapListButton(fishButton(4));
+    tapListButton(fishButton(12));
+    h->frames(1);
+    EXPECT_EQ(played("Appear") - appearedBefore, 2);
+    dragFish(*fishInTank().at(0), Vec2{900, 700});
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 1);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 0);
+    dragFish(*fishInTank().at(0));
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 2);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 1);
+}
+
 TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
     startAfterTutorial();
     tapListButton(fishButton(0));
@@ -206,14 +235,38 @@ TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
     EXPECT_FALSE(fish.child(0)->get<Animator>()->getBool("IsHolding"));
 }
 
-TEST_F(Decorating, ClearingTheTankEmptiesItAndFreesTheDecorations) {
+TEST_F(Decorating, OnlyAHeldBroomClearsTheTankAndFreesTheDecorations) {
+    constexpr const char* kBroom = "Canvas/Footer/ClearButton";
+    const auto litDots = [this] {
+        int lit = 0;
+        for (const auto& dot : h->node(std::string(kBroom) + "/Ring")->children())
+            lit += dot->activeSelf() ? 1 : 0;
+        return lit;
+    };
     startAfterTutorial();
     tapListButton(fishButton(2));
     tapListButton(fishButton(9));
     tapListButton(decoButton(1));
     tapListButton(decoButton(13));
-    ASSERT_TRUE(h->tap("Canvas/Footer/ClearButton"));
+
+    // A tap, and a press let go just short of the second, clear nothing.
+    ASSERT_TRUE(h->tap(kBroom));
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2);
+    EXPECT_GT(litDots(), 0) << "the ring fills while held";
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2 - 0.1f);
+    h->release();
     h->frames(1);
+    EXPECT_EQ(litDots(), 0);
+    EXPECT_EQ(fishInTank().size(), 2u);
+    EXPECT_NE(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
+    EXPECT_EQ(played("TankClear"), 0);
+
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds + 0.05f);
+    h->frames(1);
+    EXPECT_EQ(played("TankClear"), 1);
+    h->release();
     EXPECT_TRUE(fishInTank().empty());
     EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
     EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));

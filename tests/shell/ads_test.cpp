@@ -6,9 +6,11 @@
 #include <thread>
 
 #include "core/global_variables.h"
+#include "platform/ad_show.h"
 #include "platform/label.h"
 #include "platform/local_ad_service.h"
 #include "platform/log.h"
+#include "platform/particle_effect.h"
 #include "shell/ads_manager.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
@@ -92,6 +94,32 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FreeCoinsInScene,
                          ::testing::Values(SceneCase{"MainScene", true},
                                            SceneCase{"AquariumCleaning", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+TEST_F(FreeCoins, TheAdvertIsALittleShowWhileItCountsDown) {
+    openFreeCoins("MainScene");
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    Node& fish = *nodeAt("AdCard/Card/Show/Fish");
+    Node& ring = *nodeAt("AdCard/Card/Countdown");
+    const AdShow& show = *nodeAt("AdCard/Card/Show")->get<AdShow>();
+    const float start = fish.localPosition().x;
+    h->seconds(show.swimSeconds / 2);
+    EXPECT_GT(fish.localPosition().x, start + 100) << "the fish swims to the right first";
+    EXPECT_GT(fish.localScale().x, 0);
+    h->seconds(show.swimSeconds);
+    EXPECT_LT(fish.localScale().x, 0) << "it turns to swim back";
+    EXPECT_TRUE(nodeAt("AdCard/Card/Show/Fish/Bubbles")->get<ParticleEffect>()->isPlaying());
+
+    // The ring beats as its number changes, and rests between.
+    const auto untilTheNumberChanges = [&] {
+        const std::string now = text("AdCard/Card/Countdown/Seconds");
+        while (text("AdCard/Card/Countdown/Seconds") == now) h->frames(1);
+    };
+    untilTheNumberChanges();
+    h->seconds(AdShow::kBeatSeconds / 2);
+    EXPECT_GT(ring.localScale().x, 1.1f);
+    h->seconds(AdShow::kBeatSeconds);
+    EXPECT_FLOAT_EQ(ring.localScale().x, 1.0f);
+}
 
 TEST_F(FreeCoins, RewardWithThePopUpClosedGrantsNothingButSaves) {
     startIn("MainScene");

@@ -32,7 +32,11 @@ const Row kRows[] = {
     {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
     {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
     {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
-    {"BigParticle", Group::Effect, false, false},
+    {"BigParticle", Group::Effect, false, false}, {"PickUp", Group::Effect, false, false},
+    {"Drop", Group::Effect, false, false},        {"Appear", Group::Effect, false, false},
+    {"FishTrash", Group::Effect, false, false},   {"TankClear", Group::Effect, false, false},
+    {"TankFull", Group::Effect, false, false},    {"CoinJingle", Group::Effect, false, false},
+    {"Fanfare", Group::Effect, false, false},     {"SplashOpening", Group::Effect, false, false},
 };
 
 class Sounds : public ShellTest {

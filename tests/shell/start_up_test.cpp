@@ -23,6 +23,7 @@ TEST_F(StartUp, FirstStartEverCountsOneAndOpensTheMenuFiveSecondsLater) {
     engine();
     ASSERT_TRUE(h->load("Splash"));
     h->frames(1);  // the splash starts
+    EXPECT_EQ(timesPlayed("SplashOpening"), 1) << "the game opens with a sound";
     h->seconds(4.9f);
     EXPECT_EQ(h->engine().sceneName(), "Splash");
     EXPECT_EQ(Prefs::getInt("appStartedNumber"), 1);

@@ -53,8 +53,7 @@ Signal winSound() {
     play(out, tempo, {{5, 84, 4, 0.8}, {5, 91, 4, 0.6}}, bell, 0.35, Edge::Clip);
     scatter(out, rng, {12, 0.45, 0.95, Edge::Clip, [](double t) { return 1.4 - t; }},
             sparkles(96, 108, 0.1, 0.25));
-    reverb(out, {0.45, 0.4, 0.18}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.35); });
+    ringOut(out, {0.45, 0.4, 0.18}, 0.35);
     return out;
 }
 

@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "doctor/click_item.h"
 #include "core/global_variables.h"
+#include "doctor/click_item.h"
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
 #include "platform/animator.h"

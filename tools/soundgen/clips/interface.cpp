@@ -69,8 +69,8 @@ Signal bigParticle() {
                                 {6, 91, 1, 0.9}};
     play(out, tempo, run, marimba, 0.45, Edge::Clip);
     play(out, tempo, run, bell, 0.2, Edge::Clip);
-    play(out, tempo, {{8, 79, 10, 0.7}, {8, 84, 10, 0.75}, {8, 88, 10, 0.7}, {8, 96, 8, 0.5}},
-         bell, 0.35, Edge::Clip);
+    play(out, tempo, {{8, 79, 10, 0.7}, {8, 84, 10, 0.75}, {8, 88, 10, 0.7}, {8, 96, 8, 0.5}}, bell,
+         0.35, Edge::Clip);
     scatter(out, rng, {28, 0.5, 1.3, Edge::Clip, [](double t) { return 1.6 - 0.8 * t; }},
             sparkles(96, 112, 0.08, 0.22));
     reverb(out, {0.5, 0.4, 0.18}, Edge::Clip);

@@ -41,10 +41,17 @@ bool App::openUrl(std::string_view url) {
         Log::warning("Could not start xdg-open");
         return false;
     }
-    // Reap it without blocking the frame for long: xdg-open returns at once.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    // It is reaped once it ends, without the frame waiting for it.
+    s.helpers.push_back(pid);
     return true;
+}
+
+void App::reapHelpers() {
+    auto& helpers = Engine::current().app().helpers;
+    std::erase_if(helpers, [](int pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+    });
 }
 
 const std::vector<std::string>& App::openedUrls() {

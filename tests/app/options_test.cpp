@@ -69,6 +69,8 @@ TEST(Options, MistakesAreOneLinePointingToHelp) {
         {{"--window", "0x720"}, "--window"},
         {{"--window", "1280x720x3"}, "--window"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},  // not the home folder
+        {{"--script", ""}, "--script"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -147,6 +147,8 @@ void DecorationTutorial::StopAnimateHand() {
 
 void DecorationTutorial::EndTutorial() {
     stopAllRoutines();
+    // A fish trashed within a second of the press would otherwise bring the hand back.
+    cancelScheduled();
     GlobalVariables::decoTutorialShown = true;
     if (Node* n = Engine::current().find("GlobalVariables"))
         if (auto* state = n->get<GlobalVariables>()) state->Save();

@@ -11,6 +11,7 @@
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
 
@@ -133,6 +134,22 @@ TEST_F(Decorating, NothingAnswersUnderTheCurtainOrWhileTheSavedTankIsRebuilt) {
     EXPECT_EQ(GlobalVariables::decoIndexes[0], -1);
     for (const std::string& path : {fishButton(4), decoButton(2), std::string(kFooter[2])})
         EXPECT_TRUE(interactable(path)) << path;
+}
+
+TEST_F(Decorating, AFishDraggedPastTheEdgeStaysOnTheScreen) {
+    startAfterTutorial();
+    tapListButton(fishButton(2));
+    Node& fish = *fishInTank().at(0);
+    h->press(Headless::screenPointOf(fish));
+    h->frames(1);
+    for (Vec2 past : {Vec2{2600, 500}, Vec2{-400, -300}}) {
+        h->moveTo(past);
+        h->seconds(1);
+        const Vec3 p = Camera::worldToScreen(fish.position());
+        EXPECT_TRUE(p.x >= 0 && p.x <= Screen::width() && p.y >= 0 && p.y <= Screen::height())
+            << past.x << "," << past.y;
+    }
+    h->release();
 }
 
 TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirst) {

@@ -6,8 +6,10 @@ PACKAGES := cmake g++ make pkg-config clang libclang-rt-14-dev \
 	fonts-quicksand fonts-dejavu-core
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SOAK_RUNS ?= 50
+SOAK_BIN ?= build/bin
 
-.PHONY: all setup build play test asan bench fuzz format clean
+.PHONY: all setup build play test asan bench fuzz soak format clean
 
 all: build
 
@@ -50,6 +52,10 @@ fuzz: setup
 	mkdir -p build-fuzz/corpus
 	build-fuzz/bin/fin-friends-save-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		build-fuzz/corpus tests/core/fixtures/save
+
+# Seeded random play from every scene; SOAK_BIN=build-asan/bin after `make asan`.
+soak: build
+	tools/soak/soak.sh $(SOAK_BIN) $(SOAK_RUNS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -78,16 +78,14 @@ SDL_Surface* DiskCache::load(std::uint64_t hash, int w, int h) const {
     if (ZSTD_getFrameContentSize(frame, frameSize) != pixels) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    std::string raw(pixels, '\0');
-    const std::size_t got = ZSTD_decompress(raw.data(), raw.size(), frame, frameSize);
+    // 32-bit rows have no padding, so the pixels go straight into the surface.
+    const std::size_t got = static_cast<std::size_t>(s->pitch) * fh == pixels
+                                ? ZSTD_decompress(s->pixels, pixels, frame, frameSize)
+                                : 0;
     if (ZSTD_isError(got) || got != pixels) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    const std::size_t row = static_cast<std::size_t>(fw) * 4;
-    for (int y = 0; y < fh; ++y)
-        std::memcpy(static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                    raw.data() + y * row, row);
     // The entry's time is its last use, which pruning goes by.
     ::utimensat(AT_FDCWD, name.c_str(), nullptr, 0);
     return s;

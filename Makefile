@@ -1,14 +1,16 @@
 # The README's two commands: `make play` and `make test`.
 PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libbox2d-dev nlohmann-json3-dev libglm-dev libfmt-dev \
+	libbox2d-dev libzstd-dev nlohmann-json3-dev libglm-dev libfmt-dev \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-quicksand fonts-dejavu-core \
 	gettext help2man dpkg-dev file desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SOAK_RUNS ?= 50
+SOAK_BIN ?= build/bin
 
-.PHONY: all setup build play test asan bench fuzz format clean deb check-desktop po
+.PHONY: all setup build play test asan bench fuzz soak format clean deb check-desktop po
 
 all: build
 
@@ -58,6 +60,9 @@ check-desktop: build
 	tools/check-desktop.sh build
 po: build
 	cmake --build --preset release --target po
+# Seeded random play from every scene; SOAK_BIN=build-asan/bin after `make asan`.
+soak: build
+	tools/soak/soak.sh $(SOAK_BIN) $(SOAK_RUNS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

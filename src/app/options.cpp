@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 
 namespace ff {
 namespace {
@@ -93,6 +94,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (!text && !numeric) return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
+        if (text && v.empty()) return fail(a + " needs a value");
         if (a == "--lang" && !languageCode(v))
             return fail("--lang needs a language code, e.g. de or pt_BR");
         if (text)
@@ -105,6 +107,29 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail("--window needs WIDTHxHEIGHT, e.g. 1280x720");
     }
     return o;
+}
+
+bool checkPaths(const Options& options, std::string& error) {
+    namespace fs = std::filesystem;
+    auto type = [](const std::string& path) {
+        std::error_code ec;
+        return fs::status(path, ec).type();
+    };
+    // A folder that is not there yet is made when the game starts.
+    for (auto [option, path] :
+         {std::pair{"--data-dir", &options.dataDir}, std::pair{"--assets", &options.assets}}) {
+        const fs::file_type t = path->empty() ? fs::file_type::none : type(*path);
+        if (t != fs::file_type::none && t != fs::file_type::not_found &&
+            t != fs::file_type::directory) {
+            error = std::string(option) + " " + *path + " is not a folder";
+            return false;
+        }
+    }
+    if (!options.script.empty() && type(options.script) == fs::file_type::directory) {
+        error = "--script " + options.script + " is a folder, not a file";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ff

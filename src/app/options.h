@@ -30,4 +30,9 @@ struct Options {
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 std::string helpText();
 
+// Checks the named paths against the file system before the game starts: a
+// data or assets folder that is something else, or a script that is a
+// folder; false with a one-line message.
+bool checkPaths(const Options& options, std::string& error);
+
 }  // namespace ff

@@ -157,6 +157,11 @@ int play(Engine& engine, Devices& devices, const Options& options, const Script*
 }
 
 int run(const Options& options) {
+    std::string pathError;
+    if (!checkPaths(options, pathError)) {
+        fail(pathError);
+        return 2;
+    }
     std::optional<Script> script;
     if (!options.script.empty()) {
         std::string error;

@@ -70,7 +70,8 @@ void DecorationManager::SetDeco(int spriteIndex) {
 }
 
 void DecorationManager::refreshDecoButtons() {
-    if (!decosButtonsHolder) return;
+    // While the tank is rebuilt every control stays off; the end of the load sets them.
+    if (!decosButtonsHolder || GlobalVariables::sceneLoading) return;
     for (const auto& button : decosButtonsHolder->children())
         setListButtonInteractable(button.get(), true);
     for (int d : GlobalVariables::decoIndexes)
@@ -101,6 +102,8 @@ void DecorationManager::ClearTank() {
 }
 
 Routine DecorationManager::LoadScene() {
+    // Taps while the tank is rebuilt would add what is shown but not saved.
+    setDecorationControls(fishButtonsHolder, decosButtonsHolder, false);
     GlobalVariables::sceneLoading = true;
     co_await wait(kFirstWait);
     co_await wait(kFirstWait);
@@ -121,6 +124,8 @@ Routine DecorationManager::LoadScene() {
         }
     }
     GlobalVariables::sceneLoading = false;
+    setDecorationControls(fishButtonsHolder, nullptr, true);
+    refreshDecoButtons();
     if (!GlobalVariables::decoTutorialShown) {
         if (Node* n = Engine::current().find("Canvas/DecorationTutorial"))
             if (auto* tutorial = n->get<DecorationTutorial>()) tutorial->StartTutorial();

@@ -78,8 +78,8 @@ void FishDragScript::onTouchDown() {
 
 void FishDragScript::onFrame() {
     if (!isHoldingItem) return;
-    Vec2 touch = Input::mousePosition();
-    Vec3 p{touch.x + offsetVector.x, touch.y + offsetVector.y, Screen::kCanvasDepth};
+    Vec2 touch = Screen::clamp(Input::mousePosition() + Vec2{offsetVector.x, offsetVector.y});
+    Vec3 p{touch.x, touch.y, Screen::kCanvasDepth};
     p.y = std::min(p.y, static_cast<float>(Screen::height()) * topMarker);
     Vec3 target = Camera::screenToWorld(p);
     node()->setPosition(lerpClamped(node()->position(), target, draggingSpeed * Time::deltaTime()));

@@ -60,4 +60,16 @@ void setListButtonInteractable(Node* buttonNode, bool interactable) {
     setInteractable(buttonNode->child(1), interactable);
 }
 
+void setDecorationControls(Node* fishButtons, Node* decoButtons, bool interactable) {
+    static constexpr const char* kFooterButtons[] = {"Canvas/Footer/FreeCoinsButton",
+                                                     "Canvas/Footer/ClearButton",
+                                                     "Canvas/Footer/HomeButtonCheck"};
+    for (const char* path : kFooterButtons)
+        if (Node* n = Engine::current().find(path)) setInteractable(n, interactable);
+    for (Node* holder : {fishButtons, decoButtons})
+        if (holder)
+            for (const auto& button : holder->children())
+                setListButtonInteractable(button.get(), interactable);
+}
+
 }  // namespace ff

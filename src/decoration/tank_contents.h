@@ -1,7 +1,7 @@
 #pragma once
-// What the decoration scene's fish buttons and manager share: adding one
-// fish to the tank, and switching a list button on or off together with the
-// button on its overlay child.
+// What the decoration scene's fish buttons, manager and tutorial share:
+// adding one fish to the tank, and switching list buttons on or off together
+// with the buttons on their overlay children.
 #include <string>
 
 #include "platform/node.h"
@@ -22,5 +22,9 @@ inline constexpr const char* kTankFullSound = "TankFull";
 
 // The list button on `buttonNode` and the one on its overlay child (child 1).
 void setListButtonInteractable(Node* buttonNode, bool interactable);
+
+// Every list button under both holders and the footer's buttons (a missing
+// holder or button is skipped).
+void setDecorationControls(Node* fishButtons, Node* decoButtons, bool interactable);
 
 }  // namespace ff

@@ -4,8 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/own_addresses.h"
@@ -28,17 +26,14 @@ bool spawn(std::vector<std::string> args, pid_t& pid, int out = -1) {
     return rc == 0;
 }
 
-bool launch(const std::string& url) {
+bool launch(const std::string& url, std::vector<int>& helpers) {
     pid_t pid = 0;
     if (!spawn({"xdg-open", url}, pid)) {
         Log::warning("Could not start xdg-open");
         return false;
     }
-    // Collected on a small thread, so no finished child is left behind.
-    std::thread([pid] {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }).detach();
+    // It is reaped once it ends, without the frame waiting for it.
+    helpers.push_back(pid);
     return true;
 }
 
@@ -93,9 +88,17 @@ bool App::openUrl(std::string_view url) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && desktopHasStore();
         if (!*s.storeHandler) target = own::kHomePage;
     }
-    if (s.launchBrowser && !launch(target)) return false;
+    if (s.launchBrowser && !launch(target, s.helpers)) return false;
     s.opened.push_back(target);
     return true;
+}
+
+void App::reapHelpers() {
+    auto& helpers = Engine::current().app().helpers;
+    std::erase_if(helpers, [](int pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
+    });
 }
 
 const std::vector<std::string>& App::openedUrls() {

@@ -15,6 +15,9 @@ class App {
     // else is refused with a warning. xdg-open gets the address as its one
     // argument (no shell); headless engines only record what would open.
     static bool openUrl(std::string_view url);
+    // Collects the browser helpers that have ended, so none is left as a
+    // zombie; the engine calls it every frame.
+    static void reapHelpers();
     // The addresses opened, after any fallback.
     static const std::vector<std::string>& openedUrls();
     static void quit();
@@ -28,6 +31,7 @@ struct AppState {
     std::optional<bool> storeHandler;
     bool quit = false;
     std::vector<std::string> opened;
+    std::vector<int> helpers;  // process ids of browser helpers not yet reaped
 };
 
 // True for an http:// or https:// address with a host and no control characters.

@@ -56,6 +56,11 @@ bool Component::isRoutineRunning(std::string_view name) const {
 }
 
 void Component::schedule(std::string_view method, float seconds) {
+    const TypeDesc* d = typeDesc();
+    if (!d || !d->method(method)) {
+        warnNoMethod(method);
+        return;
+    }
     Engine::current().schedule(*this, method, seconds);
 }
 void Component::cancelScheduled() {
@@ -66,11 +71,21 @@ bool Component::isScheduled(std::string_view method) const {
 }
 
 bool Component::call(std::string_view method, const Value& arg) {
+    if (callIfPresent(method, arg)) return true;
+    warnNoMethod(method);
+    return false;
+}
+
+bool Component::callIfPresent(std::string_view method, const Value& arg) {
     const TypeDesc* d = typeDesc();
     const MethodDesc* m = d ? d->method(method) : nullptr;
     if (!m) return false;
     m->call(*this, arg);
     return true;
+}
+
+void Component::warnNoMethod(std::string_view method) const {
+    Log::warningOnce(typeName() + " has no method " + std::string(method));
 }
 
 }  // namespace ff

@@ -90,12 +90,17 @@ class Component {
     bool isRoutineRunning(std::string_view name) const;
 
     // --- scheduled calls of a registered method, by name
+    // A name the type does not have is not scheduled; it warns once per
+    // type and name.
     void schedule(std::string_view method, float seconds);
     void cancelScheduled();
     bool isScheduled(std::string_view method) const;
 
-    // Calls a registered method by name; false (and a warning) if unknown.
+    // Calls a registered method by name; false (and a warning, once per
+    // type and name) if unknown.
     bool call(std::string_view method, const Value& arg = {});
+    // The same without the warning, for callers that try several components.
+    bool callIfPresent(std::string_view method, const Value& arg = {});
     const TypeDesc* typeDesc() const;
     const std::string& typeName() const;
 
@@ -109,6 +114,7 @@ class Component {
     void setEnableSent(bool on) { enableSent_ = on; }
 
   private:
+    void warnNoMethod(std::string_view method) const;
     Node* node_ = nullptr;
     mutable const TypeDesc* desc_ = nullptr;
     bool enabled_ = true;

@@ -646,6 +646,7 @@ void Engine::runFrame(float seconds) {
     clock_.delta = seconds * clock_.scale;
     clock_.time += clock_.delta;
 
+    App::reapHelpers();
     stepInput();                               // 1
     stepStarts();                              // 2
     stepPhysics();                             // 3

@@ -78,6 +78,8 @@ TEST(Options, MistakesAreOneLinePointingToHelp) {
         {{"--lang", "DE"}, "--lang"},
         {{"--lang", "pt_br"}, "--lang"},
         {{"--lang", "d"}, "--lang"},
+        {{"--data-dir", ""}, "--data-dir"},  // not the home folder
+        {{"--script", ""}, "--script"},
     };
     for (const Case& c : cases) {
         std::string error;

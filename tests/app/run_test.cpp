@@ -69,16 +69,23 @@ TEST_F(RunTest, FailuresHaveTheirExitCodes) {
     std::ofstream(dir.file("bad.txt")) << "wait 1\nfly away\n";
     std::ofstream(dir.file("lost.txt")) << "tap Canvas/NoSuchButton\n";
     Options unknownScene = options(), badScript = options(), missingScript = options(),
-            lostNode = options(), badShot = options();
+            lostNode = options(), badShot = options(), fileAsData = options(),
+            folderAsScript = options(), fileAsAssets = options();
     unknownScene.scene = "NoSuchScene";
     badScript.script = dir.file("bad.txt");
     missingScript.script = dir.file("missing.txt");
     lostNode.script = dir.file("lost.txt");
     badShot.screenshot = dir.file("no/such/dir/out.png");
+    std::ofstream(dir.file("plain.txt")) << "a file\n";
+    fileAsData.dataDir = dir.file("plain.txt");
+    fileAsAssets.assets = dir.file("plain.txt");
+    folderAsScript.script = dir.path();
     for (const Case& c :
          {Case{"unknown scene", unknownScene, 1}, Case{"bad script line", badScript, 2},
           Case{"no script file", missingScript, 2}, Case{"script step found no node", lostNode, 1},
-          Case{"screenshot not written", badShot, 1}})
+          Case{"screenshot not written", badShot, 1}, Case{"data folder is a file", fileAsData, 2},
+          Case{"assets folder is a file", fileAsAssets, 2},
+          Case{"script is a folder", folderAsScript, 2}})
         EXPECT_EQ(runGame(c.options), c.code) << c.what;
 }
 

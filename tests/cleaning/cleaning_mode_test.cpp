@@ -29,6 +29,7 @@
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/particle_effect.h"
+#include "platform/screen.h"
 #include "shell/coin_reward.h"
 #include "shell/menu_manager.h"
 #include "support/test_support.h"
@@ -251,6 +252,24 @@ class CleaningMode : public ::testing::Test {
     Node* net = nullptr;  // it leaves its path while it is in a tank
     float fullWater = 0;
 };
+
+TEST_F(CleaningMode, TheNetDraggedPastTheEdgeStaysOnTheScreen) {
+    auto onScreen = [&] {
+        const Vec3 p = Camera::worldToScreen(at(kNet).position());
+        return p.x >= 0 && p.x <= Screen::width() && p.y >= 0 && p.y <= Screen::height();
+    };
+    h->seconds(1);  // the curtain lifts
+    ASSERT_TRUE(h->pressOn(kNet));
+    h->frames(1);
+    for (Vec2 past : {Vec2{2600, 500}, Vec2{-400, -300}}) {
+        h->moveTo(past);
+        h->seconds(1);
+        EXPECT_TRUE(onScreen()) << past.x << "," << past.y;
+    }
+    letGo(2);
+    EXPECT_TRUE(onScreen());
+    ASSERT_TRUE(h->pressOn(kNet)) << "the net can be picked up again";
+}
 
 TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     ASSERT_NO_FATAL_FAILURE(expectHandShows(kNet, "IndicatorTank", kTankMouth));

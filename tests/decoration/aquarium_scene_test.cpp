@@ -16,6 +16,7 @@
 #include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
 #include "shell/hold_button.h"
@@ -116,6 +117,52 @@ TEST_F(Decorating, TheSavedTankComesBackOnTheNextVisitWithoutCountingTwice) {
     EXPECT_FALSE(interactable(decoButton(5)));
     EXPECT_FALSE(interactable(decoButton(17)));
     EXPECT_TRUE(interactable(decoButton(4)));
+}
+
+TEST_F(Decorating, NothingAnswersUnderTheCurtainOrWhileTheSavedTankIsRebuilt) {
+    startAfterTutorial();
+    tapListButton(fishButton(3));
+    h->pause(true);
+    h.reset();
+    h = std::make_unique<Headless>(dir.path(), 11, assetRoots());
+    ASSERT_TRUE(startAfterSplash(*h, "AquariumDecoration"));
+    h->seconds(0.2f);
+    ASSERT_TRUE(GlobalVariables::sceneLoading);
+    for (const std::string& path : {fishButton(4), decoButton(2), std::string(kFooter[0]),
+                                    std::string(kFooter[1]), std::string(kFooter[2])})
+        EXPECT_FALSE(interactable(path)) << path;
+    tapListButton(fishButton(4));
+    tapListButton(decoButton(2));
+    // The tank is rebuilt before the curtain is gone; it still takes the touch.
+    for (int frame = 0; frame < 60 && GlobalVariables::sceneLoading; ++frame) h->frames(1);
+    ASSERT_FALSE(GlobalVariables::sceneLoading);
+    EXPECT_TRUE(h->node("Canvas/TransitionScreenHolder/AnimationHolder/Blocker"));
+    tapListButton(fishButton(5));
+    h->seconds(0.5f);
+    EXPECT_FALSE(h->node("Canvas/TransitionScreenHolder/AnimationHolder/Blocker"));
+    EXPECT_EQ(fishInTank().size(), 1u);
+    EXPECT_EQ(GlobalVariables::fishIndexes[3], 1);
+    EXPECT_EQ(GlobalVariables::fishIndexes[4], 0);
+    EXPECT_EQ(GlobalVariables::fishIndexes[5], 0);
+    EXPECT_EQ(GlobalVariables::decoIndexes[0], -1);
+    for (const std::string& path : {fishButton(4), decoButton(2), std::string(kFooter[2])})
+        EXPECT_TRUE(interactable(path)) << path;
+}
+
+TEST_F(Decorating, AFishDraggedPastTheEdgeStaysOnTheScreen) {
+    startAfterTutorial();
+    tapListButton(fishButton(2));
+    Node& fish = *fishInTank().at(0);
+    h->press(Headless::screenPointOf(fish));
+    h->frames(1);
+    for (Vec2 past : {Vec2{2600, 500}, Vec2{-400, -300}}) {
+        h->moveTo(past);
+        h->seconds(1);
+        const Vec3 p = Camera::worldToScreen(fish.position());
+        EXPECT_TRUE(p.x >= 0 && p.x <= Screen::width() && p.y >= 0 && p.y <= Screen::height())
+            << past.x << "," << past.y;
+    }
+    h->release();
 }
 
 TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirstAndPopsItOutVisibly) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/headless.h"
+#include "platform/log.h"
 #include "platform/node.h"
 #include "recorder.h"
 #include "support/test_support.h"
@@ -191,6 +192,30 @@ TEST_F(EngineFrame, ScheduledCalls) {
     h.frames(5);
     EXPECT_THAT(journal(), ElementsAre("r:disable", "r:enable"));
     EXPECT_FALSE(r->isScheduled("Ping"));
+}
+
+TEST_F(EngineFrame, AMethodNameTheTypeLacksWarnsOncePerTypeAndName) {
+    struct Other : Component {
+        static void describe(TypeInfo<Other>&) {}
+    };
+    Registry::instance().add<Other>("TestOther");
+    TestRecorder* r = addRecorder(h.engine().createNode("R"), "r");
+    auto* o = h.engine().createNode("O")->add<Other>();
+    h.frames(1);
+    Log::clear();
+    journal().clear();
+    r->schedule("Pong", 0.01f);
+    r->schedule("Pong", 0.02f);
+    EXPECT_FALSE(r->isScheduled("Pong"));
+    EXPECT_FALSE(r->call("Pong"));
+    EXPECT_FALSE(r->call("Pang"));
+    EXPECT_FALSE(o->call("Pong"));
+    EXPECT_FALSE(o->callIfPresent("Pung")) << "the quiet form says nothing";
+    h.frames(3);
+    EXPECT_THAT(Log::texts(),
+                ElementsAre("TestRecorder has no method Pong", "TestRecorder has no method Pang",
+                            "TestOther has no method Pong"));
+    EXPECT_TRUE(journal().empty());
 }
 
 TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {

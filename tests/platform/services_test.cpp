@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -196,6 +200,29 @@ TEST_F(Services, OnlyTheGamesOwnAddressesOpen) {
     }
     EXPECT_EQ(App::openedUrls().size(), 3u);
     EXPECT_TRUE(Log::contains("Refusing to open address: https://example.org/privacy"));
+}
+
+TEST_F(Services, AnEndedBrowserHelperIsReapedWhileTheGamePlays) {
+    // A stand-in helper that ends at once, found first on the search path.
+    const std::string bin = dir.path() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    h->engine().app().launchBrowser = true;
+    ASSERT_TRUE(App::openUrl("https://fin-friends.org/"));
+    setenv("PATH", oldPath.c_str(), 1);
+    for (int i = 0; i < 200 && !h->engine().app().helpers.empty(); ++i) {
+        ::usleep(5000);
+        h->frames(1);
+    }
+    EXPECT_TRUE(h->engine().app().helpers.empty());
+    // No child of ours is left, not even a zombie.
+    int status = 0;
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

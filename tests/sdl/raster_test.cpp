@@ -2,7 +2,11 @@
 // the textures at the sizes they are drawn.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "platform/headless.h"
 #include "platform/log.h"
@@ -105,20 +109,62 @@ TEST(DiskCache, ADamagedEntryIsAMiss) {
     ASSERT_TRUE(cache.store(7, 8, 8, s));
     SDL_FreeSurface(s);
     const std::string file = dir.file("0000000000000007-8x8.raster");
-    ASSERT_TRUE(readFile(file));
+    const std::string whole = readFile(file).value();
     struct Case {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"cut short", readFile(file)->substr(0, 40)},
+        {"cut short", whole.substr(0, whole.size() - 3)},
         {"not ours", "PNG and more bytes than a header"},
-        {"a huge size in the header", std::string("FFR1\xff\xff\xff\x7f\xff\xff\xff\x7f", 12)},
+        {"a huge size in the header", std::string("FFR2\xff\xff\xff\x7f\xff\xff\xff\x7f", 12)},
+        {"pixels of another size", std::string("FFR2\x04\0\0\0\x04\0\0\0", 12) + whole.substr(12)},
         {"empty", ""},
     };
     for (const Case& c : cases) {
         writeFile(file, c.bytes);
         EXPECT_EQ(cache.load(7, 8, 8), nullptr) << c.what;
     }
+}
+
+// A flat 256 x 256 picture, as much of the game's art is.
+SDL_Surface* flatSurface(Uint32 argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    return s;
+}
+
+TEST(DiskCache, EntriesAreCompressed) {
+    test::TempDir dir;
+    DiskCache cache(dir.path());
+    SDL_Surface* s = flatSurface(0xff3080c0);
+    ASSERT_TRUE(cache.store(1, 256, 256, s));
+    SDL_FreeSurface(s);
+    EXPECT_LT(readFile(dir.file("0000000000000001-256x256.raster"))->size(), 256u * 256 * 4 / 20);
+    SDL_Surface* back = cache.load(1, 256, 256);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(back->pixels)[256 * 256 - 1], 0xff3080c0u);
+    SDL_FreeSurface(back);
+}
+
+TEST(DiskCache, StaysUnderItsBudgetDroppingTheEntriesUsedLongestAgo) {
+    test::TempDir dir;
+    SDL_Surface* s = flatSurface(0xff102030);
+    ASSERT_TRUE(DiskCache(dir.path()).store(0, 256, 256, s));
+    const auto entrySize = std::filesystem::file_size(dir.file("0000000000000000-256x256.raster"));
+    // Room for three entries.
+    DiskCache cache(dir.path(), 3 * entrySize + entrySize / 2);
+    auto name = [&](int i) { return dir.file(fmt::format("{:016x}-256x256.raster", i)); };
+    ASSERT_TRUE(cache.store(1, 256, 256, s));
+    ASSERT_TRUE(cache.store(2, 256, 256, s));
+    // Entry 0 the oldest, then 1, then 2; then 0 is used again.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 3; ++i)
+        std::filesystem::last_write_time(name(i), now - std::chrono::hours(3 - i));
+    SDL_FreeSurface(cache.load(0, 256, 256));
+    ASSERT_TRUE(cache.store(3, 256, 256, s));
+    SDL_FreeSurface(s);
+    for (auto [i, kept] : {std::pair{0, true}, {1, false}, {2, true}, {3, true}})
+        EXPECT_EQ(std::filesystem::exists(name(i)), kept) << "entry " << i;
 }
 
 class SpriteTexturesTest : public ::testing::Test {

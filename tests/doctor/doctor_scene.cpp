@@ -38,7 +38,7 @@ DoctorScene::DoctorScene(std::uint64_t seed) {
     h = std::make_unique<Headless>(dir.path(), seed, assetRoots());
     if (!startAfterSplash(*h, "AquariumDoctor"))
         ADD_FAILURE() << ::testing::PrintToString(Log::texts());
-    h->seconds(0.5f);
+    h->seconds(1.5f);  // the curtain lifts, and takes every touch until then
 }
 
 Node& DoctorScene::at(const std::string& path) const {

@@ -5,6 +5,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/headless_audio.h"
+#include "platform/log.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
 
@@ -80,6 +81,9 @@ TEST_F(Sounds, StopActsOnlyWhereTheTableHasOneAndTheSwitchIsOn) {
         EXPECT_EQ(source.isPlaying(), !row.stops) << row.name;
         source.stop();
     }
+    // Tools stop their contact sound whatever it is: no stop is no warning.
+    for (const Log::Line& line : Log::lines())
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
     // A switched-off group ignores its stops: what plays goes on.
     AudioSource& shower = sourceOf("Shower");
     shower.play();

@@ -33,7 +33,9 @@ TEST(Options, EveryOptionSetsItsValue) {
                     "--mute",
                     "--window",
                     "1280x720",
-                    "--hide-cursor"});
+                    "--hide-cursor",
+                    "--renderer",
+                    "software"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 2);
@@ -48,11 +50,13 @@ TEST(Options, EveryOptionSetsItsValue) {
     EXPECT_EQ(o->windowWidth, 1280);
     EXPECT_EQ(o->windowHeight, 720);
     EXPECT_TRUE(o->hideCursor);
+    EXPECT_EQ(o->renderer, "software");
 
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->frames, -1) << "runs until quit";
     EXPECT_EQ(defaults->windowWidth, 0) << "fullscreen";
+    EXPECT_EQ(defaults->renderer, "auto");
 }
 
 TEST(Options, MistakesAreOneLinePointingToHelp) {
@@ -69,6 +73,7 @@ TEST(Options, MistakesAreOneLinePointingToHelp) {
         {{"--window", "0x720"}, "--window"},
         {{"--window", "1280x720x3"}, "--window"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--renderer", "fast"}, "--renderer"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -85,7 +90,7 @@ TEST(Options, HelpGroupsTheOptionsAndNamesEachOne) {
         EXPECT_NE(help.find(heading), std::string::npos) << heading;
     for (const char* option :
          {"--help", "--version", "--data-dir", "--assets", "--window", "--hide-cursor", "--mute",
-          "--headless", "--frames", "--scene", "--seed", "--screenshot", "--log", "--script"})
+          "--renderer", "--headless", "--frames", "--scene", "--seed", "--screenshot", "--log", "--script"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

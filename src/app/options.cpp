@@ -51,9 +51,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         {"--mute", &Options::mute},       {"--hide-cursor", &Options::hideCursor},
     };
     static const std::pair<const char*, std::string Options::*> kTexts[] = {
-        {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
-        {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
-        {"--log", &Options::logFile},      {"--script", &Options::script},
+        {"--data-dir", &Options::dataDir},  {"--assets", &Options::assets},
+        {"--scene", &Options::scene},       {"--screenshot", &Options::screenshot},
+        {"--log", &Options::logFile},       {"--script", &Options::script},
         {"--renderer", &Options::renderer},
     };
     Options o;

@@ -136,10 +136,9 @@ struct Devices {
 bool openDevices(const Options& options, Devices& devices) {
     if (options.headless) return true;
     std::string error;
-    devices.window =
-        sdl::Window::open({options.windowWidth, options.windowHeight, options.hideCursor,
-                           sdl::rendererKind(options.renderer)},
-                          error);
+    devices.window = sdl::Window::open({options.windowWidth, options.windowHeight,
+                                        options.hideCursor, sdl::rendererKind(options.renderer)},
+                                       error);
     if (!devices.window) {
         fail(error);
         return false;

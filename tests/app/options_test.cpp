@@ -88,9 +88,9 @@ TEST(Options, HelpGroupsTheOptionsAndNamesEachOne) {
     const std::string help = helpText();
     for (const char* heading : {"General:", "Display and sound:", "Testing and automation:"})
         EXPECT_NE(help.find(heading), std::string::npos) << heading;
-    for (const char* option :
-         {"--help", "--version", "--data-dir", "--assets", "--window", "--hide-cursor", "--mute",
-          "--renderer", "--headless", "--frames", "--scene", "--seed", "--screenshot", "--log", "--script"})
+    for (const char* option : {"--help", "--version", "--data-dir", "--assets", "--window",
+                               "--hide-cursor", "--mute", "--renderer", "--headless", "--frames",
+                               "--scene", "--seed", "--screenshot", "--log", "--script"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -141,19 +141,21 @@ class SpriteTexturesTest : public ::testing::Test {
 
 TEST_F(SpriteTexturesTest, ASizeIsMadeOnceAndTheNearestShowsWhileAnotherIsMade) {
     SpriteTextures sprites(renderer, rasterizer);
-    EXPECT_EQ(sprites.get("halves", 200, 100), nullptr) << "the first request has nothing yet";
+    EXPECT_EQ(sprites.get("halves", 200, 100).texture, nullptr)
+        << "the first request has nothing yet";
     EXPECT_TRUE(sprites.pending());
     sprites.update(true);
-    SDL_Texture* small = sprites.get("halves", 200, 100);
+    SDL_Texture* small = sprites.get("halves", 200, 100).texture;
     ASSERT_NE(small, nullptr);
     EXPECT_GE(widthOf(small), 200);
 
-    EXPECT_EQ(sprites.get("halves", 800, 400), small) << "the old size stands in";
+    EXPECT_EQ(sprites.get("halves", 800, 400).texture, small) << "the old size stands in";
     sprites.update(true);
-    SDL_Texture* large = sprites.get("halves", 800, 400);
+    SDL_Texture* large = sprites.get("halves", 800, 400).texture;
     EXPECT_NE(large, small);
     EXPECT_GE(widthOf(large), 800);
-    EXPECT_EQ(sprites.get("halves", 799, 399.5f), large) << "a near size is the same raster";
+    EXPECT_EQ(sprites.get("halves", 799, 399.5f).texture, large)
+        << "a near size is the same raster";
     EXPECT_FALSE(sprites.pending());
 }
 
@@ -161,11 +163,12 @@ TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     SpriteTextures sprites(renderer, rasterizer);
     Log::clear();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10), nullptr);
+        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10).texture, nullptr);
         sprites.update(true);
     }
     EXPECT_EQ(Log::texts(), std::vector<std::string>{"No sprite file art/no/such/sprite.svg"});
-    EXPECT_EQ(sprites.get("halves", 0, 10), nullptr) << "a flattened image asks for nothing";
+    EXPECT_EQ(sprites.get("halves", 0, 10).texture, nullptr)
+        << "a flattened image asks for nothing";
     EXPECT_FALSE(sprites.pending());
 }
 

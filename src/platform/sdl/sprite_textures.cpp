@@ -6,6 +6,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
+#include "platform/sdl/painter.h"
 
 namespace ff::sdl {
 namespace {
@@ -25,9 +26,32 @@ constexpr auto kSteps = [] {
     return steps;
 }();
 
-std::uint64_t ticketOf(std::size_t file, int w, int h) {
-    return (static_cast<std::uint64_t>(file) << 32) | (static_cast<std::uint64_t>(w) << 16) |
+constexpr int kSideBits = 15;
+constexpr std::uint64_t kSideMask = (1u << kSideBits) - 1;
+
+std::uint64_t ticketOf(std::size_t file, int w, int h, bool exact, bool mirrored) {
+    return (static_cast<std::uint64_t>(file) << 32) | (std::uint64_t{exact} << 31) |
+           (std::uint64_t{mirrored} << 30) | (static_cast<std::uint64_t>(w) << kSideBits) |
            static_cast<std::uint64_t>(h);
+}
+
+bool allOpaque(const SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+
+void mirrorRows(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
+        std::reverse(row, row + s->w);
+    }
 }
 
 }  // namespace
@@ -67,31 +91,75 @@ SpriteTextures::File& SpriteTextures::file(std::string_view name) {
     return it->second;
 }
 
-SDL_Texture* SpriteTextures::get(std::string_view name, float w, float h) {
+bool SpriteTextures::steady(File& f, const Size& size) {
+    auto it = std::find_if(f.asked.begin(), f.asked.end(),
+                           [&](const Asked& a) { return a.size == size; });
+    if (it == f.asked.end()) {
+        f.asked.push_back({size, frame_, frame_});
+        return settleAtOnce_;
+    }
+    if (it->last < frame_ - 1) it->since = frame_;  // a gap starts the count again
+    it->last = frame_;
+    return settleAtOnce_ || frame_ - it->since >= kSteadyFrames;
+}
+
+SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored) {
     File& f = file(name);
-    if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return nullptr;
-    const int sw = rasterStep(w), sh = rasterStep(h);
-    auto exact = std::find_if(f.levels.begin(), f.levels.end(),
-                              [&](const Level& l) { return l.w == sw && l.h == sh; });
-    if (exact == f.levels.end()) {
-        f.levels.push_back({sw, sh});
-        rasterizer_.request(f.path, sw, sh, ticketOf(f.index, sw, sh));
+    if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return {};
+    const Size exact{std::clamp(static_cast<int>(std::lround(w)), 1, kMaxRasterSide),
+                     std::clamp(static_cast<int>(std::lround(h)), 1, kMaxRasterSide), true,
+                     mirrored};
+    const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
+    auto same = [&](const Level& l) { return l.size == wanted; };
+    if (std::find_if(f.levels.begin(), f.levels.end(), same) == f.levels.end()) {
+        f.levels.push_back({wanted});
+        rasterizer_.request(f.path, wanted.w, wanted.h,
+                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
         ++pending_;
     }
-    // The asked size if it is there, else the one closest in area.
+    // The wanted size if it is there, else the one closest in area that
+    // is not mirrored the wrong way.
     Level* best = nullptr;
     float bestDistance = 0;
     for (Level& l : f.levels) {
-        if (!l.texture) continue;
-        float d = std::abs(std::log(static_cast<float>(l.w) * l.h / (static_cast<float>(sw) * sh)));
+        if (!l.texture || (l.size.mirrored && !mirrored)) continue;
+        float d = same(l) ? -1
+                          : std::abs(std::log(static_cast<float>(l.size.w) * l.size.h /
+                                              (static_cast<float>(wanted.w) * wanted.h)));
         if (!best || d < bestDistance) {
             best = &l;
             bestDistance = d;
         }
     }
     for (Level& l : f.levels)
-        if (&l == best || (l.w == sw && l.h == sh)) l.lastUsed = frame_;
-    return best ? best->texture : nullptr;
+        if (&l == best || same(l)) l.lastUsed = frame_;
+    if (!best) return {};
+    return {best->texture, best->size.mirrored};
+}
+
+float SpriteTextures::aspect(std::string_view name) {
+    return file(name).aspect;
+}
+
+SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* surface, const Size& size) {
+    SDL_Surface* exact = nullptr;
+    if (size.exact && (surface->w != size.w || surface->h != size.h)) {
+        // Stretched once here rather than every time it is drawn.
+        exact = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
+        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
+            SDL_FreeSurface(exact);
+            exact = nullptr;
+        }
+        if (exact) surface = exact;
+    }
+    if (size.mirrored) mirrorRows(surface);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (t) {
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        setOpaque(t, allOpaque(surface));
+    }
+    SDL_FreeSurface(exact);
+    return t;
 }
 
 void SpriteTextures::update(bool wait) {
@@ -102,14 +170,16 @@ void SpriteTextures::update(bool wait) {
     for (const Rasterizer::Result& r : finished_) {
         --pending_;
         File* f = byTicket_[r.ticket >> 32];
-        const int w = static_cast<int>((r.ticket >> 16) & 0xffff),
-                  h = static_cast<int>(r.ticket & 0xffff);
+        const Size size{static_cast<int>((r.ticket >> kSideBits) & kSideMask),
+                        static_cast<int>(r.ticket & kSideMask), ((r.ticket >> 31) & 1) != 0,
+                        ((r.ticket >> 30) & 1) != 0};
         auto level = std::find_if(f->levels.begin(), f->levels.end(),
-                                  [&](const Level& l) { return l.w == w && l.h == h; });
+                                  [&](const Level& l) { return l.size == size; });
+        if (r.surface && f->aspect == 0 && r.surface->h > 0)
+            f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
         if (level != f->levels.end()) {
             level->waiting = false;
-            if (r.surface) level->texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
-            if (level->texture) SDL_SetTextureScaleMode(level->texture, SDL_ScaleModeLinear);
+            if (r.surface) level->texture = makeTexture(r.surface, size);
         }
         if (!r.surface && !f->path.empty()) {
             Log::warning("Cannot rasterise " + f->path);
@@ -123,6 +193,7 @@ void SpriteTextures::update(bool wait) {
             if (l.texture) SDL_DestroyTexture(l.texture);
             return true;
         });
+        std::erase_if(f.asked, [this](const Asked& a) { return a.last < frame_ - 1; });
     }
 }
 

@@ -45,6 +45,14 @@ bool isInput(Uint32 type) {
            (type >= SDL_FINGERDOWN && type <= SDL_FINGERMOTION);
 }
 
+// The window's pixels, or the renderer's textures, may be gone.
+bool losesPixels(const SDL_Event& e) {
+    return e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET ||
+           (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
@@ -161,6 +169,7 @@ void Window::pollDevice(Engine& engine) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT) refreshSize();
         if (isInput(e.type)) lastInput_ = SDL_GetTicks64();
+        if (losesPixels(e)) scene_->invalidate();
         mapper_.handle(e, notices_);
     }
     for (Notice n : notices_) {
@@ -195,8 +204,8 @@ void Window::pollDevice(Engine& engine) {
 }
 
 void Window::drawDevice(Engine& engine) {
-    scene_->draw(engine, viewport_, false);
-    SDL_RenderPresent(renderer_);
+    // An unchanged frame is not presented again: the window still shows it.
+    if (scene_->draw(engine, viewport_, false)) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace ff::sdl

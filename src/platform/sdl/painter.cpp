@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <pixman.h>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -34,22 +36,31 @@ Vec2 corner(Vec2 min, Vec2 size, int i) {
 }
 constexpr SDL_FPoint kCornerUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
-char opaqueMark;  // the user data of an opaque texture
-
 // A texture without a see-through pixel, drawn at full opacity, covers what
 // is under it: no blending needed.
 SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color c) {
-    return c.a == 255 && isOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const TextureInfo* info = textureInfo(texture);
+    return c.a == 255 && info && info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace
 
-void setOpaque(SDL_Texture* texture, bool opaque) {
-    SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
+void setTextureInfo(SDL_Texture* texture, const TextureInfo* info) {
+    SDL_SetTextureUserData(texture, const_cast<TextureInfo*>(info));
 }
 
-bool isOpaque(SDL_Texture* texture) {
-    return SDL_GetTextureUserData(texture) == &opaqueMark;
+const TextureInfo* textureInfo(SDL_Texture* texture) {
+    return texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Painter::~Painter() {
+    if (turned_) SDL_DestroyTexture(turned_);
 }
 
 SDL_Rect Painter::target() const {
@@ -66,6 +77,7 @@ void Painter::begin() {
 void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
                     SDL_Texture* under) {
     SDL_RenderSetClipRect(renderer_, &region);
+    painting_ = region;
     if (under) {
         SDL_RenderCopy(renderer_, under, &region, &region);
     } else {
@@ -87,6 +99,7 @@ void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, 
         if (clipped != &c.clip) {
             SDL_IntersectRect(&c.clip, &region, &inside);
             SDL_RenderSetClipRect(renderer_, &inside);
+            painting_ = inside;
             clipped = &c.clip;
         }
         draw(c);
@@ -191,10 +204,72 @@ bool Painter::copy(const DrawCommand& q) {
         }
         return true;
     }
+    if (const TextureInfo* info = textureInfo(q.texture); software_ && info && info->pixels) {
+        drawTurned(q, info->pixels);
+        return true;
+    }
     // The screen's y goes down: a turn to the left is a negative angle.
     SDL_RenderCopyExF(renderer_, q.texture, nullptr, &dst, straight ? 0.0 : -degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
+}
+
+void Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
+    // Window points of the picture's top-left, top-right and bottom-left corners.
+    auto window = [&](int i) {
+        return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
+    };
+    const Vec2 c0 = window(0), c1 = window(1), c3 = window(3);
+    const Vec2 c2 = c1 + c3 - c0;
+    const Vec2 lo = glm::min(glm::min(c0, c1), glm::min(c2, c3));
+    const Vec2 hi = glm::max(glm::max(c0, c1), glm::max(c2, c3));
+    SDL_Rect box{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), 0, 0};
+    box.w = static_cast<int>(std::ceil(hi.x)) - box.x;
+    box.h = static_cast<int>(std::ceil(hi.y)) - box.y;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &painting_, &shown)) return;
+    // Texture pixels per window pixel: the inverse of the corners' frame.
+    const Vec2 u = (c1 - c0) / static_cast<float>(pixels->w);
+    const Vec2 v = (c3 - c0) / static_cast<float>(pixels->h);
+    const double det = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+    if (std::abs(det) < 1e-9) return;
+    const double i00 = v.y / det, i01 = -v.x / det, i10 = -u.y / det, i11 = u.x / det;
+    const double dx = shown.x - c0.x, dy = shown.y - c0.y;
+    pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
+                           pixman_double_to_fixed(i00 * dx + i01 * dy)},
+                          {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
+                           pixman_double_to_fixed(i10 * dx + i11 * dy)},
+                          {0, 0, pixman_fixed_1}}};
+    scratch_.resize(static_cast<std::size_t>(shown.w) * shown.h);
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, pixels->w, pixels->h,
+        static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
+    pixman_image_t* dst =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, shown.w, shown.h, scratch_.data(), shown.w * 4);
+    if (src && dst) {
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, shown.w,
+                                 shown.h);
+    }
+    if (src) pixman_image_unref(src);
+    if (dst) pixman_image_unref(dst);
+    if (!src || !dst) return;
+    int tw = 0, th = 0;
+    if (!turned_ || SDL_QueryTexture(turned_, nullptr, nullptr, &tw, &th) != 0 || tw < shown.w ||
+        th < shown.h) {
+        if (turned_) SDL_DestroyTexture(turned_);
+        turned_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              std::max(shown.w, tw), std::max(shown.h, th));
+        if (!turned_) return;
+    }
+    const SDL_Rect part{0, 0, shown.w, shown.h};
+    SDL_UpdateTexture(turned_, &part, scratch_.data(), shown.w * 4);
+    SDL_SetTextureBlendMode(turned_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(turned_, q.color.r, q.color.g, q.color.b);
+    SDL_SetTextureAlphaMod(turned_, q.color.a);
+    SDL_RenderCopy(renderer_, turned_, &part, &shown);
 }
 
 void Painter::beginRibbon() {

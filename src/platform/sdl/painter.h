@@ -14,13 +14,26 @@
 
 namespace ff::sdl {
 
-// Marks a texture that has no see-through pixel (drawn without blending).
-void setOpaque(SDL_Texture* texture, bool opaque);
-bool isOpaque(SDL_Texture* texture);
+// What the painter may know of a texture beyond what SDL keeps.
+struct TextureInfo {
+    bool opaque = false;            // no see-through pixel: drawn without blending
+    SDL_Surface* pixels = nullptr;  // its pixels (ARGB8888), to draw it turned on the CPU
+};
+// Hangs `info` (owned by the caller, who keeps it alive) on the texture.
+void setTextureInfo(SDL_Texture* texture, const TextureInfo* info);
+// The texture's info; nullptr when it has none.
+const TextureInfo* textureInfo(SDL_Texture* texture);
 
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Whether the renderer draws on the CPU (textures with their pixels at
+    // hand are then drawn turned from those pixels).
+    bool software() const { return software_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Where the canvas lands in the render target (pixels).
@@ -70,11 +83,18 @@ class Painter {
     // Draws the quad as a rectangle copy when the node is not sheared;
     // false when it must be drawn as triangles.
     bool copy(const DrawCommand& c);
+    // A turned quad from the texture's own pixels: resampled once into a
+    // scratch picture of its bounds, then copied 1:1.
+    void drawTurned(const DrawCommand& c, const SDL_Surface* pixels);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
     DrawList list_;
-    SDL_Rect clip_{};  // where shapes recorded now may draw
+    SDL_Rect clip_{};      // where shapes recorded now may draw
+    SDL_Rect painting_{};  // where painting is clipped to now
+    bool software_ = false;
+    std::vector<Uint32> scratch_;
+    SDL_Texture* turned_ = nullptr;  // streaming, at least the scratch's size
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;
     std::vector<float> ribbonWidths_;

@@ -6,7 +6,6 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "platform/sdl/painter.h"
 
 namespace ff::sdl {
 namespace {
@@ -66,14 +65,16 @@ int rasterStep(float pixels) {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer)
     : renderer_(renderer), rasterizer_(rasterizer) {
     finished_.reserve(64);
+    SDL_RendererInfo info{};
+    keepPixels_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SpriteTextures::~SpriteTextures() {
     rasterizer_.waitIdle();
     update(false);
     for (auto& [name, f] : files_)
-        for (Level& l : f.levels)
-            if (l.texture) SDL_DestroyTexture(l.texture);
+        for (Level& l : f.levels) release(l);
 }
 
 SpriteTextures::File& SpriteTextures::file(std::string_view name) {
@@ -112,7 +113,7 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
     if (std::find_if(f.levels.begin(), f.levels.end(), same) == f.levels.end()) {
-        f.levels.push_back({wanted});
+        f.levels.emplace_back().size = wanted;
         rasterizer_.request(f.path, wanted.w, wanted.h,
                             ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
         ++pending_;
@@ -141,7 +142,8 @@ float SpriteTextures::aspect(std::string_view name) {
     return file(name).aspect;
 }
 
-SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* surface, const Size& size) {
+void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
+    const Size& size = level.size;
     SDL_Surface* exact = nullptr;
     if (size.exact && (surface->w != size.w || surface->h != size.h)) {
         // Stretched once here rather than every time it is drawn.
@@ -153,13 +155,25 @@ SDL_Texture* SpriteTextures::makeTexture(SDL_Surface* surface, const Size& size)
         if (exact) surface = exact;
     }
     if (size.mirrored) mirrorRows(surface);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (t) {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        setOpaque(t, allOpaque(surface));
+    level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (level.texture) {
+        SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
+        level.info = std::make_unique<TextureInfo>();
+        level.info->opaque = allOpaque(surface);
+        if (keepPixels_ && size.exact && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            level.info->pixels = surface == exact ? exact : SDL_DuplicateSurface(surface);
+            if (surface == exact) exact = nullptr;
+        }
+        setTextureInfo(level.texture, level.info.get());
     }
     SDL_FreeSurface(exact);
-    return t;
+}
+
+void SpriteTextures::release(Level& level) {
+    if (level.texture) SDL_DestroyTexture(level.texture);
+    if (level.info) SDL_FreeSurface(level.info->pixels);
+    level.texture = nullptr;
+    level.info.reset();
 }
 
 void SpriteTextures::update(bool wait) {
@@ -179,7 +193,7 @@ void SpriteTextures::update(bool wait) {
             f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
         if (level != f->levels.end()) {
             level->waiting = false;
-            if (r.surface) level->texture = makeTexture(r.surface, size);
+            if (r.surface) makeTexture(*level, r.surface);
         }
         if (!r.surface && !f->path.empty()) {
             Log::warning("Cannot rasterise " + f->path);
@@ -188,9 +202,9 @@ void SpriteTextures::update(bool wait) {
         SDL_FreeSurface(r.surface);
     }
     for (auto& [name, f] : files_) {
-        std::erase_if(f.levels, [this](const Level& l) {
+        std::erase_if(f.levels, [this](Level& l) {
             if (l.waiting || frame_ - l.lastUsed <= kKeepFrames) return false;
-            if (l.texture) SDL_DestroyTexture(l.texture);
+            release(l);
             return true;
         });
         std::erase_if(f.asked, [this](const Asked& a) { return a.last < frame_ - 1; });

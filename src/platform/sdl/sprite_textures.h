@@ -9,12 +9,14 @@
 // them (screenshots).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <SDL_render.h>
 
+#include "platform/sdl/painter.h"
 #include "platform/sdl/rasterizer.h"
 
 namespace ff::sdl {
@@ -63,6 +65,8 @@ class SpriteTextures {
     struct Level {
         Size size;
         SDL_Texture* texture = nullptr;
+        // Kept with a texture of an exact size when drawing on the CPU.
+        std::unique_ptr<TextureInfo> info;
         bool waiting = true;
         long long lastUsed = 0;
     };
@@ -81,7 +85,9 @@ class SpriteTextures {
     File& file(std::string_view name);
     // Whether `size` has been asked for kSteadyFrames frames in a row.
     bool steady(File& f, const Size& size);
-    SDL_Texture* makeTexture(SDL_Surface* surface, const Size& size);
+    // The level's texture (and info) from a finished raster.
+    void makeTexture(Level& level, SDL_Surface* surface);
+    static void release(Level& level);
 
     SDL_Renderer* renderer_;
     Rasterizer& rasterizer_;
@@ -91,6 +97,7 @@ class SpriteTextures {
     long long frame_ = 0;
     int pending_ = 0;
     bool settleAtOnce_ = false;
+    bool keepPixels_ = false;  // the renderer draws on the CPU
 };
 
 }  // namespace ff::sdl

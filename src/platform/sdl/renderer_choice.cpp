@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace ff::sdl {
 namespace {
@@ -29,6 +30,12 @@ std::string glRendererString(SDL_Renderer* r) {
     auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* s = getString ? getString(GL_RENDERER) : nullptr;
     return s ? reinterpret_cast<const char*>(s) : "";
+}
+
+// Whether the machine shows any graphics device a GPU driver would use.
+bool gpuDevicePresent() {
+    std::error_code ec;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidiactl", ec);
 }
 
 SDL_Renderer* software(SDL_Window* window) {
@@ -61,6 +68,11 @@ bool isCpuRasterizer(std::string_view glRenderer) {
 SDL_Renderer* createRenderer(SDL_Window* window, RendererKind kind, std::string& why) {
     if (kind == RendererKind::Software) {
         why = "software (asked for)";
+        return software(window);
+    }
+    if (kind == RendererKind::Auto && !gpuDevicePresent()) {
+        // Loading a GL only to learn it runs on the CPU costs time and memory.
+        why = "software (no GPU device)";
         return software(window);
     }
     SDL_Renderer* r = gpu(window);

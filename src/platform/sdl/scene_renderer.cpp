@@ -14,6 +14,8 @@ namespace ff::sdl {
 namespace {
 
 constexpr int kParticlePixels = 32;  // the particle disc's texture
+// Below this sine of its turn a node counts as straight.
+constexpr float kStraight = 1e-4f;
 
 Color withOpacity(Color c, float alpha) {
     c.a *= alpha;
@@ -215,7 +217,8 @@ void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& 
         const float k = painter_.viewport().pixelsPerWorldUnit();
         const float w = glm::length(world.applyVector({size.x, 0})) * k;
         const float h = glm::length(world.applyVector({0, size.y})) * k;
-        sprite = sprites_.get(name, w, h, world.determinant() < 0);
+        const bool turned = std::abs(world.b) > kStraight * std::hypot(world.a, world.b);
+        sprite = sprites_.get(name, w, h, world.determinant() < 0, turned);
         if (!sprite.texture) return;  // not ready yet, or no such file
     }
     if (!paint) return;

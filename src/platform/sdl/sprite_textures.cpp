@@ -1,5 +1,6 @@
 #include "platform/sdl/sprite_textures.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace ff::sdl {
 namespace {
 
 // A size not drawn for this many frames (10 s at 60 fps) gives its memory back.
-constexpr long long kKeepFrames = 600;
+constexpr long long kKeepFrames = 180;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -104,7 +105,8 @@ bool SpriteTextures::steady(File& f, const Size& size) {
     return settleAtOnce_ || frame_ - it->since >= kSteadyFrames;
 }
 
-SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored) {
+SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored,
+                                           bool turned) {
     File& f = file(name);
     if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return {};
     const Size exact{std::clamp(static_cast<int>(std::lround(w)), 1, kMaxRasterSide),
@@ -112,8 +114,15 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
                      mirrored};
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
-    if (std::find_if(f.levels.begin(), f.levels.end(), same) == f.levels.end()) {
-        f.levels.emplace_back().size = wanted;
+    auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
+    const bool pixels = keepPixels_ && turned && wanted.exact;
+    // A level that starts turning is made again, this time keeping its pixels.
+    const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
+    if (it == f.levels.end() || again) {
+        Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
+        l.size = wanted;
+        l.waiting = true;
+        l.keepPixels = pixels;
         rasterizer_.request(f.path, wanted.w, wanted.h,
                             ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
         ++pending_;
@@ -160,7 +169,7 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
         level.info = std::make_unique<TextureInfo>();
         level.info->opaque = allOpaque(surface);
-        if (keepPixels_ && size.exact && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
             level.info->pixels = surface == exact ? exact : SDL_DuplicateSurface(surface);
             if (surface == exact) exact = nullptr;
         }
@@ -193,7 +202,10 @@ void SpriteTextures::update(bool wait) {
             f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
         if (level != f->levels.end()) {
             level->waiting = false;
-            if (r.surface) makeTexture(*level, r.surface);
+            if (r.surface) {
+                release(*level);
+                makeTexture(*level, r.surface);
+            }
         }
         if (!r.surface && !f->path.empty()) {
             Log::warning("Cannot rasterise " + f->path);
@@ -201,14 +213,17 @@ void SpriteTextures::update(bool wait) {
         }
         SDL_FreeSurface(r.surface);
     }
+    std::size_t released = 0;
     for (auto& [name, f] : files_) {
-        std::erase_if(f.levels, [this](Level& l) {
+        released += std::erase_if(f.levels, [this](Level& l) {
             if (l.waiting || frame_ - l.lastUsed <= kKeepFrames) return false;
             release(l);
             return true;
         });
         std::erase_if(f.asked, [this](const Asked& a) { return a.last < frame_ - 1; });
     }
+    // Small freed blocks too go back to the system, not only to malloc.
+    if (released > 0) malloc_trim(0);
 }
 
 }  // namespace ff::sdl

@@ -40,8 +40,9 @@ class SpriteTextures {
         bool mirrored = false;           // its pixels are already mirrored left to right
     };
     // The texture to draw the sprite `name` (below assets/art) with at
-    // w x h pixels, `mirrored` or not; asks for that size if it is not there yet.
-    Sprite get(std::string_view name, float w, float h, bool mirrored = false);
+    // w x h pixels, `mirrored` or not; asks for that size if it is not there
+    // yet. A `turned` one keeps its pixels too when drawing on the CPU.
+    Sprite get(std::string_view name, float w, float h, bool mirrored = false, bool turned = false);
 
     // Width over height of the sprite's picture; 0 until a raster of it is made.
     float aspect(std::string_view name);
@@ -68,6 +69,7 @@ class SpriteTextures {
         // Kept with a texture of an exact size when drawing on the CPU.
         std::unique_ptr<TextureInfo> info;
         bool waiting = true;
+        bool keepPixels = false;
         long long lastUsed = 0;
     };
     // An exact size asked for, and since when in a row.

@@ -100,8 +100,11 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     SDL_Renderer* r = painter_.renderer();
     const SDL_Rect all = painter_.target();
     const std::size_t count = painter_.list().commands().size();
+    // Drawing on the CPU, the target keeps its pixels from frame to frame; a
+    // GPU's back buffer does not, so there the frame is kept in a texture.
+    const bool direct = painter_.software();
     SDL_Texture* const kept = frame_;
-    if (!keep(frame_, all)) {
+    if (!direct && !keep(frame_, all)) {
         // No texture to keep it in: everything, straight onto the target.
         painter_.paint(all, kBackground, 0, count, nullptr);
         painted_ = area(all);
@@ -114,14 +117,14 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     if (regions_.empty()) return false;
     updateStillLayer(all);
     SDL_Texture* under = stillCount_ > 0 ? still_ : nullptr;
-    SDL_SetRenderTarget(r, frame_);
+    SDL_SetRenderTarget(r, direct ? nullptr : frame_);
     for (const SDL_Rect& region : regions_) {
         painter_.paint(region, kBackground, stillCount_, count, under);
         painted_ += area(region);
     }
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderCopy(r, frame_, nullptr, nullptr);
+    if (!direct) SDL_RenderCopy(r, frame_, nullptr, nullptr);
     return true;
 }
 

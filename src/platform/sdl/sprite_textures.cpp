@@ -11,8 +11,10 @@
 namespace ff::sdl {
 namespace {
 
-// A size not drawn for this many frames (10 s at 60 fps) gives its memory back.
+// A size not drawn for this many frames (3 s at 60 fps) gives its memory back.
 constexpr long long kKeepFrames = 180;
+// A stepped size stands in while a size changes; once unused it goes sooner.
+constexpr long long kKeepSteppedFrames = 30;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -216,7 +218,8 @@ void SpriteTextures::update(bool wait) {
     std::size_t released = 0;
     for (auto& [name, f] : files_) {
         released += std::erase_if(f.levels, [this](Level& l) {
-            if (l.waiting || frame_ - l.lastUsed <= kKeepFrames) return false;
+            const long long keep = l.size.exact ? kKeepFrames : kKeepSteppedFrames;
+            if (l.waiting || frame_ - l.lastUsed <= keep) return false;
             release(l);
             return true;
         });

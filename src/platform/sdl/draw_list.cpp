@@ -1,6 +1,7 @@
 #include "platform/sdl/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -43,6 +44,30 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 
 long long area(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
+}
+
+// Past this many times the wanted count, rectangles are first gathered by
+// place: the pairwise merging below costs the cube of their number.
+constexpr std::size_t kCoarseFactor = 4;
+constexpr int kCoarseColumns = 8, kCoarseRows = 4;
+
+// One rectangle per cell of a coarse grid over them all: the union of those
+// whose centre lies in it.
+void coarsen(std::vector<SDL_Rect>& rects) {
+    SDL_Rect all = rects.front();
+    for (const SDL_Rect& r : rects) all = unite(all, r);
+    std::array<SDL_Rect, kCoarseColumns * kCoarseRows> cells{};
+    for (const SDL_Rect& r : rects) {
+        const int cx = std::clamp((r.x + r.w / 2 - all.x) * kCoarseColumns / std::max(1, all.w), 0,
+                                  kCoarseColumns - 1);
+        const int cy = std::clamp((r.y + r.h / 2 - all.y) * kCoarseRows / std::max(1, all.h), 0,
+                                  kCoarseRows - 1);
+        SDL_Rect& cell = cells[static_cast<std::size_t>(cy * kCoarseColumns + cx)];
+        cell = empty(cell) ? r : unite(cell, r);
+    }
+    rects.clear();
+    for (const SDL_Rect& c : cells)
+        if (!empty(c)) rects.push_back(c);
 }
 
 }  // namespace
@@ -154,6 +179,7 @@ std::uint64_t ChangeTracker::prefixPrint(const DrawList& list, std::size_t count
 }
 
 void mergeRects(std::vector<SDL_Rect>& rects, std::size_t most) {
+    if (rects.size() > kCoarseFactor * most) coarsen(rects);
     auto extra = [](const SDL_Rect& a, const SDL_Rect& b) {
         return area(unite(a, b)) - area(a) - area(b);
     };

@@ -58,7 +58,7 @@ class DrawList {
 class ChangeTracker {
   public:
     // At most this many rectangles come out; more are merged.
-    static constexpr std::size_t kMaxRects = 24;
+    static constexpr std::size_t kMaxRects = 32;
 
     // Replaces `out` with the changed rectangles (none: the frame is the
     // same as the last) and remembers `now` for the next call.

@@ -69,6 +69,7 @@ void BM_DrawSceneSoftware(benchmark::State& state, const char* scene) {
         ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
         ff::sdl::Fonts fonts;
         ff::sdl::SceneRenderer drawing(target.renderer, rasterizer, fonts);
+        drawing.setCpuTarget(target.surface);
         const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
         for (int i = 0; i < 180; ++i) {
             game.frames(1);

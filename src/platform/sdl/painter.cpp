@@ -59,9 +59,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Painter::~Painter() {
-    if (turned_) SDL_DestroyTexture(turned_);
-}
+Painter::~Painter() = default;
 
 SDL_Rect Painter::target() const {
     int w = 0, h = 0;
@@ -204,17 +202,22 @@ bool Painter::copy(const DrawCommand& q) {
         }
         return true;
     }
-    if (const TextureInfo* info = textureInfo(q.texture); software_ && info && info->pixels) {
-        drawTurned(q, info->pixels);
+    if (const TextureInfo* info = textureInfo(q.texture);
+        software_ && info && info->pixels && drawTurned(q, info->pixels))
         return true;
-    }
     // The screen's y goes down: a turn to the left is a negative angle.
     SDL_RenderCopyExF(renderer_, q.texture, nullptr, &dst, straight ? 0.0 : -degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
 }
 
-void Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
+bool Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
+    // Only onto the target's own pixels, and only a tint pixman's masks can
+    // give: opacity, no colour.
+    if (!cpuTarget_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255) return false;
+    const Uint32 format = cpuTarget_->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
     // Window points of the picture's top-left, top-right and bottom-left corners.
     auto window = [&](int i) {
         return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
@@ -227,49 +230,42 @@ void Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
     box.w = static_cast<int>(std::ceil(hi.x)) - box.x;
     box.h = static_cast<int>(std::ceil(hi.y)) - box.y;
     SDL_Rect shown;
-    if (!SDL_IntersectRect(&box, &painting_, &shown)) return;
-    // Texture pixels per window pixel: the inverse of the corners' frame.
+    if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
+    // Window pixels to texture pixels: the inverse of the corners' frame.
     const Vec2 u = (c1 - c0) / static_cast<float>(pixels->w);
     const Vec2 v = (c3 - c0) / static_cast<float>(pixels->h);
     const double det = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
-    if (std::abs(det) < 1e-9) return;
+    if (std::abs(det) < 1e-9) return true;
     const double i00 = v.y / det, i01 = -v.x / det, i10 = -u.y / det, i11 = u.x / det;
-    const double dx = shown.x - c0.x, dy = shown.y - c0.y;
+    const double dx = -c0.x, dy = -c0.y;
     pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
                            pixman_double_to_fixed(i00 * dx + i01 * dy)},
                           {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
                            pixman_double_to_fixed(i10 * dx + i11 * dy)},
                           {0, 0, pixman_fixed_1}}};
-    scratch_.resize(static_cast<std::size_t>(shown.w) * shown.h);
+    // What SDL queued so far goes first: the order of drawing stays.
+    SDL_RenderFlush(renderer_);
     pixman_image_t* src = pixman_image_create_bits(
         PIXMAN_a8r8g8b8, pixels->w, pixels->h,
         static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
-    pixman_image_t* dst =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, shown.w, shown.h, scratch_.data(), shown.w * 4);
+    pixman_image_t* dst = pixman_image_create_bits(
+        format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cpuTarget_->w,
+        cpuTarget_->h, static_cast<uint32_t*>(cpuTarget_->pixels), cpuTarget_->pitch);
+    pixman_image_t* mask = nullptr;
+    if (q.color.a < 255) {
+        const uint16_t a = static_cast<uint16_t>(q.color.a * 257);
+        const pixman_color_t opacity{a, a, a, a};
+        mask = pixman_image_create_solid_fill(&opacity);
+    }
     if (src && dst) {
         pixman_image_set_transform(src, &t);
         pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, shown.w,
-                                 shown.h);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, shown.x, shown.y, 0, 0, shown.x,
+                                 shown.y, shown.w, shown.h);
     }
-    if (src) pixman_image_unref(src);
-    if (dst) pixman_image_unref(dst);
-    if (!src || !dst) return;
-    int tw = 0, th = 0;
-    if (!turned_ || SDL_QueryTexture(turned_, nullptr, nullptr, &tw, &th) != 0 || tw < shown.w ||
-        th < shown.h) {
-        if (turned_) SDL_DestroyTexture(turned_);
-        turned_ =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                              std::max(shown.w, tw), std::max(shown.h, th));
-        if (!turned_) return;
-    }
-    const SDL_Rect part{0, 0, shown.w, shown.h};
-    SDL_UpdateTexture(turned_, &part, scratch_.data(), shown.w * 4);
-    SDL_SetTextureBlendMode(turned_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(turned_, q.color.r, q.color.g, q.color.b);
-    SDL_SetTextureAlphaMod(turned_, q.color.a);
-    SDL_RenderCopy(renderer_, turned_, &part, &shown);
+    for (pixman_image_t* image : {src, dst, mask})
+        if (image) pixman_image_unref(image);
+    return src && dst;
 }
 
 void Painter::beginRibbon() {

@@ -16,8 +16,9 @@ namespace ff::sdl {
 
 // What the painter may know of a texture beyond what SDL keeps.
 struct TextureInfo {
-    bool opaque = false;            // no see-through pixel: drawn without blending
-    SDL_Surface* pixels = nullptr;  // its pixels (ARGB8888), to draw it turned on the CPU
+    bool opaque = false;  // no see-through pixel: drawn without blending
+    // Its pixels (ARGB8888, alpha premultiplied), to draw it turned on the CPU.
+    SDL_Surface* pixels = nullptr;
 };
 // Hangs `info` (owned by the caller, who keeps it alive) on the texture.
 void setTextureInfo(SDL_Texture* texture, const TextureInfo* info);
@@ -34,6 +35,9 @@ class Painter {
     // Whether the renderer draws on the CPU (textures with their pixels at
     // hand are then drawn turned from those pixels).
     bool software() const { return software_; }
+    // The surface a software renderer draws into, so that turned sprites
+    // are composited straight onto it; nullptr: none.
+    void setCpuTarget(SDL_Surface* surface) { cpuTarget_ = surface; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Where the canvas lands in the render target (pixels).
@@ -83,9 +87,9 @@ class Painter {
     // Draws the quad as a rectangle copy when the node is not sheared;
     // false when it must be drawn as triangles.
     bool copy(const DrawCommand& c);
-    // A turned quad from the texture's own pixels: resampled once into a
-    // scratch picture of its bounds, then copied 1:1.
-    void drawTurned(const DrawCommand& c, const SDL_Surface* pixels);
+    // A turned, untinted quad resampled from the texture's own pixels
+    // straight onto the CPU target; false when that cannot be done here.
+    bool drawTurned(const DrawCommand& c, const SDL_Surface* pixels);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
@@ -93,8 +97,7 @@ class Painter {
     SDL_Rect clip_{};      // where shapes recorded now may draw
     SDL_Rect painting_{};  // where painting is clipped to now
     bool software_ = false;
-    std::vector<Uint32> scratch_;
-    SDL_Texture* turned_ = nullptr;  // streaming, at least the scratch's size
+    SDL_Surface* cpuTarget_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;
     std::vector<float> ribbonWidths_;

@@ -32,6 +32,8 @@ class SceneRenderer {
     // same as the last one drawn: nothing was drawn and there is nothing to
     // present.
     bool draw(const Engine& engine, const Viewport& viewport, bool complete);
+    // The surface a software renderer draws into (see Painter); nullptr: none.
+    void setCpuTarget(SDL_Surface* surface) { painter_.setCpuTarget(surface); }
     // The next draw paints everything (the target's pixels were lost).
     void invalidate() {
         frameValid_ = false;

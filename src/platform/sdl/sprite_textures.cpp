@@ -172,8 +172,14 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         level.info = std::make_unique<TextureInfo>();
         level.info->opaque = allOpaque(surface);
         if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            level.info->pixels = surface == exact ? exact : SDL_DuplicateSurface(surface);
+            SDL_Surface* kept = surface == exact ? exact : SDL_DuplicateSurface(surface);
             if (surface == exact) exact = nullptr;
+            // Compositing wants colour already multiplied by opacity.
+            if (kept)
+                SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
+                                     kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
+                                     kept->pitch);
+            level.info->pixels = kept;
         }
         setTextureInfo(level.texture, level.info.get());
     }

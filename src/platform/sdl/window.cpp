@@ -107,6 +107,9 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& 
       options_(options),
       rasterizer_(DiskCache(DiskCache::defaultDir())) {
     lastInput_ = SDL_GetTicks64();
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (options_.hideCursor) SDL_ShowCursor(SDL_DISABLE);
     scene_ = std::make_unique<SceneRenderer>(renderer_, rasterizer_, fonts_);
     if (!fonts_.available()) Log::warning("No font found: labels are not drawn");
@@ -204,6 +207,8 @@ void Window::pollDevice(Engine& engine) {
 }
 
 void Window::drawDevice(Engine& engine) {
+    // The software renderer draws into the window's surface, which a resize replaces.
+    scene_->setCpuTarget(software_ ? SDL_GetWindowSurface(window_) : nullptr);
     // An unchanged frame is not presented again: the window still shows it.
     if (scene_->draw(engine, viewport_, false)) SDL_RenderPresent(renderer_);
 }

@@ -63,7 +63,8 @@ class Window : public FrontEndBase {
     SDL_Renderer* renderer_;
     WindowOptions options_;
     bool iconSet_ = false;
-    Uint64 lastInput_ = 0;  // SDL ticks (ms)
+    bool software_ = false;  // the renderer draws into the window's surface
+    Uint64 lastInput_ = 0;   // SDL ticks (ms)
     Viewport viewport_;
     InputMapper mapper_;
     std::vector<Notice> notices_;

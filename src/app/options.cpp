@@ -49,6 +49,7 @@ std::string helpText() {
            "Display and sound:\n"
            "  --window WxH        play in a window of that size (default: fullscreen)\n"
            "  --hide-cursor       hide the mouse pointer (for touch screens)\n"
+           "  --renderer KIND     auto (default), gpu or software: how the window draws\n"
            "  --mute              play without sound\n"
            "\n"
            "Testing and automation:\n"
@@ -71,7 +72,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
         {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
         {"--log", &Options::logFile},      {"--script", &Options::script},
-        {"--lang", &Options::language},
+        {"--lang", &Options::language},    {"--renderer", &Options::renderer},
     };
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -105,6 +106,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail("--frames needs a whole number");
         else if (a == "--window" && !windowSize(v, o.windowWidth, o.windowHeight))
             return fail("--window needs WIDTHxHEIGHT, e.g. 1280x720");
+    }
+    if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software") {
+        error = "--renderer needs auto, gpu or software; see --help";
+        return std::nullopt;
     }
     return o;
 }

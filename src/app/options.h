@@ -23,6 +23,7 @@ struct Options {
     bool mute = false;
     int windowWidth = 0, windowHeight = 0;  // 0: fullscreen
     bool hideCursor = false;
+    std::string renderer = "auto";  // auto, gpu or software
 };
 
 // Parses argv; on an error returns nullopt and sets `error` to a one-line

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -32,6 +33,9 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;  // headless frames, and the first windowed one
 constexpr const char* kFirstScene = "Splash";
+// After this long without input only ambient motion is left: half the rate does.
+constexpr float kIdleSeconds = 10.0f;
+constexpr float kIdleFrameTime = 1.0f / 30.0f;
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
@@ -70,10 +74,11 @@ class FrameClock {
         last_ = now;
         return dt;
     }
-    // Without vsync, sleeps out the rest of a 60 Hz frame.
-    void pace() const {
+    // Sleeps out the rest of a frame of `seconds` from the last tick, if
+    // presenting returned early (a renderer that claims vsync may not wait).
+    void pace(float seconds) const {
         auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                               std::chrono::duration<float>(kFrameTime));
+                               std::chrono::duration<float>(seconds));
         std::this_thread::sleep_until(due);
     }
 
@@ -118,8 +123,9 @@ struct Devices {
 bool openDevices(const Options& options, Devices& devices) {
     if (options.headless) return true;
     std::string error;
-    devices.window =
-        sdl::Window::open({options.windowWidth, options.windowHeight, options.hideCursor}, error);
+    devices.window = sdl::Window::open({options.windowWidth, options.windowHeight,
+                                        options.hideCursor, sdl::rendererKind(options.renderer)},
+                                       error);
     if (!devices.window) {
         fail(error);
         return false;
@@ -140,8 +146,12 @@ int play(Engine& engine, Devices& devices, const Options& options, const Script*
         if (!options.screenshot.empty() && frame == options.frames - 1)
             frontEnd.requestScreenshot(options.screenshot);
         engine.runFrame(devices.window ? clock.tick() : kFrameTime);
-        // Without vsync, or minimised (where presenting may not wait), keep to 60 Hz.
-        if (devices.window && (!devices.window->vsync() || frontEnd.paused())) clock.pace();
+        if (devices.window) {
+            const sdl::Window& w = *devices.window;
+            clock.pace(w.secondsSinceInput() > kIdleSeconds
+                           ? std::max(kIdleFrameTime, w.refreshInterval())
+                           : w.refreshInterval());
+        }
     }
     // A run that quit before its last frame still leaves its picture.
     if (!options.screenshot.empty() && frontEnd.screenshotsTaken() == 0)

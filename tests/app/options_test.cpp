@@ -35,7 +35,9 @@ TEST(Options, EveryOptionSetsItsValue) {
                     "1280x720",
                     "--hide-cursor",
                     "--lang",
-                    "pt_BR"});
+                    "pt_BR",
+                    "--renderer",
+                    "software"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 2);
@@ -51,11 +53,13 @@ TEST(Options, EveryOptionSetsItsValue) {
     EXPECT_EQ(o->windowHeight, 720);
     EXPECT_TRUE(o->hideCursor);
     EXPECT_EQ(o->language, "pt_BR");
+    EXPECT_EQ(o->renderer, "software");
 
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->frames, -1) << "runs until quit";
     EXPECT_EQ(defaults->windowWidth, 0) << "fullscreen";
+    EXPECT_EQ(defaults->renderer, "auto");
 }
 
 TEST(Options, MistakesAreOneLinePointingToHelp) {
@@ -80,6 +84,7 @@ TEST(Options, MistakesAreOneLinePointingToHelp) {
         {{"--lang", "d"}, "--lang"},
         {{"--data-dir", ""}, "--data-dir"},  // not the home folder
         {{"--script", ""}, "--script"},
+        {{"--renderer", "fast"}, "--renderer"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -95,8 +100,8 @@ TEST(Options, HelpGroupsTheOptionsAndNamesEachOne) {
     for (const char* heading : {"General:", "Display and sound:", "Testing and automation:"})
         EXPECT_NE(help.find(heading), std::string::npos) << heading;
     for (const char* option : {"--help", "--version", "--data-dir", "--assets", "--window",
-                               "--hide-cursor", "--mute", "--headless", "--frames", "--scene",
-                               "--seed", "--screenshot", "--log", "--script", "--lang"})
+                               "--hide-cursor", "--mute", "--renderer", "--headless", "--frames",
+                               "--scene", "--seed", "--screenshot", "--log", "--script", "--lang"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -2,6 +2,7 @@
 // the textures at the sizes they are drawn.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -187,32 +188,67 @@ class SpriteTexturesTest : public ::testing::Test {
 
 TEST_F(SpriteTexturesTest, ASizeIsMadeOnceAndTheNearestShowsWhileAnotherIsMade) {
     SpriteTextures sprites(renderer, rasterizer);
-    EXPECT_EQ(sprites.get("halves", 200, 100), nullptr) << "the first request has nothing yet";
+    EXPECT_EQ(sprites.get("halves", 200, 100).texture, nullptr)
+        << "the first request has nothing yet";
     EXPECT_TRUE(sprites.pending());
     sprites.update(true);
-    SDL_Texture* small = sprites.get("halves", 200, 100);
+    SDL_Texture* small = sprites.get("halves", 200, 100).texture;
     ASSERT_NE(small, nullptr);
     EXPECT_GE(widthOf(small), 200);
 
-    EXPECT_EQ(sprites.get("halves", 800, 400), small) << "the old size stands in";
+    EXPECT_EQ(sprites.get("halves", 800, 400).texture, small) << "the old size stands in";
     sprites.update(true);
-    SDL_Texture* large = sprites.get("halves", 800, 400);
+    SDL_Texture* large = sprites.get("halves", 800, 400).texture;
     EXPECT_NE(large, small);
     EXPECT_GE(widthOf(large), 800);
-    EXPECT_EQ(sprites.get("halves", 799, 399.5f), large) << "a near size is the same raster";
+    EXPECT_EQ(sprites.get("halves", 799, 399.5f).texture, large)
+        << "a near size is the same raster";
     EXPECT_FALSE(sprites.pending());
+}
+
+TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {
+    SpriteTextures sprites(renderer, rasterizer);
+    sprites.get("halves", 150.4f, 75, true);
+    sprites.update(true);
+    SpriteTextures::Sprite moving = sprites.get("halves", 150.4f, 75, true);
+    ASSERT_NE(moving.texture, nullptr);
+    EXPECT_FALSE(moving.mirrored) << "a size just reached is drawn from the stepped raster";
+    EXPECT_EQ(widthOf(moving.texture), rasterStep(150.4f));
+
+    for (int i = 0; i < SpriteTextures::kSteadyFrames; ++i) {
+        sprites.update(true);
+        sprites.get("halves", 150.4f, 75, true);
+    }
+    sprites.update(true);
+    SpriteTextures::Sprite steady = sprites.get("halves", 150.4f, 75, true);
+    ASSERT_TRUE(steady.mirrored);
+    int w = 0, h = 0;
+    SDL_QueryTexture(steady.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 150);
+    EXPECT_EQ(h, 75);
+    // Its left edge is the picture's right half (yellow).
+    const SDL_Rect corner{0, 0, 8, 8};
+    SDL_RenderCopy(renderer, steady.texture, &corner, &corner);
+    SDL_RenderPresent(renderer);
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(target->pixels)[4 * target->pitch / 4 + 4], target->format, &r,
+               &g, &b);
+    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{255, 255, 0}));
+    EXPECT_EQ(sprites.get("halves", 150.4f, 75, false).mirrored, false)
+        << "an unmirrored drawing never gets the mirrored pixels";
 }
 
 TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     SpriteTextures sprites(renderer, rasterizer);
     Log::clear();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10), nullptr);
+        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10).texture, nullptr);
         sprites.update(true);
     }
     EXPECT_EQ(Log::texts(), std::vector<std::string>{
                                 "art/no/such/sprite.svg: missing; drawing nothing in its place"});
-    EXPECT_EQ(sprites.get("halves", 0, 10), nullptr) << "a flattened image asks for nothing";
+    EXPECT_EQ(sprites.get("halves", 0, 10).texture, nullptr)
+        << "a flattened image asks for nothing";
     EXPECT_FALSE(sprites.pending());
 }
 

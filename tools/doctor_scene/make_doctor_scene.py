@@ -574,7 +574,8 @@ def carousel():
           comps=[img("carousel_stage", None, [1, 1, 1, 0.35])]),
         N("List", pos=(0, 30), size=(600, 520), comps=[
             {"type": "ScrollView", "content": "Canvas/CharacterSelect/List/Content",
-             "inertia": True, "decelerationRate": 0.1, "elasticity": 0.1}], kids=[
+             "inertia": True, "decelerationRate": 0.1, "elasticity": 0.1,
+             "clipContent": False}], kids=[
             N("Content", size=(10, 10), comps=[
                 {"type": "GridLayout", "cellSize": [0, 0], "spacing": [0, 0]},
                 {"type": "ScrollRectSnapController", "cellSizeX": 600, "cellSizeY": 520,

@@ -305,22 +305,25 @@ WOUNDS = ["Wounds/Wound%d" % k for k in range(3)]
 # ---------------------------------------------------------------- tools
 
 
-def tool_node(name, slot, size, look, comps, extra_kids=None, art_size=None, ctrl="DoctorTools"):
-    """A draggable tool on the shelf; its look is child 0, its particles a child."""
-    kids = [N("Look", size=art_size or size, comps=[img(*look)])] if look else []
-    kids += extra_kids or []
-    base = [
+def tool_template():
+    """What every tool on the shelf has: drag, touch, contacts, fading, events."""
+    return {"name": "DoctorTool", "components": [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": 6},
         {"type": "ItemDragScript", "draggingSpeed": 30, "returnToStartPosition": True,
-         "topLimitTransform": "Canvas/TopLimit"},
+         "topLimitTransform": "/Canvas/TopLimit"},
         {"type": "TouchReceiver"},
         trig(),
         {"type": "UIGroup"},
         {"type": "AnimEvents"},
-    ]
-    if ctrl:
-        base.append(anim(ctrl))
-    return N(name, pos=SLOTS[slot], size=size, comps=base + comps, kids=kids)
+    ]}
+
+
+def tool_node(name, slot, size, look, comps, extra_kids=None, art_size=None, ctrl="DoctorTools"):
+    """A draggable tool on the shelf; its look is child 0, its particles a child."""
+    kids = [N("Look", size=art_size or size, comps=[img(*look)])] if look else []
+    kids += extra_kids or []
+    own = ([anim(ctrl)] if ctrl else []) + comps
+    return {"template": "DoctorTool", **N(name, pos=SLOTS[slot], size=size, comps=own, kids=kids)}
 
 
 def hold(name, **f):
@@ -415,7 +418,9 @@ def tools():
               kids=[N("Hand", size=(20, 70), pivot=[0.5, 0.1],
                       comps=[img("clock_hand", None, [0.2, 0.2, 0.3, 1])])]),
         ], ctrl="DoctorThermometer"))
-    t[-1]["components"][5]["thermometerText"] = TOOLS + "/Thermometer/Reading/Text"
+    # Merged into the events component every tool has.
+    t[-1]["components"].append({"type": "AnimEvents",
+                                "thermometerText": TOOLS + "/Thermometer/Reading/Text"})
     t.append(tool_node("Spray", 1, (160, 260), ("spray_bottle", None, [0.6, 0.9, 1, 1]), [
         hold("Spray", allTargetItems=[inj("Throat/SprayPlace/SpraySpot")],
              targetItemsCountMin=1, targetItemsCountMax=1, progressTime=1.5,
@@ -523,13 +528,17 @@ TOOL_ORDER = ["Sponge", "Cream", "PlasterBox", "HookRemover", "Laser", "Powder",
               "Needle", "MedicineKit", "Defibrillator"]
 
 
+def done_mark_template():
+    return N("DoneMark", size=(110, 110), comps=[anim("DoctorDoneMark")],
+             kids=[N("Badge", size=(110, 110), comps=[img("done_mark", "ui/button_ok")])])
+
+
 def done_marks():
     kids = []
     for i, name in enumerate(TOOL_ORDER):
         s = SLOTS[i % 3]
-        kids.append(N(name + "Done", pos=(s[0] + 110, s[1] + 100), size=(110, 110),
-                      comps=[anim("DoctorDoneMark")],
-                      kids=[N("Badge", size=(110, 110), comps=[img("done_mark", "ui/button_ok")])]))
+        kids.append({"template": "DoctorDoneMark", "name": name + "Done",
+                     "rect": {"pos": [s[0] + 110, s[1] + 100]}})
     return N("DoneMarks", stretch=True, comps=[
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": 7}], kids=kids)
 
@@ -1188,6 +1197,8 @@ def write_json(path, value):
 
 
 def main():
+    write_json("assets/templates/DoctorTool.json", tool_template())
+    write_json("assets/templates/DoctorDoneMark.json", done_mark_template())
     write_json("assets/scenes/AquariumDoctor.json", scene())
     anims()
     scripts()

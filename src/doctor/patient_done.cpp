@@ -1,7 +1,7 @@
 #include "doctor/patient_done.h"
 
 #include "core/global_variables.h"
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/level_manager.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
@@ -30,12 +30,12 @@ void awardDoctorCoins() {
 void patientDone(std::string_view sound) {
     SoundManager::PlaySound(sound);
     if (LevelManager* lm = LevelManager::levelManager)
-        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+        doctor_nodes::particlesOn(lm->successParticleHolder, true, "success particles");
     else
         Log::warning("patient done: no level manager");
     awardDoctorCoins();
-    hold_item::setActive(Engine::current().find("Canvas/DoctorTutorial"), false,
-                         "Canvas/DoctorTutorial");
+    doctor_nodes::setActive(Engine::current().find("Canvas/DoctorTutorial"), false,
+                            "Canvas/DoctorTutorial");
 }
 
 }  // namespace ff

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
@@ -37,8 +37,8 @@ void PopupItem::PopupItemClicked() {
             if (tool->CheckIfAllItemsAreFinished() && tool->countFinished()) {
                 // A tool finished by its choice shows its mark like any other.
                 if (tool->finishedUsingItemMarkHolder)
-                    if (Animator* a = hold_item::animatorOn(tool->finishedUsingItemMarkHolder,
-                                                            tool->name() + " done mark"))
+                    if (Animator* a = doctor_nodes::animatorOn(tool->finishedUsingItemMarkHolder,
+                                                               tool->name() + " done mark"))
                         a->switchTo("ItemDoneAnimation");
                 if (LevelManager::levelManager->CheckIfAllItemsUsed()) patientDone("BigParticle");
             }

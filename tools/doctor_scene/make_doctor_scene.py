@@ -136,21 +136,30 @@ PAT_OFF = {p[0]: p[4] for p in PATIENTS}
 PAT_SCALE = {"Angelfish": 0.8, "Seahorse": 0.72}
 
 
+TEMPLATES = {}
+
+
+def templated(template, node, **over):
+    """An embedding of `node`, which is written once as assets/templates/<template>.json."""
+    assert TEMPLATES.setdefault(template, node) == node, template
+    return {"template": template, **over}
+
+
 def sp(kind, pos):
     off, k = PAT_OFF[kind], PAT_SCALE.get(kind, 1)
     return (pos[0] * k + off[0], pos[1] * k + off[1])
 
 
 def indicator(name):
-    return N(name, size=(180, 180), active=False,
-             comps=[img("indicator", None, color=[1, 0.93, 0.45, 0.8]), anim("DoctorIndicator")])
+    return templated("DoctorIndicator", N("Indicator", size=(180, 180), active=False, comps=[
+        img("indicator", None, color=[1, 0.93, 0.45, 0.8]), anim("DoctorIndicator")]), name=name)
 
 
 def spot(name, size, kids, comps=None):
     """A target spot: its trigger area, particles and animation holder."""
     base = [trig()] + (comps or [])
     children = list(kids)
-    children.append(N("ParticleHolder", size=(10, 10), comps=[sparkle()]))
+    children.append(templated("DoctorSparkle", N("ParticleHolder", size=(10, 10), comps=[sparkle()])))
     return N(name, size=size, comps=base, kids=children)
 
 
@@ -167,44 +176,52 @@ def group(name, sites, kind=None):
     return N(name, size=(10, 10), kids=sites)
 
 
+def site(template, name, p, node, rot=None):
+    """A spot that repeats on the patient: one template, placed (and turned) here."""
+    over = {"name": name, "rect": {"pos": list(p)}}
+    if rot is not None:
+        over["rotation"] = rot
+    return templated(template, node, **over)
+
+
 def scrape_site(k, p):
-    return N("Scrape%d" % k, pos=p, size=(170, 130), kids=[
+    return site("DoctorScrape", "Scrape%d" % k, p, N("Scrape", size=(170, 130), kids=[
         spot("Scrape", (170, 130), [
             N("Clean", size=(150, 110), comps=[img("scrape_clean", "tank/stain02")]),
             N("Dirt", size=(150, 110), comps=[img("scrape", "tank/stain01")]),
         ]),
-        indicator("SpongeMark")])
+        indicator("SpongeMark")]))
 
 
 def plaster_site(k, p):
-    return N("Plaster%d" % k, pos=p, size=(170, 130), kids=[
+    return site("DoctorPlaster", "Plaster%d" % k, p, N("Plaster", size=(170, 130), kids=[
         spot("PlasterSpot", (170, 120), [
             holder([N("Plaster", size=(160, 90), comps=[img(None, color=[1, 1, 1, 0])])]),
-        ], comps=[{"type": "TargetItem", "imageHolderForAnimatedSprite":
-                   "%s/Plasters/Plaster%d/PlasterSpot/AnimationHolder/Plaster" % (INJ, k)}]),
-        indicator("PlasterMark")])
+        ], comps=[{"type": "TargetItem",
+                   "imageHolderForAnimatedSprite": "PlasterSpot/AnimationHolder/Plaster"}]),
+        indicator("PlasterMark")]))
 
 
 def hook_site(k, p):
-    return N("Hook%d" % k, pos=p, size=(150, 170), kids=[
+    return site("DoctorHook", "Hook%d" % k, p, N("Hook", size=(150, 170), kids=[
         spot("Hook", (150, 170), [
             N("Hole", pos=(0, -55), size=(40, 40), comps=[img("hook_hole", "tank/drop")]),
             holder([N("HookPicture", size=(110, 150), comps=[img("hook", "tank/arrow_down")])],
                    ctrl=None),
         ]),
-        indicator("HookMark")])
+        indicator("HookMark")]))
 
 
 def powder_site(k, p):
-    return N("Powder%d" % k, pos=p, size=(170, 170), kids=[
+    return site("DoctorPowder", "Powder%d" % k, p, N("Powder", size=(170, 170), kids=[
         spot("PowderSpot", (170, 170), [
             holder([N("Cloud", size=(260, 200), comps=[img("powder_cloud", "tank/foam", alpha=0)])]),
         ]),
-        indicator("PowderMark")])
+        indicator("PowderMark")]))
 
 
 def wound_site(k, p):
-    return N("Wound%d" % k, pos=p, size=(210, 110), rot=WOUND_ANGLES[k], kids=[
+    return site("DoctorWound", "Wound%d" % k, p, N("Wound", size=(210, 110), kids=[
         spot("Wound", (210, 110), [
             N("Pictures", size=(200, 90), kids=[
                 N("Open", size=(200, 90), comps=[img("wound_open", "tank/stain01")]),
@@ -212,12 +229,12 @@ def wound_site(k, p):
                                                  | {"enabled": False}]),
             ]),
         ]),
-        indicator("NeedleMark")])
+        indicator("NeedleMark")]), rot=WOUND_ANGLES[k])
 
 
 def dressing_site(k, p):
-    return N("Dressing%d" % k, pos=p, size=(210, 120), rot=WOUND_ANGLES[k], kids=[
-        spot("KitSpot", (210, 120), []), indicator("KitMark")])
+    return site("DoctorDressing", "Dressing%d" % k, p, N("Dressing", size=(210, 120), kids=[
+        spot("KitSpot", (210, 120), []), indicator("KitMark")]), rot=WOUND_ANGLES[k])
 
 
 def injuries():
@@ -263,10 +280,10 @@ def injuries():
         indicator("FinMark"),
     ]))
     out.append(N("Bruises", pos=PAT_OFF["Angelfish"], size=(10, 10), scale=PAT_SCALE["Angelfish"], kids=[
-        N("Bruise%d" % k, pos=p, size=(160, 130), kids=[
+        site("DoctorBruise", "Bruise%d" % k, p, N("Bruise", size=(160, 130), kids=[
             spot("Bruise", (160, 130), [
                 N("Blue", size=(150, 120), comps=[img("bruise", "tank/stain02")])]),
-            indicator("DryerMark")])
+            indicator("DryerMark")]))
         for k, p in enumerate(SPOTS["bruise"])]))
     # Patient 5: wounds to sew and dress, and the weak heart.
     out.append(group("Wounds", [wound_site(k, p) for k, p in enumerate(wd)], "Seahorse"))
@@ -305,22 +322,25 @@ WOUNDS = ["Wounds/Wound%d" % k for k in range(3)]
 # ---------------------------------------------------------------- tools
 
 
-def tool_node(name, slot, size, look, comps, extra_kids=None, art_size=None, ctrl="DoctorTools"):
-    """A draggable tool on the shelf; its look is child 0, its particles a child."""
-    kids = [N("Look", size=art_size or size, comps=[img(*look)])] if look else []
-    kids += extra_kids or []
-    base = [
+def tool_template():
+    """What every tool on the shelf has: drag, touch, contacts, fading, events."""
+    return {"name": "DoctorTool", "components": [
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": 6},
         {"type": "ItemDragScript", "draggingSpeed": 30, "returnToStartPosition": True,
-         "topLimitTransform": "Canvas/TopLimit"},
+         "topLimitTransform": "/Canvas/TopLimit"},
         {"type": "TouchReceiver"},
         trig(),
         {"type": "UIGroup"},
         {"type": "AnimEvents"},
-    ]
-    if ctrl:
-        base.append(anim(ctrl))
-    return N(name, pos=SLOTS[slot], size=size, comps=base + comps, kids=kids)
+    ]}
+
+
+def tool_node(name, slot, size, look, comps, extra_kids=None, art_size=None, ctrl="DoctorTools"):
+    """A draggable tool on the shelf; its look is child 0, its particles a child."""
+    kids = [N("Look", size=art_size or size, comps=[img(*look)])] if look else []
+    kids += extra_kids or []
+    own = ([anim(ctrl)] if ctrl else []) + comps
+    return {"template": "DoctorTool", **N(name, pos=SLOTS[slot], size=size, comps=own, kids=kids)}
 
 
 def hold(name, **f):
@@ -415,7 +435,9 @@ def tools():
               kids=[N("Hand", size=(20, 70), pivot=[0.5, 0.1],
                       comps=[img("clock_hand", None, [0.2, 0.2, 0.3, 1])])]),
         ], ctrl="DoctorThermometer"))
-    t[-1]["components"][5]["thermometerText"] = TOOLS + "/Thermometer/Reading/Text"
+    # Merged into the events component every tool has.
+    t[-1]["components"].append({"type": "AnimEvents",
+                                "thermometerText": TOOLS + "/Thermometer/Reading/Text"})
     t.append(tool_node("Spray", 1, (160, 260), ("spray_bottle", None, [0.6, 0.9, 1, 1]), [
         hold("Spray", allTargetItems=[inj("Throat/SprayPlace/SpraySpot")],
              targetItemsCountMin=1, targetItemsCountMax=1, progressTime=1.5,
@@ -523,13 +545,17 @@ TOOL_ORDER = ["Sponge", "Cream", "PlasterBox", "HookRemover", "Laser", "Powder",
               "Needle", "MedicineKit", "Defibrillator"]
 
 
+def done_mark_template():
+    return N("DoneMark", size=(110, 110), comps=[anim("DoctorDoneMark")],
+             kids=[N("Badge", size=(110, 110), comps=[img("done_mark", "ui/button_ok")])])
+
+
 def done_marks():
     kids = []
     for i, name in enumerate(TOOL_ORDER):
         s = SLOTS[i % 3]
-        kids.append(N(name + "Done", pos=(s[0] + 110, s[1] + 100), size=(110, 110),
-                      comps=[anim("DoctorDoneMark")],
-                      kids=[N("Badge", size=(110, 110), comps=[img("done_mark", "ui/button_ok")])]))
+        kids.append({"template": "DoctorDoneMark", "name": name + "Done",
+                     "rect": {"pos": [s[0] + 110, s[1] + 100]}})
     return N("DoneMarks", stretch=True, comps=[
         {"type": "Canvas", "overrideSorting": True, "sortingOrder": 7}], kids=kids)
 
@@ -1189,7 +1215,12 @@ def write_json(path, value):
 
 
 def main():
-    write_json("assets/scenes/AquariumDoctor.json", scene())
+    write_json("assets/templates/DoctorTool.json", tool_template())
+    write_json("assets/templates/DoctorDoneMark.json", done_mark_template())
+    doc = scene()
+    for name, node in TEMPLATES.items():
+        write_json("assets/templates/%s.json" % name, node)
+    write_json("assets/scenes/AquariumDoctor.json", doc)
     anims()
     scripts()
 

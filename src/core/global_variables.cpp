@@ -6,6 +6,7 @@
 #include <numeric>
 #include <optional>
 
+#include "core/collection.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/prefs.h"
@@ -93,6 +94,7 @@ void GlobalVariables::onCreate() {
     decoIndexes.assign(kDecoPlaces, kEmptyPlace);
     coins = kStartingCoins;
     Load();
+    Collection::load();
     Log::info("GameLoaded");
     coinsRewardDoctor = kRewardDoctor;
     coinsRewardCleaning = kRewardCleaning;
@@ -121,7 +123,7 @@ void GlobalVariables::Load() {
         return;
     }
     if (!stored) {
-        keepAside(failure.why);
+        keepDamagedAside(savePath(), failure.why);
         return;
     }
     data = std::move(*stored);
@@ -141,20 +143,6 @@ void GlobalVariables::Load() {
     decoTutorialShown = data.decoTutorialShown;
     Log::info("coins " + std::to_string(coins));
     Log::info(std::string("decoTutorialShown ") + (decoTutorialShown ? "True" : "False"));
-}
-
-void GlobalVariables::keepAside(const std::string& why) {
-    // Never deleted: the player's progress may still be recoverable by hand.
-    std::error_code ec;
-    std::optional<std::string> aside = moveAside(savePath(), ec);
-    if (!aside) {
-        Log::warning(fileName() + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
-                     "); starting from the defaults");
-        return;
-    }
-    Log::warning(fileName() + " cannot be read (" + why + "); kept as " +
-                 std::filesystem::path(*aside).filename().string() +
-                 ", starting from the defaults");
 }
 
 void GlobalVariables::Save() {

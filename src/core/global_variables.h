@@ -70,7 +70,6 @@ class GlobalVariables : public Component {
 
   private:
     std::string fileName() const { return saveFileName + ".dat"; }
-    void keepAside(const std::string& why);
     bool keepUnwritten_ = false;
 };
 

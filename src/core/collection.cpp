@@ -1,0 +1,66 @@
+#include "core/collection.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "core/save_data.h"
+#include "platform/log.h"
+#include "platform/storage.h"
+
+namespace ff {
+
+OwnedItems Collection::items_;
+
+namespace {
+
+std::set<int>& listOf(OwnedItems& items, ItemKind kind) {
+    return kind == ItemKind::Fish ? items.fish : items.decorations;
+}
+
+}  // namespace
+
+void Collection::load() {
+    items_ = OwnedItems{};
+    const std::string path = Storage::path(kFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Log::warning(std::string(kFileName) + " cannot be opened (" + ec.message() + ")");
+        return;
+    }
+    if (size > kMaxFileBytes) {
+        keepDamagedAside(path, "too large: " + std::to_string(size) + " bytes");
+        return;
+    }
+    std::optional<std::string> bytes = readFile(path, ec);
+    if (!bytes) {
+        Log::warning(std::string(kFileName) + " cannot be opened (" + ec.message() + ")");
+        return;
+    }
+    std::string why;
+    std::optional<OwnedItems> stored =
+        decodeOwnedItems(*bytes, std::max(kFishKinds, kDecorations), why);
+    if (!stored) {
+        keepDamagedAside(path, why);
+        return;
+    }
+    items_ = std::move(*stored);
+}
+
+bool Collection::owns(ItemKind kind, int index) {
+    return listOf(items_, kind).count(index) > 0;
+}
+
+bool Collection::add(ItemKind kind, int index) {
+    listOf(items_, kind).insert(index);
+    if (!Storage::writeAtomic(kFileName, encodeOwnedItems(items_))) {
+        Log::warning(std::string("Could not write ") + kFileName +
+                     "; bought items last until the game closes");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ff

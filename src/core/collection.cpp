@@ -1,10 +1,8 @@
 #include "core/collection.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 
-#include "core/save_data.h"
 #include "platform/log.h"
 #include "platform/storage.h"
 
@@ -40,8 +38,7 @@ void Collection::load() {
         return;
     }
     std::string why;
-    std::optional<OwnedItems> stored =
-        decodeOwnedItems(*bytes, std::max(kFishKinds, kDecorations), why);
+    std::optional<OwnedItems> stored = decodeOwnedItems(*bytes, why);
     if (!stored) {
         keepDamagedAside(path, why);
         return;

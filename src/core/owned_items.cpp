@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save_data.h"
+
 namespace ff {
 namespace {
 
-constexpr const char* kFish = "fish";
-constexpr const char* kDecorations = "decorations";
+constexpr const char* kFishKey = "fish";
+constexpr const char* kDecorationsKey = "decorations";
 
 bool readList(const nlohmann::json& doc, const char* key, int limit, std::set<int>& out,
               std::string& why) {
@@ -33,19 +35,19 @@ bool readList(const nlohmann::json& doc, const char* key, int limit, std::set<in
 }  // namespace
 
 std::string encodeOwnedItems(const OwnedItems& items) {
-    nlohmann::json doc = {{kFish, items.fish}, {kDecorations, items.decorations}};
+    nlohmann::json doc = {{kFishKey, items.fish}, {kDecorationsKey, items.decorations}};
     return doc.dump() + "\n";
 }
 
-std::optional<OwnedItems> decodeOwnedItems(std::string_view bytes, int limit, std::string& why) {
+std::optional<OwnedItems> decodeOwnedItems(std::string_view bytes, std::string& why) {
     nlohmann::json doc = nlohmann::json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         why = "not a JSON object";
         return std::nullopt;
     }
     OwnedItems items;
-    if (!readList(doc, kFish, limit, items.fish, why) ||
-        !readList(doc, kDecorations, limit, items.decorations, why))
+    if (!readList(doc, kFishKey, kFishKinds, items.fish, why) ||
+        !readList(doc, kDecorationsKey, kDecorations, items.decorations, why))
         return std::nullopt;
     return items;
 }

@@ -19,7 +19,7 @@ struct OwnedItems {
 
 std::string encodeOwnedItems(const OwnedItems& items);
 // Nullopt, with the reason in `why`, for anything but an object of two lists
-// of indexes in [0, limit).
-std::optional<OwnedItems> decodeOwnedItems(std::string_view bytes, int limit, std::string& why);
+// of indexes of fish kinds and decorations there are.
+std::optional<OwnedItems> decodeOwnedItems(std::string_view bytes, std::string& why);
 
 }  // namespace ff

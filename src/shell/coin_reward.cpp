@@ -51,17 +51,18 @@ void CoinReward::onStart() {
 void CoinReward::onFrame() {
     const int coins = GlobalVariables::coins;
     if (coins < target_) {
-        if (celebrating()) finish();
-        if (spending()) endSpend();
-        from_ = shown_;
-        target_ = coins;
         if (spendPending_) {
+            if (celebrating()) finish();
+            if (spending()) endSpend();
+            from_ = shown_;
+            target_ = coins;
             beginSpend();
-        } else {
-            // Not spent on anything shown: the counter just says what is left.
-            shown_ = coins;
-            if (total) total->text = std::to_string(coins);
+            return;
         }
+        // Not spent on anything shown: the counter just says what is left.
+        target_ = shown_ = coins;
+        if (spending()) endSpend();
+        if (celebrating()) finish();
         return;
     }
     if (spending()) {

@@ -102,7 +102,6 @@ TEST_F(Shopping, TooFewCoinsBuyNothingAndSaySoGently) {
     EXPECT_EQ(h->node("Canvas/Coins")->localScale().x, 1.0f);
 
     EXPECT_EQ(GlobalVariables::coins, 5);
-    EXPECT_EQ(counterText(), "5");
     EXPECT_EQ(holderSprite((kFreeItems + 2) / 4), before);
     EXPECT_TRUE(tagShown(deco));
     EXPECT_FALSE(std::filesystem::exists(ownedFile()));

@@ -66,6 +66,11 @@ TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
     const int midway = std::stoi(h->node("Canvas/Coins/Count")->get<Label>()->text);
     EXPECT_LT(midway, 50);
     EXPECT_GT(midway, 50 - price);
+    // Coins fly from the counter towards the button meanwhile.
+    Node* coin = h->node("Canvas/CoinReward/Coin0");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_GT(coin->position().x, h->node("Canvas/Coins/Coin")->position().x);
+    EXPECT_LT(coin->position().x, h->node(fish)->position().x);
     h->seconds(1.5f);
     EXPECT_EQ(counterText(), std::to_string(50 - price));
     EXPECT_FALSE(tagShown(fish));

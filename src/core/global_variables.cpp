@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/collection.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/prefs.h"
@@ -158,6 +159,11 @@ void GlobalVariables::Save() {
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+void GlobalVariables::saveNow() {
+    Node* state = Engine::current().find("GlobalVariables");
+    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
 }
 
 void GlobalVariables::addCoins(int amount) {

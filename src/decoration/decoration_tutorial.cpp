@@ -148,8 +148,7 @@ void DecorationTutorial::StopAnimateHand() {
 void DecorationTutorial::EndTutorial() {
     stopAllRoutines();
     GlobalVariables::decoTutorialShown = true;
-    if (Node* n = Engine::current().find("GlobalVariables"))
-        if (auto* state = n->get<GlobalVariables>()) state->Save();
+    GlobalVariables::saveNow();
     ActivateButtons();
     if (hand) hand->setActive(false);
     // The fish goes away with this frame; the hand's animation events must

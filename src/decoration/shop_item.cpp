@@ -78,6 +78,8 @@ void ShopItem::buy() {
     if (coinReward) coinReward->spendTowards(node()->position());
     GlobalVariables::coins -= price;
     Collection::add(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
+    // The coins go with the item at once: a crash now must not leave it free.
+    GlobalVariables::saveNow();
     Log::info(std::string(decoration ? "Decoration" : "Fish") + " bought " +
               std::to_string(index()) + " for " + std::to_string(price));
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();

@@ -8,6 +8,7 @@
 
 #include "core/collection.h"
 #include "core/global_variables.h"
+#include "core/save_data.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/shop_item.h"
 #include "platform/label.h"
@@ -32,6 +33,12 @@ class Shopping : public AquariumScene {
     bool tagShown(const std::string& button) { return tag(button).activeInHierarchy(); }
     std::string counterText() { return h->node("Canvas/Coins/Text")->get<Label>()->text; }
     std::string ownedFile() const { return Storage::path(Collection::kFileName); }
+    int savedCoins() const {
+        std::string why;
+        auto bytes = readFile(Storage::path("SavkeFile.dat"));
+        auto data = bytes ? decodeSaveData(*bytes, why) : std::nullopt;
+        return data ? data->coins : -1;
+    }
 };
 
 TEST_F(Shopping, TheStarterSetIsFreeAndEveryOtherItemWearsARisingPrice) {
@@ -74,6 +81,8 @@ TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
     h->seconds(1.5f);
     EXPECT_EQ(counterText(), std::to_string(50 - price));
     EXPECT_FALSE(tagShown(fish));
+
+    EXPECT_EQ(savedCoins(), 50 - price) << "the save holds the coins left at once";
 
     // A second tap only adds a fish.
     tapListButton(fish);

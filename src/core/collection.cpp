@@ -9,6 +9,7 @@
 namespace ff {
 
 OwnedItems Collection::items_;
+bool Collection::keepUnwritten_ = false;
 
 namespace {
 
@@ -20,25 +21,22 @@ std::set<int>& listOf(OwnedItems& items, ItemKind kind) {
 
 void Collection::load() {
     items_ = OwnedItems{};
+    keepUnwritten_ = false;
     const std::string path = Storage::path(kFileName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::optional<std::string> bytes;
+    if (!ec && size <= kMaxFileBytes) bytes = readFile(path, ec);
     if (ec) {
-        Log::warning(std::string(kFileName) + " cannot be opened (" + ec.message() + ")");
+        // Perhaps only for now (permissions, a busy disk): never replace it.
+        keepUnwritten_ = true;
+        Log::warning(std::string(kFileName) + " cannot be opened (" + ec.message() +
+                     "); leaving it as it is");
         return;
     }
-    if (size > kMaxFileBytes) {
-        keepDamagedAside(path, "too large: " + std::to_string(size) + " bytes");
-        return;
-    }
-    std::optional<std::string> bytes = readFile(path, ec);
-    if (!bytes) {
-        Log::warning(std::string(kFileName) + " cannot be opened (" + ec.message() + ")");
-        return;
-    }
-    std::string why;
-    std::optional<OwnedItems> stored = decodeOwnedItems(*bytes, why);
+    std::string why = "too large: " + std::to_string(size) + " bytes";
+    std::optional<OwnedItems> stored = bytes ? decodeOwnedItems(*bytes, why) : std::nullopt;
     if (!stored) {
         keepDamagedAside(path, why);
         return;
@@ -52,7 +50,7 @@ bool Collection::owns(ItemKind kind, int index) {
 
 bool Collection::add(ItemKind kind, int index) {
     listOf(items_, kind).insert(index);
-    if (!Storage::writeAtomic(kFileName, encodeOwnedItems(items_))) {
+    if (keepUnwritten_ || !Storage::writeAtomic(kFileName, encodeOwnedItems(items_))) {
         Log::warning(std::string("Could not write ") + kFileName +
                      "; bought items last until the game closes");
         return false;

@@ -20,12 +20,14 @@ class Collection {
     static void load();
     static bool owns(ItemKind kind, int index);
     // Records the item and writes the file; false (with a warning) when it
-    // could not be written, though the item stays owned for this run.
+    // could not be written, or a file that could not be opened is left as it
+    // is, though the item stays owned for this run.
     static bool add(ItemKind kind, int index);
     static const OwnedItems& items() { return items_; }
 
   private:
     static OwnedItems items_;
+    static bool keepUnwritten_;
 };
 
 }  // namespace ff

@@ -6,6 +6,8 @@
 #include <numeric>
 #include <optional>
 
+#include "core/collection.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/prefs.h"
@@ -93,6 +95,7 @@ void GlobalVariables::onCreate() {
     decoIndexes.assign(kDecoPlaces, kEmptyPlace);
     coins = kStartingCoins;
     Load();
+    Collection::load();
     Log::info("GameLoaded");
     coinsRewardDoctor = kRewardDoctor;
     coinsRewardCleaning = kRewardCleaning;
@@ -121,7 +124,7 @@ void GlobalVariables::Load() {
         return;
     }
     if (!stored) {
-        keepAside(failure.why);
+        keepDamagedAside(savePath(), failure.why);
         return;
     }
     data = std::move(*stored);
@@ -143,20 +146,6 @@ void GlobalVariables::Load() {
     Log::info(std::string("decoTutorialShown ") + (decoTutorialShown ? "True" : "False"));
 }
 
-void GlobalVariables::keepAside(const std::string& why) {
-    // Never deleted: the player's progress may still be recoverable by hand.
-    std::error_code ec;
-    std::optional<std::string> aside = moveAside(savePath(), ec);
-    if (!aside) {
-        Log::warning(fileName() + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
-                     "); starting from the defaults");
-        return;
-    }
-    Log::warning(fileName() + " cannot be read (" + why + "); kept as " +
-                 std::filesystem::path(*aside).filename().string() +
-                 ", starting from the defaults");
-}
-
 void GlobalVariables::Save() {
     Prefs::flush();
     Log::info("Saving variables...");
@@ -170,6 +159,11 @@ void GlobalVariables::Save() {
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+void GlobalVariables::saveNow() {
+    Node* state = Engine::current().find("GlobalVariables");
+    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
 }
 
 void GlobalVariables::addCoins(int amount) {

@@ -50,6 +50,8 @@ class GlobalVariables : public Component {
     // write logs a warning and leaves the previous save as it was; so does
     // every save after a load that could not open the file.
     void Save();
+    // Save() on the game's instance, when there is one.
+    static void saveNow();
     // Reads the save into the statics. Arrays of other lengths are padded
     // with the defaults or cut; fish beyond kMaxTankFish are dropped from
     // the last kinds, and a negative count or balance reads as 0. A file that cannot be read is
@@ -70,7 +72,6 @@ class GlobalVariables : public Component {
 
   private:
     std::string fileName() const { return saveFileName + ".dat"; }
-    void keepAside(const std::string& why);
     bool keepUnwritten_ = false;
 };
 

@@ -136,8 +136,7 @@ void DecorationTutorial::EndTutorial() {
     // A fish trashed within a second of the press would otherwise bring the hand back.
     cancelScheduled();
     GlobalVariables::decoTutorialShown = true;
-    if (Node* n = Engine::current().find("GlobalVariables"))
-        if (auto* state = n->get<GlobalVariables>()) state->Save();
+    GlobalVariables::saveNow();
     ActivateButtons();
     if (hand) hand->setActive(false);
     // The fish goes away with this frame; the hand's animation events must

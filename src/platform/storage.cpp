@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace ff {
 
@@ -107,6 +108,21 @@ bool makeDataDir(const std::string& path) {
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
     return std::filesystem::is_directory(p, ec);
+}
+
+void keepDamagedAside(const std::string& path, const std::string& why) {
+    // Never deleted: the player's progress may still be recoverable by hand.
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    std::optional<std::string> aside = moveAside(path, ec);
+    if (!aside) {
+        Log::warning(name + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
+                     "); starting from the defaults");
+        return;
+    }
+    Log::warning(name + " cannot be read (" + why + "); kept as " +
+                 std::filesystem::path(*aside).filename().string() +
+                 ", starting from the defaults");
 }
 
 }  // namespace ff

@@ -33,5 +33,8 @@ std::optional<std::string> readFile(const std::string& path, std::error_code& er
 // Renames a damaged file to "<path>.bad" (or .bad2, .bad3, ... if taken) so
 // that it is never lost; the new path, or nullopt with `error` set.
 std::optional<std::string> moveAside(const std::string& path, std::error_code& error);
+// moveAside for a file of ours that could not be read (`why`), with one
+// warning naming it and where it went; play goes on from the defaults.
+void keepDamagedAside(const std::string& path, const std::string& why);
 
 }  // namespace ff

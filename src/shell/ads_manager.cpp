@@ -126,8 +126,7 @@ void AdsManager::VideoRewarded() {
                          kRewardCoins, GlobalVariables::coins));
         if (Engine::current().sceneName() != "AquariumCleaning") MenuManager::showCoins();
     }
-    Node* state = Engine::current().find("GlobalVariables");
-    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
+    GlobalVariables::saveNow();
     Log::info("------GlobalVariables------");
 }
 

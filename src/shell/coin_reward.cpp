@@ -51,10 +51,24 @@ void CoinReward::onStart() {
 void CoinReward::onFrame() {
     const int coins = GlobalVariables::coins;
     if (coins < target_) {
-        // Spent: no show, the counter just says what is left.
+        if (spendPending_) {
+            if (celebrating()) finish();
+            if (spending()) endSpend();
+            from_ = shown_;
+            target_ = coins;
+            beginSpend();
+            return;
+        }
+        // Not spent on anything shown: the counter just says what is left.
         target_ = shown_ = coins;
+        if (spending()) endSpend();
         if (celebrating()) finish();
         return;
+    }
+    if (spending()) {
+        advanceSpend(Time::deltaTime());
+        if (coins == target_) return;
+        endSpend();
     }
     if (coins > target_) {
         target_ = coins;
@@ -65,6 +79,7 @@ void CoinReward::onFrame() {
 }
 
 void CoinReward::onDisable() {
+    if (spending()) endSpend();
     if (celebrating()) {
         shown_ = target_;
         finish();
@@ -163,6 +178,49 @@ void CoinReward::showCounting(bool counting) {
 void CoinReward::raiseCounter(bool raised) {
     // Over the pop-up's dimmer while it counts, back in its place after.
     if (auto* canvas = counter ? counter->get<Canvas>() : nullptr) canvas->overrideSorting = raised;
+}
+
+void CoinReward::spendTowards(Vec3 world) {
+    spendTo_ = world;
+    spendPending_ = true;
+}
+
+void CoinReward::beginSpend() {
+    spendPending_ = false;
+    spent_ = 0;
+    showCounting(true);
+    advanceSpend(0);
+}
+
+void CoinReward::advanceSpend(float seconds) {
+    // The count-up played backwards: coins leave the counter one after
+    // another and grow as they reach the thing bought.
+    spent_ += seconds;
+    const float p = clamp01(spent_ / kCountSeconds);
+    shown_ = from_ - static_cast<int>(std::lround(static_cast<float>(from_ - target_) * p));
+    if (count) count->text = std::to_string(shown_);
+    const Vec3 home = counterCoin ? counterCoin->position() : node()->position();
+    for (std::size_t i = 0; i < flyingCoins.size(); ++i) {
+        Node* coin = flyingCoins[i];
+        if (!coin) continue;
+        const float fly = (spent_ - kStaggerSeconds * static_cast<float>(i)) / kFlySeconds;
+        coin->setActive(fly >= 0 && fly < 1);
+        if (fly < 0 || fly >= 1) continue;
+        coin->setPosition(lerpClamped(home, spendTo_, easeOut(fly)));
+        const float size = kLandedScale + (1.0f - kLandedScale) * fly;
+        coin->setLocalScale({size, size, 1});
+    }
+    const float last = kStaggerSeconds * static_cast<float>(flyingCoins.size()) + kFlySeconds;
+    if (spent_ >= std::max(kCountSeconds, last)) endSpend();
+}
+
+void CoinReward::endSpend() {
+    spent_ = -1;
+    shown_ = from_ = target_;
+    for (Node* coin : flyingCoins)
+        if (coin) coin->setActive(false);
+    if (total) total->text = std::to_string(target_);
+    showCounting(false);
 }
 
 }  // namespace ff

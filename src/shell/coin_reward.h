@@ -5,7 +5,8 @@
 // counts up to the new total with a jingle as the first coin lands. The
 // counter then stays over the pop-up's dimmer, new total showing, until the
 // pop-ups are closed; a hidden counter (the cleaning scene's) is shown for
-// that time. Coins that fall (spent) are shown at once.
+// that time. Coins spent on something fly from the counter to it while the
+// counter counts down; coins that fall otherwise are shown at once.
 #include <vector>
 
 #include "platform/math.h"
@@ -42,6 +43,10 @@ class CoinReward : public Component {
     int shownCoins() const { return shown_; }
     bool celebrating() const { return elapsed_ >= 0; }
 
+    // The next fall of the balance is spent on what sits at `world`.
+    void spendTowards(Vec3 world);
+    bool spending() const { return spent_ >= 0; }
+
     static void describe(TypeInfo<CoinReward>& t);
     void onStart() override;
     void onFrame() override;
@@ -57,6 +62,9 @@ class CoinReward : public Component {
     float end() const { return countEnd() + kHoldSeconds; }
     bool popUpOpen() const;
     void showCounting(bool counting);
+    void beginSpend();
+    void advanceSpend(float seconds);
+    void endSpend();
     void raiseCounter(bool raised);
 
     int target_ = 0;
@@ -66,6 +74,9 @@ class CoinReward : public Component {
     bool jingled_ = false;
     bool counterWasHidden_ = false;
     Vec3 source_{0, 0, 0};
+    float spent_ = -1;  // seconds into a count-down; negative when idle
+    bool spendPending_ = false;
+    Vec3 spendTo_{0, 0, 0};
 };
 
 }  // namespace ff

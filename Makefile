@@ -1,13 +1,16 @@
 # The README's two commands: `make play` and `make test`.
 PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
-	libbox2d-dev nlohmann-json3-dev libglm-dev libfmt-dev \
+	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-quicksand fonts-dejavu-core
+	fonts-quicksand fonts-dejavu-core \
+	gettext help2man dpkg-dev file desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+SOAK_RUNS ?= 50
+SOAK_BIN ?= build/bin
 
-.PHONY: all setup build play test check-assets asan bench fuzz format clean
+.PHONY: all setup build play test check-assets asan bench fuzz soak format clean deb check-desktop po
 
 all: build
 
@@ -54,6 +57,16 @@ fuzz: setup
 	mkdir -p build-fuzz/corpus
 	build-fuzz/bin/fin-friends-save-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		build-fuzz/corpus tests/core/fixtures/save
+
+deb: build
+	cd build && cpack -G DEB
+check-desktop: build
+	tools/check-desktop.sh build
+po: build
+	cmake --build --preset release --target po
+# Seeded random play from every scene; SOAK_BIN=build-asan/bin after `make asan`.
+soak: build
+	tools/soak/soak.sh $(SOAK_BIN) $(SOAK_RUNS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

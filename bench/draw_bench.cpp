@@ -1,17 +1,25 @@
-// Drawing cost of the desktop front end: one steady frame of the main menu
-// and of the cleaning scene through SDL's software renderer (the CPU-only
-// worst case; a GPU renderer does the same calls), and one sprite rasterised
+// Drawing cost of the desktop front end without a GPU: steady full-HD frames
+// of every scene through the real scene renderer on SDL's software renderer,
+// beside one full-screen alpha-blended sprite as the yardstick (a scene's
+// frame should cost at most three of those), and one sprite rasterised
 // afresh against one taken from the disk cache.
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <numeric>
 
 #include "app/run.h"
+#include "core/global_variables.h"
+#include "core/save_data.h"
 #include "platform/assets.h"
 #include "platform/headless.h"
 #include "platform/sdl/scene_renderer.h"
 
 namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
 
 std::string benchDir(const char* name) {
     auto p = std::filesystem::temp_directory_path() / name;
@@ -19,41 +27,84 @@ std::string benchDir(const char* name) {
     return p.string();
 }
 
-// One steady frame of `scene` drawn by the software renderer, after a first
-// frame that made every sprite.
-void drawSteadyFrames(benchmark::State& state, const char* scene) {
+// A full-HD target with SDL's software renderer on it.
+struct SoftwareTarget {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+// The decoration tank as a player who bought a lot keeps it: 30 fish of
+// every kind and all five places decorated.
+void fillTheTank() {
+    auto& fish = ff::GlobalVariables::fishIndexes;
+    fish.assign(ff::kFishKinds, 1);
+    for (int extra = 0; std::accumulate(fish.begin(), fish.end(), 0) < 30; ++extra)
+        ++fish[extra % ff::kFishKinds];
+    ff::GlobalVariables::decoIndexes = {0, 4, 9, 13, 17};
+    ff::GlobalVariables::decoTutorialShown = true;
+}
+
+// Steady frames of `scene`: the game runs a frame and the renderer draws it,
+// after a few seconds that let the scene settle and every sprite be made.
+void BM_DrawSceneSoftware(benchmark::State& state, const char* scene) {
     ff::registerGameTypes();
     ff::Headless game(benchDir("fin-friends-bench-draw"));
+    if (!game.load("Splash")) {
+        state.SkipWithError("the splash did not load");
+        return;
+    }
+    game.frames(1);
+    if (std::string_view(scene) == "AquariumDecoration") fillTheTank();
     if (!game.load(scene)) {
         state.SkipWithError("the scene did not load");
         return;
     }
-    game.frames(2);
-    SDL_Surface* target =
-        SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget target;
     {
         ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
         ff::sdl::Fonts fonts;
-        ff::sdl::SceneRenderer drawing(renderer, rasterizer, fonts);
-        const auto viewport = ff::sdl::Viewport::fit(1920, 1080);
-        drawing.draw(game.engine(), viewport, true);  // every sprite made
-        for (auto _ : state) drawing.draw(game.engine(), viewport, false);
+        ff::sdl::SceneRenderer drawing(target.renderer, rasterizer, fonts);
+        drawing.setCpuTarget(target.surface);
+        const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
+        for (int i = 0; i < 180; ++i) {
+            game.frames(1);
+            drawing.draw(game.engine(), viewport, i % 30 == 0);
+        }
+        for (auto _ : state) {
+            game.frames(1);
+            drawing.draw(game.engine(), viewport, false);
+        }
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
+BENCHMARK_CAPTURE(BM_DrawSceneSoftware, MainScene, "MainScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumCleaning, "AquariumCleaning")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDecoration, "AquariumDecoration")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDoctor, "AquariumDoctor")
+    ->Unit(benchmark::kMillisecond);
 
-void BM_DrawMainMenuSoftware(benchmark::State& state) {
-    drawSteadyFrames(state, "MainScene");
+// One full-screen, half-transparent sprite blended onto the frame.
+void BM_FullScreenBlend(benchmark::State& state) {
+    SoftwareTarget target;
+    SDL_Surface* sprite =
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(sprite, nullptr, SDL_MapRGBA(sprite->format, 40, 120, 200, 128));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(target.renderer, sprite);
+    SDL_FreeSurface(sprite);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (auto _ : state) {
+        SDL_RenderCopy(target.renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(target.renderer);
+    }
+    SDL_DestroyTexture(texture);
 }
-BENCHMARK(BM_DrawMainMenuSoftware)->Unit(benchmark::kMillisecond);
-
-// The busiest scene: the full tank, the help bowl and the tools.
-void BM_DrawCleaningSoftware(benchmark::State& state) {
-    drawSteadyFrames(state, "AquariumCleaning");
-}
-BENCHMARK(BM_DrawCleaningSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenBlend)->Unit(benchmark::kMillisecond);
 
 // The title art of the splash and the menu at full width.
 void BM_RasteriseTitle(benchmark::State& state) {

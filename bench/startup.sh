@@ -59,12 +59,12 @@ menu_peak() {
     echo "$(($(echo "$out" | awk '/^peak/ {print $2}') / 1024)) MiB"
 }
 
-# The default: SDL's accelerated renderer (under Xvfb, Mesa's llvmpipe).
+# The default: --renderer auto (without a GPU: SDL's software renderer, no GL loaded).
 rm -rf "$XDG_CACHE_HOME"
 echo "windowed, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
 echo "main menu, peak RSS:  $(menu_peak)"
-# For comparison: SDL's software renderer, without any GL driver loaded.
-export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+# For comparison: the GPU renderer forced (under Xvfb, Mesa's llvmpipe).
+common+=(--renderer gpu)
 rm -rf "$XDG_CACHE_HOME"
-echo "software renderer, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
-echo "software renderer, main menu peak RSS:  $(menu_peak)"
+echo "GPU renderer, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
+echo "GPU renderer, main menu peak RSS:  $(menu_peak)"

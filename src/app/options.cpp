@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 
 namespace ff {
 namespace {
@@ -17,6 +19,20 @@ bool windowSize(const std::string& s, int& w, int& h) {
            w > 0 && h > 0;
 }
 
+// "de", "pt_BR": it becomes part of a file path and of LANGUAGE.
+bool languageCode(const std::string& s) {
+    auto lower = [&](std::size_t from, std::size_t n) {
+        for (std::size_t k = from; k < from + n; ++k)
+            if (s[k] < 'a' || s[k] > 'z') return false;
+        return true;
+    };
+    const std::size_t n = s.find('_') == std::string::npos ? s.size() : s.find('_');
+    if (n < 2 || n > 3 || !lower(0, n)) return false;
+    if (n == s.size()) return true;
+    return s.size() == n + 3 && std::isupper(static_cast<unsigned char>(s[n + 1])) &&
+           std::isupper(static_cast<unsigned char>(s[n + 2]));
+}
+
 }  // namespace
 
 std::string helpText() {
@@ -27,10 +43,13 @@ std::string helpText() {
            "  --version           show the version and exit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --assets DIR        load the game's assets from DIR\n"
+           "  --lang CODE         show the texts in that language (de, fr, es, it, pt,\n"
+           "                      nl, pl, tr, ru; en for English; default: the desktop's)\n"
            "\n"
            "Display and sound:\n"
            "  --window WxH        play in a window of that size (default: fullscreen)\n"
            "  --hide-cursor       hide the mouse pointer (for touch screens)\n"
+           "  --renderer KIND     auto (default), gpu or software: how the window draws\n"
            "  --mute              play without sound\n"
            "\n"
            "Testing and automation:\n"
@@ -53,6 +72,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
         {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
         {"--log", &Options::logFile},      {"--script", &Options::script},
+        {"--lang", &Options::language},    {"--renderer", &Options::renderer},
     };
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -75,6 +95,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         if (!text && !numeric) return fail("unknown option '" + a + "'");
         if (i + 1 >= args.size()) return fail(a + " needs a value");
         const std::string& v = args[++i];
+        if (text && v.empty()) return fail(a + " needs a value");
+        if (a == "--lang" && !languageCode(v))
+            return fail("--lang needs a language code, e.g. de or pt_BR");
         if (text)
             o.*text = v;
         else if (a == "--seed" && !number(v, o.seed))
@@ -84,7 +107,34 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         else if (a == "--window" && !windowSize(v, o.windowWidth, o.windowHeight))
             return fail("--window needs WIDTHxHEIGHT, e.g. 1280x720");
     }
+    if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software") {
+        error = "--renderer needs auto, gpu or software; see --help";
+        return std::nullopt;
+    }
     return o;
+}
+
+bool checkPaths(const Options& options, std::string& error) {
+    namespace fs = std::filesystem;
+    auto type = [](const std::string& path) {
+        std::error_code ec;
+        return fs::status(path, ec).type();
+    };
+    // A folder that is not there yet is made when the game starts.
+    for (auto [option, path] :
+         {std::pair{"--data-dir", &options.dataDir}, std::pair{"--assets", &options.assets}}) {
+        const fs::file_type t = path->empty() ? fs::file_type::none : type(*path);
+        if (t != fs::file_type::none && t != fs::file_type::not_found &&
+            t != fs::file_type::directory) {
+            error = std::string(option) + " " + *path + " is not a folder";
+            return false;
+        }
+    }
+    if (!options.script.empty() && type(options.script) == fs::file_type::directory) {
+        error = "--script " + options.script + " is a folder, not a file";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ff

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
+#include "platform/translation.h"
 
 #include "cleaning/register.h"
 #include "core/register.h"
@@ -29,9 +33,18 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;  // headless frames, and the first windowed one
 constexpr const char* kFirstScene = "Splash";
+// After this long without input only ambient motion is left: half the rate does.
+constexpr float kIdleSeconds = 10.0f;
+constexpr float kIdleFrameTime = 1.0f / 30.0f;
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
+}
+
+// For the faults found once the log is open: there too, for whoever reads it later.
+void failAndLog(const std::string& what) {
+    Log::warning(what);
+    fail(what);
 }
 
 // The splash scene makes the long-lived objects; another start scene comes
@@ -61,10 +74,11 @@ class FrameClock {
         last_ = now;
         return dt;
     }
-    // Without vsync, sleeps out the rest of a 60 Hz frame.
-    void pace() const {
+    // Sleeps out the rest of a frame of `seconds` from the last tick, if
+    // presenting returned early (a renderer that claims vsync may not wait).
+    void pace(float seconds) const {
         auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                               std::chrono::duration<float>(kFrameTime));
+                               std::chrono::duration<float>(seconds));
         std::this_thread::sleep_until(due);
     }
 
@@ -72,6 +86,16 @@ class FrameClock {
     std::chrono::steady_clock::time_point last_;
     bool started_ = false;
 };
+
+// The compiled translations: beside the binary in the build tree, in
+// share/locale once installed.
+std::string localeDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path bin = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (fs::is_directory(bin / ".." / "locale", ec)) return (bin / ".." / "locale").string();
+    return (bin / ".." / "share" / "locale").string();
+}
 
 }  // namespace
 
@@ -99,8 +123,9 @@ struct Devices {
 bool openDevices(const Options& options, Devices& devices) {
     if (options.headless) return true;
     std::string error;
-    devices.window =
-        sdl::Window::open({options.windowWidth, options.windowHeight, options.hideCursor}, error);
+    devices.window = sdl::Window::open({options.windowWidth, options.windowHeight,
+                                        options.hideCursor, sdl::rendererKind(options.renderer)},
+                                       error);
     if (!devices.window) {
         fail(error);
         return false;
@@ -121,8 +146,12 @@ int play(Engine& engine, Devices& devices, const Options& options, const Script*
         if (!options.screenshot.empty() && frame == options.frames - 1)
             frontEnd.requestScreenshot(options.screenshot);
         engine.runFrame(devices.window ? clock.tick() : kFrameTime);
-        // Without vsync, or minimised (where presenting may not wait), keep to 60 Hz.
-        if (devices.window && (!devices.window->vsync() || frontEnd.paused())) clock.pace();
+        if (devices.window) {
+            const sdl::Window& w = *devices.window;
+            clock.pace(w.secondsSinceInput() > kIdleSeconds
+                           ? std::max(kIdleFrameTime, w.refreshInterval())
+                           : w.refreshInterval());
+        }
     }
     // A run that quit before its last frame still leaves its picture.
     if (!options.screenshot.empty() && frontEnd.screenshotsTaken() == 0)
@@ -138,6 +167,11 @@ int play(Engine& engine, Devices& devices, const Options& options, const Script*
 }
 
 int run(const Options& options) {
+    std::string pathError;
+    if (!checkPaths(options, pathError)) {
+        fail(pathError);
+        return 2;
+    }
     std::optional<Script> script;
     if (!options.script.empty()) {
         std::string error;
@@ -163,7 +197,7 @@ int run(const Options& options) {
     if (startScenes(engine, options.scene))
         code = play(engine, devices, options, script ? &*script : nullptr);
     else
-        fail("cannot start: " + lastWarning());
+        failAndLog("cannot start: " + lastWarning());
     engine.setFrontEnd(nullptr);
     return code;
 }
@@ -171,12 +205,17 @@ int run(const Options& options) {
 }  // namespace
 
 int runGame(const Options& options) {
+    // Past a file-size limit a write then fails (EFBIG) and is reported like
+    // a full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     registerGameTypes();
     Log::setEcho(!options.headless);
     if (!options.logFile.empty() && !Log::setFile(options.logFile)) {
         fail("cannot write the log file " + options.logFile);
         return 2;
     }
+    if (!chooseLanguage(localeDir(), options.language))
+        fail("no translation for '" + options.language + "'; the texts stay English");
     const int code = run(options);
     Log::setFile("");
     return code;

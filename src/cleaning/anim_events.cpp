@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/label.h"
 #include "platform/log.h"
+#include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
 
 namespace ff {
@@ -21,6 +22,7 @@ void AnimEvents::describe(TypeInfo<AnimEvents>& t) {
         .method("LoadScene", &AnimEvents::LoadScene)
         .method("PlayButtonClickSound", &AnimEvents::PlayButtonClickSound)
         .method("PlaySound", &AnimEvents::PlaySound)
+        .method("StopSound", &AnimEvents::StopSound)
         .method("AddValueToThemometer", &AnimEvents::AddValueToThemometer)
         .method("SetOrderInLayer", &AnimEvents::SetOrderInLayer)
         .method("OrderInLayer", &AnimEvents::OrderInLayer)
@@ -36,7 +38,7 @@ void AnimEvents::onStart() {
 
 void AnimEvents::LoadScene() {
     Log::info("Scene to load 3: " + GlobalVariables::sceneToLoad);
-    Engine::current().loadScene(GlobalVariables::sceneToLoad);
+    MenuManager::loadSceneBehindTransition();
 }
 
 void AnimEvents::PlayButtonClickSound(bool playButtonSound) {
@@ -45,6 +47,10 @@ void AnimEvents::PlayButtonClickSound(bool playButtonSound) {
 
 void AnimEvents::PlaySound(std::string soundName) {
     SoundManager::PlaySound(soundName);
+}
+
+void AnimEvents::StopSound(std::string soundName) {
+    SoundManager::StopSound(soundName);
 }
 
 std::string AnimEvents::thermometerLabel(double value) {

@@ -20,6 +20,8 @@ class AnimEvents : public Component {
     void LoadScene();
     void PlayButtonClickSound(bool playButtonSound);
     void PlaySound(std::string soundName);
+    // Ends a looping sound that an earlier event of the clip started.
+    void StopSound(std::string soundName);
     void AddValueToThemometer();
     void SetOrderInLayer();
     void OrderInLayer(int i);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleaning/decos_script.h"
 #include "cleaning/tool_part.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
@@ -72,9 +73,13 @@ void CleaningManager::activateNextScreen() {
             bringTool(kWaterBucket, "WaterBucketArrive");
             break;
         case 2:
+            DecosClickableStatus(true);
+            DecosVisibleStatus(1);
+            break;
         case 7:
             DecosClickableStatus(true);
             DecosVisibleStatus(1);
+            showPlaceOutlines();
             break;
         case 3:
         case 6:
@@ -92,6 +97,14 @@ void CleaningManager::activateNextScreen() {
             break;
     }
     ++indexOfNextScreen;
+}
+
+void CleaningManager::showPlaceOutlines() {
+    for (Node* deco : decosList) {
+        auto* script = deco ? deco->get<DecosScript>() : nullptr;
+        if (!script) continue;
+        if (Node* outline = script->placeOutline()) outline->setActive(true);
+    }
 }
 
 void CleaningManager::bringTool(std::size_t index, std::string_view state) {

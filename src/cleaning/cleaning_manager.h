@@ -57,6 +57,9 @@ class CleaningManager : public Component {
     // Activates the tool, places it at itemSpawnPosition and plays `state`
     // on its first child's animator.
     void bringTool(std::size_t index, std::string_view state);
+    // Lights the soft outline of each decoration's place, so a child sees
+    // where each one goes back in; a decoration settling puts its own out.
+    void showPlaceOutlines();
 
     int indexOfNextScreen = 0;
 };

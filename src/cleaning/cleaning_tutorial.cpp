@@ -127,9 +127,8 @@ void CleaningTutorial::pointAtNextObject() {
     if (!insideTank) return;
     for (std::size_t place = kFirstDecoPlace; place <= kLastDecoPlace; ++place) {
         Node* holder = insideTank->child(place);
-        if (!holder || holder->childCount() != 1) continue;
-        Node* deco = holder->child(std::size_t{0});
-        if (deco->name() != "Deco") continue;
+        Node* deco = holder ? holder->child("Deco") : nullptr;
+        if (!deco) continue;
         currentObject = deco;
         node()->setPosition(deco->position());
         return;

@@ -13,6 +13,7 @@
 #include "platform/trigger_area.h"
 #include "platform/ui_group.h"
 #include "shell/menu_manager.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 
@@ -90,10 +91,13 @@ void DecosScript::onTouchDown() {
     isHoldingItem = true;
     returningToStartPosition = false;
     DecoIsDragged(true);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
     node()->setLocalScale(scaleVector);
 }
 
 void DecosScript::dropBack() {
+    if (isHoldingItem)
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
     Node* parent = node()->parent();
     if (parent && parent->name() == MenuManager::kPath) {
         if (decosOut) {
@@ -132,6 +136,7 @@ void DecosScript::onContactBegin(TriggerArea& other) {
     } else if (!decosOut && other.node() == posInsideTank && parent != posInsideTank) {
         arrive(posInsideTank, kTankScale);
         DecoIsDragged(false);
+        if (Node* outline = placeOutline()) outline->setActive(false);
         if (CleaningManager::numOfDecos != 0) return;
         endScreen("All decos in!", kInScreenDelay, kTargetAfterIn);
     }
@@ -148,6 +153,7 @@ void DecosScript::arrive(Node* parent, Vec3 scale) {
     }
     startPosition = {0, 0, 0};
     isHoldingItem = false;
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
     returningToStartPosition = true;
     CleaningManager::numOfDecos -= 1;
 }

@@ -35,6 +35,8 @@ class DecosScript : public Component {
     void DecoIsDragged(bool dragged);
     // Ends the decorations screen: fresh counters, then the next screen.
     void SetNextScreen();
+    // The soft outline shown on its place while it is to come back in, or nullptr.
+    Node* placeOutline() const { return posInsideTank ? posInsideTank->child("Outline") : nullptr; }
 
     void onCreate() override;
     void onStart() override;

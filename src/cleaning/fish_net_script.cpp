@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cleaning/cleaning_finale.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/tool_drag.h"
@@ -72,6 +73,7 @@ void FishNetScript::describe(TypeInfo<FishNetScript>& t) {
         .field("insideTankCollider2D", &FishNetScript::insideTankCollider2D)
         .field("helpTankCollider2D", &FishNetScript::helpTankCollider2D)
         .field("tutorial", &FishNetScript::tutorial)
+        .field("finale", &FishNetScript::finale)
         .field("borderMarkers", &FishNetScript::borderMarkers)
         .field("draggingSpeed", &FishNetScript::draggingSpeed)
         .field("offsetVector", &FishNetScript::offsetVector)
@@ -303,7 +305,7 @@ void FishNetScript::SetNextScreen() {
         fishesOut = false;
     } else {
         Log::info("Game Over");
-        GlobalVariables::coins += GlobalVariables::coinsRewardCleaning;
+        GlobalVariables::addCoins(GlobalVariables::coinsRewardCleaning);
         if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(MenuManager::kCoinAwardTitle,
                                    MenuManager::coinAwardText(GlobalVariables::coinsRewardCleaning,
@@ -311,6 +313,7 @@ void FishNetScript::SetNextScreen() {
         else
             Log::warning("FishNetScript: no MenuManager on Canvas");
         if (tutorial) tutorial->node()->setActive(false);
+        if (finale) finale->Celebrate();
     }
     setNetAway(false);
     node()->setActive(false);

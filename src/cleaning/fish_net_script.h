@@ -19,6 +19,7 @@ namespace ff {
 
 class Animator;
 class CleaningManager;
+class CleaningFinale;
 class CleaningTutorial;
 class TriggerArea;
 
@@ -30,6 +31,7 @@ class FishNetScript : public Component {
     TriggerArea* insideTankCollider2D = nullptr;  // off while the net is in the tank
     TriggerArea* helpTankCollider2D = nullptr;    // off while a fish comes out of it
     CleaningTutorial* tutorial = nullptr;         // gets the hand's next target
+    CleaningFinale* finale = nullptr;             // celebrates the clean tank at the end
     std::array<Node*, 2> borderMarkers{};         // 0: left and bottom limit, 1: right
     float draggingSpeed = 0;                      // follow factor per second
     Vec3 offsetVector{0, 0, 0};                   // added to the touch, screen pixels

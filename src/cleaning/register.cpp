@@ -1,6 +1,7 @@
 #include "cleaning/register.h"
 
 #include "cleaning/anim_events.h"
+#include "cleaning/cleaning_finale.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/decos_script.h"
@@ -18,6 +19,7 @@ void registerCleaningTypes() {
     registerShellTypes();
     registerMechanicsTypes();
     Registry::instance().add<AnimEvents>("AnimEvents");
+    Registry::instance().add<CleaningFinale>("CleaningFinale");
     Registry::instance().add<CleaningManager>("CleaningManager");
     Registry::instance().add<CleaningTutorial>("CleaningTutorial");
     Registry::instance().add<Shovel>("Shovel");

@@ -91,6 +91,8 @@ Routine Shovel::SandOut(bool out, float seconds) {
             image->setEnabled(!out);
         else
             warn("no image on " + piece->path());
+        // The slope it leaves on its open side, so the sand ends in a scoop, not a wall.
+        if (Node* edge = piece->child("Edge")) edge->setActive(!out);
     }
     // A missing piece still counts, so that the screen can end.
     if (out) --moveCounter;

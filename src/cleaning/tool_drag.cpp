@@ -7,8 +7,8 @@
 namespace ff::tool_drag {
 
 Vec3 touchPoint(Vec3 offsetVector) {
-    Vec2 touch = Input::mousePosition();
-    return {touch.x + offsetVector.x, touch.y + offsetVector.y, 0};
+    Vec2 p = Screen::clamp(Input::mousePosition() + Vec2{offsetVector.x, offsetVector.y});
+    return {p.x, p.y, 0};
 }
 
 void follow(Node& tool, Vec3 screenPoint, float topMarker, float factor) {

@@ -10,7 +10,8 @@ class Node;
 
 namespace tool_drag {
 
-// The touch position in screen pixels plus `offsetVector` (pixels).
+// The touch position in screen pixels plus `offsetVector` (pixels), kept
+// inside the screen.
 Vec3 touchPoint(Vec3 offsetVector);
 
 // Caps `screenPoint` at `topMarker` of the screen height, turns it into a

@@ -1,8 +1,13 @@
 #include "core/global_variables.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <numeric>
 #include <optional>
 
+#include "core/collection.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/node.h"
 #include "platform/prefs.h"
@@ -37,23 +42,41 @@ std::vector<int> fitted(std::vector<int> values, std::size_t length, int fill,
     return values;
 }
 
-std::optional<SaveData> readSave(const std::string& path, std::string& why) {
+// Drops fish from the last kinds until the tank's cap holds.
+std::vector<int> capped(std::vector<int> counts) {
+    int total = 0;
+    for (int& count : counts) {
+        count = std::clamp(count, 0, kMaxTankFish - total);
+        total += count;
+    }
+    return counts;
+}
+
+// Why a save was not loaded: `damaged` only when its bytes were read and
+// are no save of ours; otherwise the file could not be opened or read.
+struct ReadFailure {
+    std::string why;
+    bool damaged = false;
+};
+
+std::optional<SaveData> readSave(const std::string& path, ReadFailure& failure) {
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
-        why = ec.message();
+        failure = {ec.message(), false};
         return std::nullopt;
     }
     if (size > GlobalVariables::kMaxSaveFileBytes) {
-        why = "too large: " + std::to_string(size) + " bytes";
+        failure = {"too large: " + std::to_string(size) + " bytes", true};
         return std::nullopt;
     }
-    std::optional<std::string> bytes = readFile(path);
+    std::optional<std::string> bytes = readFile(path, ec);
     if (!bytes) {
-        why = "cannot open it";
+        failure = {ec.message(), false};
         return std::nullopt;
     }
-    return decodeSaveData(*bytes, why);
+    failure.damaged = true;
+    return decodeSaveData(*bytes, failure.why);
 }
 
 }  // namespace
@@ -72,6 +95,7 @@ void GlobalVariables::onCreate() {
     decoIndexes.assign(kDecoPlaces, kEmptyPlace);
     coins = kStartingCoins;
     Load();
+    Collection::load();
     Log::info("GameLoaded");
     coinsRewardDoctor = kRewardDoctor;
     coinsRewardCleaning = kRewardCleaning;
@@ -83,56 +107,72 @@ void GlobalVariables::onPause(bool /*paused*/) {
 }
 
 void GlobalVariables::Load() {
+    keepUnwritten_ = false;
     if (!Storage::exists(fileName())) {
         Log::info(saveFileName + " doesn't exist!");
         return;
     }
     Log::info("Loading variables... " + Storage::dataDir());
     data = SaveData{};
-    std::string why;
-    std::optional<SaveData> stored = readSave(savePath(), why);
+    ReadFailure failure;
+    std::optional<SaveData> stored = readSave(savePath(), failure);
+    if (!stored && !failure.damaged) {
+        // Perhaps only for now (permissions, a busy disk): never replace it.
+        keepUnwritten_ = true;
+        Log::warning(fileName() + " cannot be opened (" + failure.why +
+                     "); playing on the defaults and leaving it as it is");
+        return;
+    }
     if (!stored) {
-        keepAside(why);
+        keepDamagedAside(savePath(), failure.why);
         return;
     }
     data = std::move(*stored);
-    if (data.fishIndexes)
+    if (data.fishIndexes) {
         fishIndexes = fitted(*data.fishIndexes, kFishKinds, 0, "fishIndexes", fileName());
+        std::vector<int> kept = capped(fishIndexes);
+        if (kept != fishIndexes)
+            Log::warning("fishIndexes in " + fileName() + " hold more than " +
+                         std::to_string(kMaxTankFish) + " fish or a negative count; keeping " +
+                         std::to_string(std::accumulate(kept.begin(), kept.end(), 0)));
+        fishIndexes = std::move(kept);
+    }
     if (data.decoIndexes)
         decoIndexes =
             fitted(*data.decoIndexes, kDecoPlaces, kEmptyPlace, "decoIndexes", fileName());
-    coins = data.coins;
+    coins = std::max(0, data.coins);
     decoTutorialShown = data.decoTutorialShown;
     Log::info("coins " + std::to_string(coins));
     Log::info(std::string("decoTutorialShown ") + (decoTutorialShown ? "True" : "False"));
 }
 
-void GlobalVariables::keepAside(const std::string& why) {
-    // Never deleted: the player's progress may still be recoverable by hand.
-    const std::string path = savePath();
-    std::string aside = path + ".bad";
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
-        aside = path + ".bad" + std::to_string(n);
-    std::filesystem::rename(path, aside, ec);
-    if (ec) {
-        Log::warning(fileName() + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
-                     "); starting from the defaults");
-        return;
-    }
-    Log::warning(fileName() + " cannot be read (" + why + "); kept as " +
-                 std::filesystem::path(aside).filename().string() + ", starting from the defaults");
-}
-
 void GlobalVariables::Save() {
     Prefs::flush();
     Log::info("Saving variables...");
+    if (keepUnwritten_) {
+        Log::warning("Not saving: " + fileName() + " could not be opened and is left as it is");
+        return;
+    }
     data = SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
     if (!writeFile(savePath(), encodeSaveData(data))) {
         Log::warning("Could not write " + fileName() + "; the previous save is kept");
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
+}
+
+void GlobalVariables::saveNow() {
+    Node* state = Engine::current().find(kPath);
+    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
+}
+
+void GlobalVariables::addCoins(int amount) {
+    const long long sum = static_cast<long long>(coins) + amount;
+    coins = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+int GlobalVariables::fishInTank() {
+    return std::accumulate(fishIndexes.begin(), fishIndexes.end(), 0);
 }
 
 void GlobalVariables::DisableLog() {

@@ -48,12 +48,23 @@ class GlobalVariables : public Component {
     void onPause(bool paused) override;
 
     // Flushes the preferences and writes the four saved statics. A failed
-    // write logs a warning and leaves the previous save as it was.
+    // write logs a warning and leaves the previous save as it was; so does
+    // every save after a load that could not open the file.
     void Save();
+    // Save() on the game's instance, when there is one.
+    static void saveNow();
     // Reads the save into the statics. Arrays of other lengths are padded
-    // with the defaults or cut. A file that cannot be read is renamed to
-    // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay.
+    // with the defaults or cut; fish beyond kMaxTankFish are dropped from
+    // the last kinds, and a negative count or balance reads as 0. A file that cannot be read is
+    // renamed to
+    // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay;
+    // one that cannot be opened at all is left in place.
     void Load();
+    // Adds an award to the balance, stopping at the largest int instead of
+    // overflowing.
+    static void addCoins(int amount);
+    // All fish counted in fishIndexes.
+    static int fishInTank();
     // Logs a last line and switches the debug log off.
     void DisableLog();
 
@@ -62,7 +73,7 @@ class GlobalVariables : public Component {
 
   private:
     std::string fileName() const { return saveFileName + ".dat"; }
-    void keepAside(const std::string& why);
+    bool keepUnwritten_ = false;
 };
 
 }  // namespace ff

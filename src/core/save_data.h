@@ -11,10 +11,13 @@
 namespace ff {
 
 // The state of a first run, before any save file has been read.
-inline constexpr int kFishKinds = 20;   // fishIndexes: one slot per fish kind
-inline constexpr int kDecoPlaces = 5;   // decoIndexes: one slot per place holder
-inline constexpr int kEmptyPlace = -1;  // a place holder without a decoration
+inline constexpr int kFishKinds = 20;    // fishIndexes: one slot per fish kind
+inline constexpr int kDecorations = 20;  // the decoration buttons
+inline constexpr int kDecoPlaces = 5;    // decoIndexes: one slot per place holder
+inline constexpr int kEmptyPlace = -1;   // a place holder without a decoration
 inline constexpr int kStartingCoins = 50;
+// The most fish the tank holds, all kinds together: more crowd it.
+inline constexpr int kMaxTankFish = 30;
 
 struct SaveData {
     std::optional<std::vector<std::int32_t>> fishIndexes;

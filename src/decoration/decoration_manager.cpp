@@ -4,10 +4,12 @@
 
 #include "core/global_variables.h"
 #include "decoration/decoration_tutorial.h"
+#include "decoration/pop_out.h"
 #include "decoration/tank_contents.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -39,6 +41,7 @@ void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
         .expectsChild(&DecorationManager::fishParent, kPlaceHoldersChild)
         .expectsNode(DecorationTutorial::kPath)
         .instantiates(&DecorationManager::fishPrefabs);
+    for (const char* path : kFooterButtons) t.expectsNode(path);
 }
 
 void DecorationManager::onStart() {
@@ -56,16 +59,23 @@ void DecorationManager::SetDeco(int spriteIndex) {
         Log::warning("SetDeco: no place holder for " + std::to_string(spriteIndex));
         return;
     }
-    showSprite(decoPlaceHolders[h], decoSprites[spriteIndex]);
+    Node* place = decoPlaceHolders[h];
+    const Image* shown = place ? place->get<Image>() : nullptr;
+    const Sprite before = shown ? shown->sprite : Sprite{};
+    showSprite(place, decoSprites[spriteIndex]);
     if (!GlobalVariables::sceneLoading) {
         GlobalVariables::decoIndexes[h] = spriteIndex;
         Log::info("DecoIndex pos: " + std::to_string(h) + " value: " + std::to_string(spriteIndex));
+        if (place && !before.empty() && before != emptySprite && before != decoSprites[spriteIndex])
+            popOut(*this, *place, before);
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
     }
     refreshDecoButtons();
 }
 
 void DecorationManager::refreshDecoButtons() {
-    if (!decosButtonsHolder) return;
+    // While the tank is rebuilt every control stays off; the end of the load sets them.
+    if (!decosButtonsHolder || GlobalVariables::sceneLoading) return;
     for (const auto& button : decosButtonsHolder->children())
         setListButtonInteractable(button.get(), true);
     for (int d : GlobalVariables::decoIndexes)
@@ -93,9 +103,12 @@ void DecorationManager::ClearTank() {
         }
     }
     refreshDecoButtons();
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_TankClear();
 }
 
 Routine DecorationManager::LoadScene() {
+    // Taps while the tank is rebuilt would add what is shown but not saved.
+    setDecorationControls(fishButtonsHolder, decosButtonsHolder, false);
     GlobalVariables::sceneLoading = true;
     co_await wait(kFirstWait);
     co_await wait(kFirstWait);
@@ -116,6 +129,8 @@ Routine DecorationManager::LoadScene() {
         }
     }
     GlobalVariables::sceneLoading = false;
+    setDecorationControls(fishButtonsHolder, nullptr, true);
+    refreshDecoButtons();
     if (!GlobalVariables::decoTutorialShown) {
         if (Node* n = Engine::current().find(DecorationTutorial::kPath))
             if (auto* tutorial = n->get<DecorationTutorial>()) tutorial->StartTutorial();

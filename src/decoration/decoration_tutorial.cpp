@@ -16,19 +16,10 @@ namespace {
 
 constexpr float kFreezeDelay = 1.0f;      // seconds after the button press
 constexpr float kArrivedDistance = 0.1f;  // world units
-constexpr const char* kFooterButtons[] = {
-    "Canvas/Footer/FreeCoinsButton", "Canvas/Footer/ClearButton", "Canvas/Footer/HomeButtonCheck"};
-
 void enableScrolling(Scrollbar* bar, Node* contentHolder, bool on) {
     if (bar) bar->setEnabled(on);
     if (!contentHolder || !contentHolder->parent() || !contentHolder->parent()->parent()) return;
     if (auto* view = contentHolder->parent()->parent()->get<ScrollView>()) view->setEnabled(on);
-}
-
-void setAllListButtons(Node* holder, bool interactable) {
-    if (!holder) return;
-    for (const auto& button : holder->children())
-        setListButtonInteractable(button.get(), interactable);
 }
 
 // Removes the scene bindings of `button` and its overlay that call `target`.
@@ -96,12 +87,7 @@ void DecorationTutorial::StartTutorial() {
 void DecorationTutorial::setLocked(bool locked) {
     enableScrolling(fishScrollBar, fishContentHolder, !locked);
     enableScrolling(decoScrollBar, decoContentHolder, !locked);
-    Engine& engine = Engine::current();
-    for (const char* path : kFooterButtons)
-        if (Node* n = engine.find(path))
-            if (auto* b = n->get<Button>()) b->interactable = !locked;
-    setAllListButtons(fishContentHolder, !locked);
-    setAllListButtons(decoContentHolder, !locked);
+    setDecorationControls(fishContentHolder, decoContentHolder, !locked);
 }
 
 void DecorationTutorial::DeactivateButtons() {
@@ -154,9 +140,10 @@ void DecorationTutorial::StopAnimateHand() {
 
 void DecorationTutorial::EndTutorial() {
     stopAllRoutines();
+    // A fish trashed within a second of the press would otherwise bring the hand back.
+    cancelScheduled();
     GlobalVariables::decoTutorialShown = true;
-    if (Node* n = Engine::current().find(GlobalVariables::kPath))
-        if (auto* state = n->get<GlobalVariables>()) state->Save();
+    GlobalVariables::saveNow();
     ActivateButtons();
     if (hand) hand->setActive(false);
     // The fish goes away with this frame; the hand's animation events must

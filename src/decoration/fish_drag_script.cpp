@@ -13,6 +13,7 @@
 #include "platform/time.h"
 #include "platform/trigger_area.h"
 #include "shell/menu_manager.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -78,12 +79,13 @@ void FishDragScript::onTouchDown() {
         node()->setAsLastSibling();
     }
     FishPickedUp();
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
 }
 
 void FishDragScript::onFrame() {
     if (!isHoldingItem) return;
-    Vec2 touch = Input::mousePosition();
-    Vec3 p{touch.x + offsetVector.x, touch.y + offsetVector.y, Screen::kCanvasDepth};
+    Vec2 touch = Screen::clamp(Input::mousePosition() + Vec2{offsetVector.x, offsetVector.y});
+    Vec3 p{touch.x, touch.y, Screen::kCanvasDepth};
     p.y = std::min(p.y, static_cast<float>(Screen::height()) * topMarker);
     Vec3 target = Camera::screenToWorld(p);
     node()->setPosition(lerpClamped(node()->position(), target, draggingSpeed * Time::deltaTime()));
@@ -109,6 +111,8 @@ void FishDragScript::returnToTank() {
 
 void FishDragScript::onTouchUp() {
     isHoldingItem = false;
+    if (SoundManager* sound = SoundManager::Instance())
+        destroyItem ? sound->Play_FishTrash() : sound->Play_Drop();
     if (destroyItem) {
         Engine& engine = Engine::current();
         playOn(engine.find(kTrashPath), kScaleDown);

@@ -4,6 +4,7 @@
 #include "decoration/decoration_tutorial.h"
 #include "decoration/fish_drag_script.h"
 #include "decoration/instantiate_fish_script.h"
+#include "decoration/shop_item.h"
 #include "mechanics/register.h"
 #include "platform/registry.h"
 #include "shell/register.h"
@@ -21,6 +22,7 @@ void registerDecorationTypes() {
     r.add<DecorationTutorial>("DecorationTutorial");
     r.add<FishDragScript>("FishDragScript");
     r.add<InstantiateFishScript>("InstantiateFishScript");
+    r.add<ShopItem>("ShopItem");
 }
 
 }  // namespace ff

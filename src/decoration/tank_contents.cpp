@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 namespace {
@@ -24,6 +25,13 @@ void setInteractable(Node* n, bool on) {
 }  // namespace
 
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
+    const bool counted = !GlobalVariables::sceneLoading && GlobalVariables::decoTutorialShown;
+    if (counted && GlobalVariables::fishInTank() >= kMaxTankFish) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_ItemLocked();
+        SoundManager::PlaySound(kTankFullSound);
+        Log::info("The tank is full");
+        return nullptr;
+    }
     Node* fish = Engine::current().instantiate(templateName, nullptr);
     if (!fish) return nullptr;
     fish->setPosition({0, 0, 0});
@@ -33,7 +41,9 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     fish->setLocalScale({1, 1, 1});
     if (auto* swim = fish->get<ObjectMovementScript>())
         swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
-    if (!GlobalVariables::sceneLoading && GlobalVariables::decoTutorialShown) {
+    if (!GlobalVariables::sceneLoading)
+        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
+    if (counted) {
         if (kind < 0 || kind >= static_cast<int>(GlobalVariables::fishIndexes.size())) {
             Log::warning("Fish kind out of range: " + std::to_string(kind));
             return fish;
@@ -48,6 +58,15 @@ void setListButtonInteractable(Node* buttonNode, bool interactable) {
     if (!buttonNode) return;
     setInteractable(buttonNode, interactable);
     setInteractable(buttonNode->child(kOverlayChild), interactable);
+}
+
+void setDecorationControls(Node* fishButtons, Node* decoButtons, bool interactable) {
+    for (const char* path : kFooterButtons)
+        if (Node* n = Engine::current().find(path)) setInteractable(n, interactable);
+    for (Node* holder : {fishButtons, decoButtons})
+        if (holder)
+            for (const auto& button : holder->children())
+                setListButtonInteractable(button.get(), interactable);
 }
 
 }  // namespace ff

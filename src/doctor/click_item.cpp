@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/log.h"
@@ -31,7 +31,7 @@ void ClickItem::setToolOn(bool on) {
 
 void ClickItem::onStart() {
     setToolOn(false);
-    hold_item::setActive(actualItemGraphics, false, name() + " real look");
+    doctor_nodes::setActive(actualItemGraphics, false, name() + " real look");
 }
 
 void ClickItem::onTouchDown() {
@@ -45,12 +45,12 @@ void ClickItem::onTouchDown() {
 
 void ClickItem::SwapGraphicsWhenMiniGameIsCompleted() {
     miniGameCompleted = true;
-    hold_item::setActive(actualItemGraphics, true, name() + " real look");
-    hold_item::setActive(miniGameNotPlayedGraphics, false, name() + " not-played look");
+    doctor_nodes::setActive(actualItemGraphics, true, name() + " real look");
+    doctor_nodes::setActive(miniGameNotPlayedGraphics, false, name() + " not-played look");
     setToolOn(true);
     setEnabled(false);
     if (HoldItemOverItem* tool = get<HoldItemOverItem>())
-        tool->anim = hold_item::animatorOn(actualItemGraphics, name() + " real look");
+        tool->anim = doctor_nodes::animatorOn(actualItemGraphics, name() + " real look");
 }
 
 }  // namespace ff

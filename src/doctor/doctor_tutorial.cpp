@@ -63,22 +63,22 @@ void DoctorTutorial::StartTutorial() {
 // One wait at a time: choosing a patient starts it in the same frame as the
 // release does, and two would show the hand twice.
 void DoctorTutorial::StartShowHand() {
-    stopRoutine("ShowHand");
-    startRoutine("ShowHand");
+    stopRoutine(&DoctorTutorial::ShowHand);
+    startRoutine(&DoctorTutorial::ShowHand);
 }
 
 void DoctorTutorial::StopShowHand() {
-    stopRoutine("ShowHand");
+    stopRoutine(&DoctorTutorial::ShowHand);
     playState("New State");
     if (hand) hand->setActive(false);
 }
 
 void DoctorTutorial::StartAnimateHand() {
-    startRoutine("AnimateHand");
+    startRoutine(&DoctorTutorial::AnimateHand);
 }
 
 void DoctorTutorial::StopAnimateHand() {
-    stopRoutine("AnimateHand");
+    stopRoutine(&DoctorTutorial::AnimateHand);
     if (!currentObject) return;
     Log::info("Position set to: " + currentObject->name());
     node()->setPosition(currentObject->position());

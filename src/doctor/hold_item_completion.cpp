@@ -2,7 +2,7 @@
 // patient with its coin award.
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
@@ -25,8 +25,8 @@ void HoldItemOverItem::finishTool() {
         else
             Log::warning(name() + ": the parent tool has no active target to finish");
         if (parent->CheckIfAllItemsAreFinished()) {
-            if (Animator* a = hold_item::animatorOn(parent->finishedUsingItemMarkHolder,
-                                                    parent->name() + " done mark"))
+            if (Animator* a = doctor_nodes::animatorOn(parent->finishedUsingItemMarkHolder,
+                                                       parent->name() + " done mark"))
                 a->switchTo("ItemDoneAnimation");
             counted = parent->countFinished();
         }
@@ -51,7 +51,7 @@ bool HoldItemOverItem::countFinished() {
 }
 
 void HoldItemOverItem::playDoneMark() {
-    hold_item::playOn(finishedUsingItemMarkHolder, "ItemDoneAnimation", name() + " done mark");
+    doctor_nodes::playOn(finishedUsingItemMarkHolder, "ItemDoneAnimation", name() + " done mark");
 }
 
 bool HoldItemOverItem::CheckIfAllSubitemsAreDone() {
@@ -72,8 +72,8 @@ bool HoldItemOverItem::CheckIfAllSubitemsAreDone() {
     }
     SoundManager::PlaySound("WinSound");
     if (LevelManager* lm = LevelManager::levelManager)
-        hold_item::particlesOn(lm->successParticleHolder, true, "success");
-    Node* button = hold_item::childOf(group->parent(), "Button");
+        doctor_nodes::particlesOn(lm->successParticleHolder, true, "success");
+    Node* button = doctor_nodes::childOf(group->parent(), "Button");
     if (button && button->child(1))
         button->child(1)->setActive(true);
     else

@@ -2,8 +2,8 @@
 // timed progress of a held tool and the settling contact of a drop tool.
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "mechanics/item_drag_script.h"
@@ -57,7 +57,7 @@ void HoldItemOverItem::onContactBegin(TriggerArea& other) {
         startFreeze(kFreezeSeconds);
     }
     if (!itemsDone[i] && itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
-        hold_item::play(anim, animationName, name());
+        doctor_nodes::play(anim, animationName, name());
 }
 
 void HoldItemOverItem::dropContact(int i) {
@@ -67,7 +67,7 @@ void HoldItemOverItem::dropContact(int i) {
     if (opensPopup) {
         DoctorTutorial::tutorialPaused = true;
         if (!isDependent() && goesToAppropriatePositionAndAnimate) {
-            startRoutine("GoToPositionAndAnimateCoroutine", touched);
+            startRoutine(&HoldItemOverItem::GoToPositionAndAnimateCoroutine, touched);
         } else {
             releaseToStart();
             openPopUp(popUpFor(i));
@@ -86,14 +86,14 @@ void HoldItemOverItem::dropContact(int i) {
         startFreeze(kFreezeSeconds);
     }
     if (itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
-        hold_item::play(anim, animationName, name());
+        doctor_nodes::play(anim, animationName, name());
     if (needSpriteSetAndAnimationPlay && !opensPopup) SetSpriteForImageHolderAndPlayAnimation();
     if (!needsWaitTime && playFinishedItemUsingParticle && !opensPopup)
-        hold_item::particlesOn(hold_item::childOf(touched, "ParticleHolder"), true,
-                               touched->name());
+        doctor_nodes::particlesOn(doctor_nodes::childOf(touched, "ParticleHolder"), true,
+                                  touched->name());
     if (needsWaitTime) {
         if (animateWhenJustDragIsTrue) {
-            hold_item::play(anim, "JustDragIsTrueAnimation", name());
+            doctor_nodes::play(anim, "JustDragIsTrueAnimation", name());
         } else {
             releaseToStart();
             if (graphicsDissappearWhenTargetReached) {
@@ -104,7 +104,7 @@ void HoldItemOverItem::dropContact(int i) {
         }
         alreadyWaiting = true;
         startFreeze(kFreezeSeconds);
-        startRoutine("WaitForItemToFinish", waitTime);
+        startRoutine(&HoldItemOverItem::WaitForItemToFinish, waitTime);
     }
     bool popUpClosed = itemPopup && !itemPopup->activeInHierarchy();
     bool panelClosed = itemPanel && !itemPanel->activeInHierarchy();
@@ -130,7 +130,7 @@ void HoldItemOverItem::openPopUp(Node* popUp) {
 }
 
 void HoldItemOverItem::startFreeze(float seconds) {
-    startRoutine("DisableMovementForAllItemsAfterTime", seconds);
+    startRoutine(&HoldItemOverItem::DisableMovementForAllItemsAfterTime, seconds);
 }
 
 void HoldItemOverItem::onContactStay(TriggerArea& other) {
@@ -175,10 +175,12 @@ void HoldItemOverItem::targetDone(int i) {
         fade->color.a = 0;
     }
     if (playFinishedItemUsingParticle)
-        hold_item::particlesOn(hold_item::childOf(target, "ParticleHolder"), true, target->name());
+        doctor_nodes::particlesOn(doctor_nodes::childOf(target, "ParticleHolder"), true,
+                                  target->name());
     if (soundNeedsToPlayWhenOnTarget) SoundManager::StopSound(soundName);
     if (hideTargetGraphics)
-        hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false, target->name());
+        doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,
+                                target->name());
     if (itemParticlePlayWhenOverItem) playToolParticle(false);
     if (CheckIfAllItemsAreFinished()) finishTool();
 }
@@ -191,8 +193,8 @@ void HoldItemOverItem::onContactEnd(TriggerArea& other) {
     }
     if (isDependent()) {
         if (itemThatNeedToBeDone)
-            hold_item::play(itemThatNeedToBeDone->anim, itemThatNeedToBeDone->name() + "Idle",
-                            itemThatNeedToBeDone->name());
+            doctor_nodes::play(itemThatNeedToBeDone->anim, itemThatNeedToBeDone->name() + "Idle",
+                               itemThatNeedToBeDone->name());
         else
             Log::warning(name() + ": no prerequisite tool");
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/target_item.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animator.h"
@@ -154,8 +154,8 @@ void HoldItemOverItem::SetSpriteForImageHolderAndPlayAnimation() {
             Log::warning(activeTarget->name() + ": no image for the chosen picture");
     }
     Log::info(activeTarget->name());
-    hold_item::playOn(hold_item::childOf(activeTarget, "AnimationHolder"),
-                      activeTarget->name() + "Active", activeTarget->name());
+    doctor_nodes::playOn(doctor_nodes::childOf(activeTarget, "AnimationHolder"),
+                         activeTarget->name() + "Active", activeTarget->name());
 }
 
 }  // namespace ff

@@ -1,7 +1,7 @@
 // Picking the tool up and letting it go, and the looks that go with it.
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
@@ -15,7 +15,7 @@ void HoldItemOverItem::onTouchDown() {
     if (!dragEnabled() || CheckIfAllItemsAreFinished()) return;
     showIndicators(true);
     if (itemParticlePlayWhenGrabed) playToolParticle(true);
-    if (playAnimationWhenGrabbed) hold_item::play(anim, grabbedAnimationName, name());
+    if (playAnimationWhenGrabbed) doctor_nodes::play(anim, grabbedAnimationName, name());
     playCharacter(thisItemMakesCharacterSad ? "CharacterSad" : "CharacterIdle");
     if (showAdditionalItem) playAdditional("Show");
     if (!targetItems.empty() && targetItems[0]) {
@@ -35,7 +35,9 @@ void HoldItemOverItem::onPause(bool /*paused*/) {
 }
 
 void HoldItemOverItem::StopHoldingItem() {
-    if (!dragEnabled()) return;
+    // A tool that works on the spot stays there while it works, finger or
+    // not; its work lets go of it when it ends.
+    if (!dragEnabled() || (animateWhenJustDragIsTrue && alreadyWaiting)) return;
     drag()->ReleaseOnPause();
     hideIndicators();
     if (itemParticlePlayWhenGrabed) playToolParticle(false);
@@ -54,11 +56,11 @@ void HoldItemOverItem::hideIndicators() {
 }
 
 void HoldItemOverItem::playToolParticle(bool on) {
-    hold_item::particlesOn(hold_item::childOf(node(), "ParticleHolder"), on, name());
+    doctor_nodes::particlesOn(doctor_nodes::childOf(node(), "ParticleHolder"), on, name());
 }
 
 void HoldItemOverItem::playIdle() {
-    hold_item::play(anim, name() + "Idle", name());
+    doctor_nodes::play(anim, name() + "Idle", name());
 }
 
 void HoldItemOverItem::playCharacter(const char* state) {
@@ -70,8 +72,8 @@ void HoldItemOverItem::playAdditional(const char* suffix) {
         Log::warning(name() + ": no additional object");
         return;
     }
-    hold_item::playOn(additionalObjectHolder->child(kAdditionalAnimation),
-                      additionalObjectHolder->name() + suffix, additionalObjectHolder->name());
+    doctor_nodes::playOn(additionalObjectHolder->child(kAdditionalAnimation),
+                         additionalObjectHolder->name() + suffix, additionalObjectHolder->name());
 }
 
 void HoldItemOverItem::swapGraphics(bool heldLook) {

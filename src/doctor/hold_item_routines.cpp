@@ -2,8 +2,8 @@
 // animation of a drop tool, and freezing and freeing the other tools.
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "doctor/tool_steps.h"
@@ -15,7 +15,7 @@
 namespace ff {
 
 void HoldItemOverItem::WaitForItemToFinishWorking(float time) {
-    startRoutine("WaitForItemToFinish", time);
+    startRoutine(&HoldItemOverItem::WaitForItemToFinish, time);
 }
 
 Routine HoldItemOverItem::WaitForItemToFinish(float time) {
@@ -55,17 +55,26 @@ Routine HoldItemOverItem::WaitForItemToFinish(float time) {
     }
     if (showAdditionalItem) playAdditional("Hide");
     if (target && playFinishedItemUsingParticle)
-        hold_item::particlesOn(hold_item::childOf(target, "ParticleHolder"), true, target->name());
+        doctor_nodes::particlesOn(doctor_nodes::childOf(target, "ParticleHolder"), true,
+                                  target->name());
     if (target && hideTargetGraphics)
-        hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false, target->name());
+        doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,
+                                target->name());
     if (finished && !graphicsDissappearWhenTargetReached) co_await wait(kLastTargetPauseSeconds);
     if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    if (animateWhenJustDragIsTrue) {
+        // The tool stayed in the hand while it worked, and the finger may
+        // have left it while dragging was off: let go of it now, or it never
+        // comes home.
+        if (ItemDragScript* d = drag()) d->ReleaseOnPause();
+        playIdle();
+    }
     EnableMovementForAllItems();
     DoctorTutorial::tutorialPaused = false;
 }
 
 void HoldItemOverItem::GoToPositionAndAnimate(Node* target, float /*timeOnPosition*/) {
-    startRoutine("GoToPositionAndAnimateCoroutine", target);
+    startRoutine(&HoldItemOverItem::GoToPositionAndAnimateCoroutine, target);
 }
 
 Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(Node* target) {
@@ -92,7 +101,7 @@ Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(Node* target) {
     }
     tool.setLocalPosition(destination());
     lm->DeactivateInnerItemsDragging();
-    if (itemAnimatedWhenOverItem) hold_item::play(anim, animationName, name());
+    if (itemAnimatedWhenOverItem) doctor_nodes::play(anim, animationName, name());
     co_await wait(kGoStaySeconds);
     playIdle();
     d->isHoldingItem = false;

@@ -2,23 +2,16 @@
 // replay on the dependent tool at the first run, and the looks at rest.
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/target_draw.h"
 #include "platform/animator.h"
 #include "platform/image.h"
 #include "platform/log.h"
-#include "platform/random.h"
 
 namespace ff {
 
 namespace {
-template <class T>
-T takeAt(std::vector<T>& list, std::size_t j) {
-    T item = list[j];
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
-    return item;
-}
-
 void hideAll(const std::vector<Node*>& nodes) {
     for (Node* n : nodes)
         if (n) n->setActive(false);
@@ -29,15 +22,21 @@ void HoldItemOverItem::onCreate() {
     candidateLives_.clear();
     for (Node* n : allTargetItems)
         candidateLives_.push_back(n ? n->lifeToken() : std::weak_ptr<const void>{});
-    if (itemNeedsToBeDoneBeforeThisOne) return;  // the prerequisite sets this tool up
+    if (itemNeedsToBeDoneBeforeThisOne) {
+        // The prerequisite sets this tool up, but only if it names this tool
+        // back; otherwise the tool stays without targets and is never used.
+        HoldItemOverItem* first = itemThatNeedToBeDone;
+        if (!first)
+            Log::warning(name() + ": no tool to finish first");
+        else if (!first->itemDependsOnThisItem || first->itemThatDependsOnThisItem != this)
+            Log::warning(name() + ": " + first->name() +
+                         " does not name it back as its dependent; it gets no targets");
+        return;
+    }
     chooseTargets();
 }
 
 void HoldItemOverItem::chooseTargets() {
-    targetIndices.clear();
-    int count = targetItemsCountMin;
-    if (targetItemsCountMin != targetItemsCountMax)
-        count = Random::range(targetItemsCountMin, targetItemsCountMax);
     hideAll(allIndicatorImagesObjectHolders);
     progressTimeByItem.clear();
     itemsDone.clear();
@@ -50,15 +49,8 @@ void HoldItemOverItem::chooseTargets() {
             Log::warning(name() + ": no dependent tool to set up");
         }
     }
-    for (int n = 0; n < count; ++n) {
-        if (allTargetItems.empty()) {
-            Log::warning(name() + ": fewer candidate targets than " + std::to_string(count));
-            break;
-        }
-        int j = Random::range(0, static_cast<int>(allTargetItems.size()));
-        takeCandidate(j);
-        targetIndices.push_back(j);
-    }
+    targetIndices = target_draw::draw(name(), targetItemsCountMin, targetItemsCountMax,
+                                      allTargetItems.size(), [this](int j) { takeCandidate(j); });
     destroyUnchosen(true);
 }
 
@@ -68,20 +60,13 @@ void HoldItemOverItem::takeCandidate(int j) {
         Log::warning(name() + ": no candidate target " + std::to_string(j));
         return;
     }
-    targetItems.push_back(takeAt(allTargetItems, at));
-    if (at < candidateLives_.size()) takeAt(candidateLives_, at);
-    if (!allIndicatorImagesObjectHolders.empty()) {
-        if (at < allIndicatorImagesObjectHolders.size())
-            indicatorImagesObjects.push_back(takeAt(allIndicatorImagesObjectHolders, at));
-        else
-            Log::warning(name() + ": no candidate indicator " + std::to_string(j));
-    }
-    if (fadeout || scale) {
-        if (at < allFadeoutImages.size())
-            fadeoutImages.push_back(takeAt(allFadeoutImages, at));
-        else
-            Log::warning(name() + ": no candidate fade image " + std::to_string(j));
-    }
+    targetItems.push_back(target_draw::takeAt(allTargetItems, at));
+    if (at < candidateLives_.size()) target_draw::takeAt(candidateLives_, at);
+    if (!allIndicatorImagesObjectHolders.empty())
+        target_draw::takeBeside(allIndicatorImagesObjectHolders, at, indicatorImagesObjects, name(),
+                                "indicator");
+    if (fadeout || scale)
+        target_draw::takeBeside(allFadeoutImages, at, fadeoutImages, name(), "fade image");
     progressTimeByItem.push_back(progressTime);
     itemsDone.push_back(false);
 }
@@ -118,7 +103,8 @@ void HoldItemOverItem::replayChoiceOnDependent() {
 void HoldItemOverItem::onEnable() {
     // A finished sub-tool shows its mark at once when its panel opens again.
     if (subItem && CheckIfAllItemsAreFinished())
-        if (Animator* a = hold_item::animatorOn(finishedUsingItemMarkHolder, name() + " done mark"))
+        if (Animator* a =
+                doctor_nodes::animatorOn(finishedUsingItemMarkHolder, name() + " done mark"))
             a->jumpToEnd("ItemDoneAnimation");
 }
 

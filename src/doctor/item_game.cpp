@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
 #include "doctor/tool_steps.h"
@@ -25,13 +25,13 @@ void ItemGame::GameFinished() {
         counted_ = true;
         lm->itemsUsedCounter += 1;
         if (lm->CheckIfAllItemsUsed()) {
-            hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
-            hold_item::setActive(lm->charSelectButton, true, "character select button");
+            doctor_nodes::particlesOn(lm->successParticleHolder, true, "success particles");
+            doctor_nodes::setActive(lm->charSelectButton, true, "character select button");
             awardDoctorCoins();
         }
     }
     tool_steps::playPatient("CharacterIdle", name());
-    hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+    doctor_nodes::particlesOn(lm->successParticleHolder, true, "success particles");
 }
 
 }  // namespace ff

@@ -77,6 +77,7 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
         .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
         .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
+        .method("PlayCharacterState", &LevelManager::PlayCharacterState)
         .expectsNode(DoctorTutorial::kPath);
 }
 
@@ -137,6 +138,10 @@ bool LevelManager::CheckIfAllItemsUsed() const {
 
 void LevelManager::PlayClockAnimation() {
     Log::info("Sat otkucava...");
+}
+
+void LevelManager::PlayCharacterState(std::string state) {
+    if (characterAnimator) characterAnimator->play(state);
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 // the finished treatment items and holds what the tools share (the
 // patient's animator, the other tools, the menu manager, the success
 // effect). Tools reach it through `levelManager`.
+#include <string>
 #include <vector>
 
 #include "platform/registry.h"
@@ -42,6 +43,10 @@ class LevelManager : public Component {
     void DeactivateInnerItemsDragging();
     bool CheckIfAllItemsUsed() const;
     void PlayClockAnimation();
+    // Plays `state` on the current patient, for scene bindings (the
+    // goldfish says "aah" while its throat is looked at); nothing before a
+    // patient is chosen.
+    void PlayCharacterState(std::string state);
 
     void onCreate() override;
     void onStart() override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/item_game.h"
 #include "doctor/level_manager.h"
@@ -71,11 +71,11 @@ void NeedleControls::onDestroy() {
 }
 
 void NeedleControls::StartGame() {
-    startRoutine("StartGameCooutine");
+    startRoutine(&NeedleControls::StartGameCooutine);
 }
 
 void NeedleControls::GameCompleted() {
-    startRoutine("GameCompletedCoroutine");
+    startRoutine(&NeedleControls::GameCompletedCoroutine);
 }
 
 bool NeedleControls::CheckForLevelFinished() const {
@@ -102,18 +102,18 @@ Routine NeedleControls::StartGameCooutine() {
             wound->setLocalEulerAngles({0, 0, angle});
         if (needle) needle->setLocalEulerAngles({0, 0, angle + 180});
     }
-    hold_item::setActive(closeButtonFinishedAnimationHolder, false, "the finished close button");
+    doctor_nodes::setActive(closeButtonFinishedAnimationHolder, false, "the finished close button");
     co_await wait(kStartPauseSeconds);
     gameStarted = true;
     threadsPatched = 0;
     resetThreads();
-    hold_item::playOn(woundAnimationHolder, "Empty", "the wound");
+    doctor_nodes::playOn(woundAnimationHolder, "Empty", "the wound");
 }
 
 void NeedleControls::resetThreads() {
     for (Node* thread : threads) {
         if (!thread) continue;
-        hold_item::playOn(thread, "Empty", thread->name());
+        doctor_nodes::playOn(thread, "Empty", thread->name());
         // The sewn picture is the only record of a stitch: a thread sewn in
         // the last game would otherwise never count again.
         if (Node* sewn = thread->child(kSewnChild)) sewn->setActive(false);
@@ -138,7 +138,7 @@ void NeedleControls::followFinger() {
 
 Routine NeedleControls::GameCompletedCoroutine() {
     if (LevelManager* lm = LevelManager::levelManager)
-        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+        doctor_nodes::particlesOn(lm->successParticleHolder, true, "success particles");
     finishGame();
     co_await wait(kDonePauseSeconds);
     int k = activeTargetIndex();
@@ -147,13 +147,13 @@ Routine NeedleControls::GameCompletedCoroutine() {
         co_return;
     }
     needleItem->itemsDone[k] = true;
-    hold_item::setActive(closeButtonFinishedAnimationHolder, true, "the finished close button");
+    doctor_nodes::setActive(closeButtonFinishedAnimationHolder, true, "the finished close button");
     bool finished = needleItem->CheckIfAllItemsAreFinished();
     if (finished) {
         // The tool counts itself once: a wound sewn again must not pay twice.
         bool counted = needleItem->countFinished();
-        hold_item::playOn(needleItem->finishedUsingItemMarkHolder, "ItemDoneAnimation",
-                          needleItem->name() + " done mark");
+        doctor_nodes::playOn(needleItem->finishedUsingItemMarkHolder, "ItemDoneAnimation",
+                             needleItem->name() + " done mark");
         if (counted && LevelManager::levelManager->CheckIfAllItemsUsed())
             patientDone("BigParticle");
     }
@@ -180,9 +180,11 @@ void NeedleControls::closeWound(Node* target) {
         setImage(pictures->child(1), true, target->name() + " sewn wound");
     }
     if (needleItem->playFinishedItemUsingParticle)
-        hold_item::particlesOn(hold_item::childOf(target, "ParticleHolder"), true, target->name());
+        doctor_nodes::particlesOn(doctor_nodes::childOf(target, "ParticleHolder"), true,
+                                  target->name());
     if (needleItem->hideTargetGraphics)
-        hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false, target->name());
+        doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,
+                                target->name());
 }
 
 }  // namespace ff

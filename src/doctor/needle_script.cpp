@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/needle_controls.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -58,8 +58,8 @@ void NeedleScript::stitch(Node* thread) {
     if (sewn(*thread)) return;
     int made = game->threadsPatched;
     if (made >= 0 && made < static_cast<int>(kWoundStates.size()))
-        hold_item::playOn(game->woundAnimationHolder, kWoundStates[made], "the wound");
-    hold_item::playOn(thread, "Stiched", thread->name());
+        doctor_nodes::playOn(game->woundAnimationHolder, kWoundStates[made], "the wound");
+    doctor_nodes::playOn(thread, "Stiched", thread->name());
     game->threadsPatched += 1;
     if (game->CheckForLevelFinished()) game->GameCompleted();
 }

@@ -1,9 +1,10 @@
 #include "doctor/patient_done.h"
 
 #include "core/global_variables.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/level_manager.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "shell/menu_manager.h"
@@ -12,7 +13,11 @@
 namespace ff {
 
 void awardDoctorCoins() {
-    GlobalVariables::coins += GlobalVariables::coinsRewardDoctor;
+    // The patient is well: a happy wiggle, where its controller has one.
+    LevelManager* lm = LevelManager::levelManager;
+    if (Animator* face = lm ? lm->characterAnimator : nullptr)
+        if (face->hasState("CharacterHappy")) face->play("CharacterHappy");
+    GlobalVariables::addCoins(GlobalVariables::coinsRewardDoctor);
     MenuManager::showCoins();
     if (MenuManager* menu = MenuManager::ofScene())
         menu->ShowPopUpDialog(
@@ -25,12 +30,12 @@ void awardDoctorCoins() {
 void patientDone(std::string_view sound) {
     SoundManager::PlaySound(sound);
     if (LevelManager* lm = LevelManager::levelManager)
-        hold_item::particlesOn(lm->successParticleHolder, true, "success particles");
+        doctor_nodes::particlesOn(lm->successParticleHolder, true, "success particles");
     else
         Log::warning("patient done: no level manager");
     awardDoctorCoins();
-    hold_item::setActive(Engine::current().find(DoctorTutorial::kPath), false,
-                         DoctorTutorial::kPath);
+    doctor_nodes::setActive(Engine::current().find(DoctorTutorial::kPath), false,
+                            DoctorTutorial::kPath);
 }
 
 }  // namespace ff

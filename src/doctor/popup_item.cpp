@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
+#include "platform/animator.h"
 #include "platform/log.h"
 #include "shell/menu_manager.h"
 
@@ -32,9 +34,14 @@ void PopupItem::PopupItemClicked() {
         } else {
             // The tool counts itself once: a pop-up opened again on a done
             // target and chosen anew adds nothing and awards nothing.
-            if (tool->CheckIfAllItemsAreFinished() && tool->countFinished() &&
-                LevelManager::levelManager->CheckIfAllItemsUsed())
-                patientDone("BigParticle");
+            if (tool->CheckIfAllItemsAreFinished() && tool->countFinished()) {
+                // A tool finished by its choice shows its mark like any other.
+                if (tool->finishedUsingItemMarkHolder)
+                    if (Animator* a = doctor_nodes::animatorOn(tool->finishedUsingItemMarkHolder,
+                                                               tool->name() + " done mark"))
+                        a->switchTo("ItemDoneAnimation");
+                if (LevelManager::levelManager->CheckIfAllItemsUsed()) patientDone("BigParticle");
+            }
             tool->EnableMovementForAllItems();
             DoctorTutorial::tutorialPaused = false;
         }

@@ -1,6 +1,7 @@
 #include "doctor/register.h"
 
 #include "doctor/click_item.h"
+#include "doctor/contact_events.h"
 #include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/item_game.h"
@@ -32,6 +33,7 @@ void registerDoctorTypes() {
     Registry::instance().add<NeedleControls>("NeedleControls");
     Registry::instance().add<NeedleScript>("NeedleScript");
     Registry::instance().add<ThroatObject>("ThroatObject");
+    Registry::instance().add<ContactEvents>("ContactEvents");
 }
 
 }  // namespace ff

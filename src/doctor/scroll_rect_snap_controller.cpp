@@ -254,7 +254,7 @@ void ScrollRectSnapController::moveBy(int characters) {
     newLerpPosition[axis()] = centringPosition(currentCharacter);
     newLerpPosition[1 - axis()] = here[1 - axis()];
     lerping = true;
-    startRoutine("ButtonPressed");
+    startRoutine(&ScrollRectSnapController::ButtonPressed);
 }
 
 Routine ScrollRectSnapController::ButtonPressed() {

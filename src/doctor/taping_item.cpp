@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/target_draw.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animator.h"
 #include "platform/log.h"
-#include "platform/random.h"
 #include "platform/trigger_area.h"
 
 namespace ff {
@@ -79,33 +79,17 @@ void TapingItem::onCreate() {
 }
 
 void TapingItem::chooseTargets() {
-    targetIndices.clear();
-    int count = targetItemsCountMin;
-    if (targetItemsCountMin != targetItemsCountMax)
-        count = Random::range(targetItemsCountMin, targetItemsCountMax);
     tool_steps::setIndicators(allIndicatorImagesObjectHolders, {}, false, false);
     itemsDone.clear();
-    for (int n = 0; n < count; ++n) {
-        if (allTargetItems.empty()) {
-            Log::warning(name() + ": fewer candidate targets than " + std::to_string(count));
-            break;
-        }
-        int j = Random::range(0, static_cast<int>(allTargetItems.size()));
-        auto at = allTargetItems.begin() + j;
-        targetItems.push_back(*at);
-        allTargetItems.erase(at);
-        targetIndices.push_back(j);
-        if (!allIndicatorImagesObjectHolders.empty()) {
-            if (static_cast<std::size_t>(j) < allIndicatorImagesObjectHolders.size()) {
-                auto ind = allIndicatorImagesObjectHolders.begin() + j;
-                indicatorImagesObjects.push_back(*ind);
-                allIndicatorImagesObjectHolders.erase(ind);
-            } else {
-                Log::warning(name() + ": no candidate indicator " + std::to_string(j));
-            }
-        }
-        itemsDone.push_back(false);
-    }
+    targetIndices = target_draw::draw(
+        name(), targetItemsCountMin, targetItemsCountMax, allTargetItems.size(), [this](int j) {
+            auto at = static_cast<std::size_t>(j);
+            targetItems.push_back(target_draw::takeAt(allTargetItems, at));
+            if (!allIndicatorImagesObjectHolders.empty())
+                target_draw::takeBeside(allIndicatorImagesObjectHolders, at, indicatorImagesObjects,
+                                        name(), "indicator");
+            itemsDone.push_back(false);
+        });
     // Destroyed nodes go away at the end of the frame: drop them from the
     // list so nothing holds them after that.
     for (Node* n : allTargetItems)
@@ -117,7 +101,7 @@ void TapingItem::chooseTargets() {
 
 void TapingItem::onTouchDown() {
     if (readyForTapping) {
-        if (canTap && itemAnimatedWhenOverItem) startRoutine("TapedCoroutine");
+        if (canTap && itemAnimatedWhenOverItem) startRoutine(&TapingItem::TapedCoroutine);
         return;
     }
     if (!dragEnabled() || CheckIfAllItemsAreFinished()) return;
@@ -178,7 +162,7 @@ void TapingItem::onContactBegin(TriggerArea& other) {
     if (i < itemsDone.size() && itemsDone[i]) return;
     tool_steps::setIndicators(indicatorImagesObjects, itemsDone, false, false);
     DoctorTutorial::tutorialPaused = true;
-    hold_item::setActive(tappingAnimationHolder, true, name() + " tapping hint");
+    doctor_nodes::setActive(tappingAnimationHolder, true, name() + " tapping hint");
     startRoutine(GoToPositionAndAnimateCoroutine(touched), "GoToPositionAndAnimateCoroutine");
 }
 

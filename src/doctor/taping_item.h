@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "mechanics/restorable_look.h"
 #include "platform/math.h"
 #include "platform/registry.h"
 
@@ -24,8 +25,10 @@ class HoldItemOverItem;
 class ItemDragScript;
 class TriggerArea;
 
-class TapingItem : public Component {
+class TapingItem : public Component, public RestorableLook {
   public:
+    TapingItem() : RestorableLook(Kind::TappingTool) {}
+
     // Fields, in declaration order. Nothing is defaulted by code: unset
     // fields hold zero values. The candidate lists (all*) are parallel in the
     // scene and are emptied in place by the set-up.
@@ -96,6 +99,10 @@ class TapingItem : public Component {
     void onTouchUp() override;
     void onContactBegin(TriggerArea& other) override;
     void onContactEnd(TriggerArea& other) override;
+
+    Holders lookHolders() const override {
+        return {swapItemGraphics, activeItemGraphicsHolder, inactiveItemGraphicsHoler};
+    }
 
   private:
     ItemDragScript* drag() const;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
-#include "doctor/hold_item_nodes.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
 #include "doctor/taping_item.h"
@@ -48,15 +48,15 @@ Routine TapingItem::GoToPositionAndAnimateCoroutine(Node* target) {
         co_await wait(kArriveStepSeconds);
     }
     if (ObjectAnimateWhenTargetReached && activeTarget)
-        hold_item::playOn(hold_item::childOf(activeTarget, "AnimationHolder"),
-                          activeTarget->name() + "Active", activeTarget->name());
+        doctor_nodes::playOn(doctor_nodes::childOf(activeTarget, "AnimationHolder"),
+                             activeTarget->name() + "Active", activeTarget->name());
     // Each target starts its own count (a tool of one target starts at 0 anyway).
     tapsOnItem = 0;
     canTap = true;
     readyForTapping = true;
     node()->setPosition(target->position());
     if (setItemScaleWhenTargetReached) node()->setLocalScale(itemReachedScale);
-    hold_item::setActive(node()->child(kShownAtTargetChild), true, name() + " child 1");
+    doctor_nodes::setActive(node()->child(kShownAtTargetChild), true, name() + " child 1");
     if (LevelManager* lm = levelManagerFor(name())) lm->DeactivateInnerItemsDragging();
 }
 
@@ -64,14 +64,14 @@ Routine TapingItem::TapedCoroutine() {
     canTap = false;
     if (!itemSound.empty()) SoundManager::PlaySound(itemSound);
     bool lastTap = tapsOnItem >= tapsNeeded - 1;
-    hold_item::play(anim, lastTap ? name() + "TapingFinal" : animationName, name());
-    hold_item::setActive(tappingAnimationHolder, false, name() + " tapping hint");
+    doctor_nodes::play(anim, lastTap ? name() + "TapingFinal" : animationName, name());
+    doctor_nodes::setActive(tappingAnimationHolder, false, name() + " tapping hint");
     co_await wait(kTapSeconds);
     tapsOnItem += 1;
     // Also a tool set up with no taps needed finishes at its first tap.
     if (tapsOnItem < tapsNeeded) {
         canTap = true;
-        hold_item::setActive(tappingAnimationHolder, true, name() + " tapping hint");
+        doctor_nodes::setActive(tappingAnimationHolder, true, name() + " tapping hint");
         co_return;
     }
     targetDone();
@@ -79,12 +79,12 @@ Routine TapingItem::TapedCoroutine() {
     Node* target = activeTarget;
     if (hideTargetGraphics) {
         co_await wait(kHideTargetSeconds);
-        hold_item::setActive(hold_item::childOf(target, "AnimationHolder"), false,
-                             name() + " target graphics");
+        doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,
+                                name() + " target graphics");
     }
     if (playFinishedItemUsingParticle)
-        hold_item::particlesOn(hold_item::childOf(target, "ParticleHolder"), true,
-                               name() + " target particles");
+        doctor_nodes::particlesOn(doctor_nodes::childOf(target, "ParticleHolder"), true,
+                                  name() + " target particles");
     EnableMovementForAllItems();
     if (LevelManager* lm = levelManagerFor(name())) lm->ActivateInnerItemsDragging();
 }
@@ -96,7 +96,7 @@ void TapingItem::targetDone() {
         itemsDone[i] = true;
     else
         Log::warning(name() + ": the tapped target is not one of its targets");
-    hold_item::play(anim, name() + "Idle", name());
+    doctor_nodes::play(anim, name() + "Idle", name());
     if (ItemDragScript* d = drag()) {
         d->isHoldingItem = false;
         d->returnToStartPosition = true;
@@ -110,7 +110,8 @@ void TapingItem::toolFinished() {
     DoctorTutorial::tutorialPaused = false;
     if (LevelManager* lm = levelManagerFor(name())) {
         lm->itemsUsedCounter += 1;
-        hold_item::playOn(finishedUsingItemMarkHolder, "ItemDoneAnimation", name() + " done mark");
+        doctor_nodes::playOn(finishedUsingItemMarkHolder, "ItemDoneAnimation",
+                             name() + " done mark");
         if (lm->itemsUsedCounter == lm->itemsRequired) patientDone();
     }
     if (thisItemMakesCharacterSad) tool_steps::playPatient("CharacterIdle", name());

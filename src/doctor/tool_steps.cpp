@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 #include "doctor/level_manager.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/log.h"
@@ -16,7 +16,7 @@ void playPatient(std::string_view state, std::string_view who) {
         Log::warning(std::string(who) + ": no level manager");
         return;
     }
-    hold_item::play(lm->characterAnimator, state, "patient");
+    doctor_nodes::play(lm->characterAnimator, state, "patient");
 }
 
 void setIndicators(const std::vector<Node*>& indicators, const std::vector<bool>& done, bool active,
@@ -29,8 +29,8 @@ void setIndicators(const std::vector<Node*>& indicators, const std::vector<bool>
 }
 
 void showLook(Node* heldLook, Node* restingLook, bool held, std::string_view who) {
-    hold_item::setActive(heldLook, held, std::string(who) + " held look");
-    hold_item::setActive(restingLook, !held, std::string(who) + " resting look");
+    doctor_nodes::setActive(heldLook, held, std::string(who) + " held look");
+    doctor_nodes::setActive(restingLook, !held, std::string(who) + " resting look");
 }
 
 namespace {

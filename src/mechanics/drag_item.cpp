@@ -44,9 +44,8 @@ Vec3 DragItem::dragTarget(Vec3 screenPoint) {
 void DragItem::onFrame() {
     Node& item = *node();
     if (isHoldingItem) {
-        Vec2 touch = Input::mousePosition();
-        Vec3 target =
-            dragTarget({touch.x + offsetVector.x, touch.y + offsetVector.y, Screen::kCanvasDepth});
+        Vec2 touch = Screen::clamp(Input::mousePosition() + Vec2{offsetVector.x, offsetVector.y});
+        Vec3 target = dragTarget({touch.x, touch.y, Screen::kCanvasDepth});
         item.setPosition(lerpClamped(item.position(), target, draggingSpeed * Time::deltaTime()));
         return;
     }

@@ -38,7 +38,8 @@ class DragItem : public Component {
     void onTouchUp() override { ReleaseOnPause(); }
     void onPause(bool /*paused*/) override { ReleaseOnPause(); }
     // Held: the world position moves the fraction draggingSpeed x frame time
-    // (clamped to [0, 1]) toward the touch plus offset, at the canvas depth.
+    // (clamped to [0, 1]) toward the touch plus offset, kept on the screen,
+    // at the canvas depth.
     // Gliding: the local position glides toward startPosition
     // (glide_home.h).
     void onFrame() override;

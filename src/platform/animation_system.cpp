@@ -23,7 +23,7 @@ bool AnimationSystem::fire(Animator& animator, std::size_t index, const Animatio
     bool heard = false;
     // Index loop: a call may add components.
     for (std::size_t i = 0; i < node->components().size(); ++i) {
-        heard |= node->components()[i]->call(event.method, event.arg);
+        heard |= node->components()[i]->callIfPresent(event.method, event.arg);
         if (!animators_.stillThere(index, animator)) return false;
     }
     if (!heard)

@@ -150,6 +150,11 @@ void Animator::enter(int state, float seconds, bool fresh) {
     fresh_ = fresh;
 }
 
+bool Animator::hasState(std::string_view state) const {
+    const AnimatorController* c = controller_.asset.get();
+    return c && c->stateIndex(state) >= 0;
+}
+
 void Animator::play(std::string_view state, float normalizedTime) {
     const AnimatorController* c = controller_.asset.get();
     int index = c ? c->stateIndex(state) : -1;

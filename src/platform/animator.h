@@ -48,6 +48,8 @@ class Animator : public Component {
     void play(std::string_view state, float normalizedTime = 0);
     void switchTo(std::string_view state);
     void jumpToEnd(std::string_view state) { play(state, 1); }
+    // The controller has a state of that name (playing one it lacks is a warning).
+    bool hasState(std::string_view state) const;
 
     // Unknown names log a warning and change nothing (getBool: false).
     void setBool(std::string_view name, bool value);

@@ -1,5 +1,6 @@
 #pragma once
-// Application services: opening an address, quitting, number formatting.
+// Application services: opening an address, quitting.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,16 @@ namespace ff {
 
 class App {
   public:
-    // Opens an http or https address in the browser (xdg-open, no shell).
-    // Anything else is refused with a warning. Headless engines only record it.
+    // Opens one of the game's own addresses (own_addresses.h): its store page
+    // in the desktop's software centre, or the home page when no program
+    // there handles "appstream:", or a page below the home page. Anything
+    // else is refused with a warning. xdg-open gets the address as its one
+    // argument (no shell); headless engines only record what would open.
     static bool openUrl(std::string_view url);
+    // Collects the browser helpers that have ended, so none is left as a
+    // zombie; the engine calls it every frame.
+    static void reapHelpers();
+    // The addresses opened, after any fallback.
     static const std::vector<std::string>& openedUrls();
     static void quit();
     static bool quitRequested();
@@ -18,11 +26,17 @@ class App {
 
 struct AppState {
     bool launchBrowser = false;  // real front ends only
+    // Whether the desktop opens "appstream:" addresses; unset: ask xdg-mime
+    // (headless engines say no unless a test sets it).
+    std::optional<bool> storeHandler;
     bool quit = false;
     std::vector<std::string> opened;
+    std::vector<int> helpers;  // process ids of browser helpers not yet reaped
 };
 
 // True for an http:// or https:// address with a host and no control characters.
 bool isWebAddress(std::string_view url);
+// True for the game's store page and web addresses below its home page.
+bool isOwnAddress(std::string_view url);
 
 }  // namespace ff

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/storage.h"
 
 namespace ff {
@@ -24,6 +25,12 @@ std::optional<std::string> Assets::find(std::string_view relative) {
 std::optional<std::string> Assets::readText(std::string_view relative) {
     auto p = find(relative);
     return p ? readFile(*p) : std::nullopt;
+}
+
+void Assets::reportUnusable(std::string_view relative, std::string_view why,
+                            std::string_view instead) {
+    if (!Engine::current().firstReport(relative)) return;
+    Log::warning(std::string(relative) + ": " + std::string(why) + "; " + std::string(instead));
 }
 
 std::vector<std::string> Assets::defaultRoots(const std::string& exePath) {

@@ -16,6 +16,10 @@ class Assets {
     static std::optional<std::string> find(std::string_view relative);
     static bool exists(std::string_view relative) { return find(relative).has_value(); }
     static std::optional<std::string> readText(std::string_view relative);
+    // A picture or sound that is missing or unreadable is no reason to stop:
+    // one warning per file, naming it and saying what happens instead.
+    static void reportUnusable(std::string_view relative, std::string_view why,
+                               std::string_view instead);
 
     // The roots for a binary at `exePath`: <exe>/../assets (build tree:
     // generated files), <exe>/../share/fin-friends/assets (installed),

@@ -121,8 +121,12 @@ void FieldCodec<AudioClipRef>::load(AudioClipRef& out, const nlohmann::json& j, 
     }
     if (!j.is_string()) ctx.fail("expected a sound name");
     std::string error;
-    out = AudioClip::load(j.get<std::string>(), &error);
-    if (!out) ctx.fail(error);
+    const std::string name = j.get<std::string>();
+    out = AudioClip::load(name, &error);
+    if (out) return;
+    const std::string relative = "sounds/" + name + ".wav";
+    Assets::reportUnusable(relative, Assets::exists(relative) ? error : "missing",
+                           "playing silence instead");
 }
 
 }  // namespace ff

@@ -31,7 +31,8 @@ struct AudioClip {
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
-// "WinSound" or null; a name without a readable clip is refused at load.
+// "WinSound" or null; a name without a readable clip loads as no clip (it
+// plays silence), with a warning.
 template <>
 struct FieldCodec<AudioClipRef> {
     static void load(AudioClipRef& out, const nlohmann::json& j, LoadContext& ctx);

@@ -68,6 +68,11 @@ const std::string* Component::registeredName(const MemberKey& member, bool routi
 }
 
 void Component::scheduleByName(std::string_view method, float seconds) {
+    const TypeDesc* d = typeDesc();
+    if (!d || !d->method(method)) {
+        warnNoMethod(method);
+        return;
+    }
     Engine::current().schedule(*this, method, seconds);
 }
 void Component::cancelScheduled() {
@@ -78,11 +83,21 @@ bool Component::isScheduledByName(std::string_view method) const {
 }
 
 bool Component::call(std::string_view method, const Value& arg) {
+    if (callIfPresent(method, arg)) return true;
+    warnNoMethod(method);
+    return false;
+}
+
+bool Component::callIfPresent(std::string_view method, const Value& arg) {
     const TypeDesc* d = typeDesc();
     const MethodDesc* m = d ? d->method(method) : nullptr;
     if (!m) return false;
     m->call(*this, arg);
     return true;
+}
+
+void Component::warnNoMethod(std::string_view method) const {
+    Log::warningOnce(typeName() + " has no method " + std::string(method));
 }
 
 }  // namespace ff

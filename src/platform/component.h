@@ -120,14 +120,17 @@ class Component {
         const std::string* name = registeredName(MemberKey(method));
         return name && isScheduledByName(*name);
     }
-    // For names that come from data (a sound's name); runs nothing if the
-    // type has no such method when the call is due.
+    // For names that come from data (a sound's name); a name the type does
+    // not have is not scheduled and warns once per type and name.
     void scheduleByName(std::string_view method, float seconds);
     bool isScheduledByName(std::string_view method) const;
     void cancelScheduled();
 
-    // Calls a registered method by name; false if the type has none of that name.
+    // Calls a registered method by name; false (and a warning, once per
+    // type and name) if unknown.
     bool call(std::string_view method, const Value& arg = {});
+    // The same without the warning, for callers that try several components.
+    bool callIfPresent(std::string_view method, const Value& arg = {});
     const TypeDesc* typeDesc() const;
     const std::string& typeName() const;
 
@@ -144,6 +147,7 @@ class Component {
     // The registered name of one of this type's methods (or routines);
     // nullptr (and a warning) if it is not registered.
     const std::string* registeredName(const MemberKey& member, bool routine = false) const;
+    void warnNoMethod(std::string_view method) const;
 
     Node* node_ = nullptr;
     mutable const TypeDesc* desc_ = nullptr;

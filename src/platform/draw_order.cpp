@@ -17,7 +17,7 @@ void collect(Node& n, const Canvas* group, DrawItem inherited, const ScrollView*
     if (!n.activeSelf()) return;
     DrawItem item = inherited;
     item.node = &n;
-    if (scroll && scroll->content == &n)
+    if (scroll && scroll->content == &n && scroll->clipContent)
         item.clip = scroll->viewport ? scroll->viewport : scroll->node();
     for (const auto& c : n.components()) {
         if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) {

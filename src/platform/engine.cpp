@@ -117,12 +117,13 @@ void Engine::addSystemFactory(std::function<std::unique_ptr<EngineSystem>()> fac
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::loadScene(std::string_view name) {
+void Engine::loadScene(std::string_view name, std::function<void()> onRefused) {
     if (!inFrame_) {
-        loadSceneNow(name);
+        if (!loadSceneNow(name) && onRefused) onRefused();
         return;
     }
     pendingScene_ = std::string(name);
+    pendingRefused_ = std::move(onRefused);
 }
 
 void Engine::loadSceneAsync(std::string_view name) {
@@ -182,7 +183,9 @@ void Engine::performSceneChange() {
     if (pendingScene_) {
         std::string name = std::move(*pendingScene_);
         pendingScene_.reset();
-        switchScene(name, nullptr);
+        std::function<void()> refused = std::move(pendingRefused_);
+        pendingRefused_ = nullptr;
+        if (!switchScene(name, nullptr) && refused) refused();
     }
 }
 
@@ -643,6 +646,7 @@ void Engine::runFrame(float seconds) {
     clock_.delta = seconds * clock_.scale;
     clock_.time += clock_.delta;
 
+    App::reapHelpers();
     stepInput();                               // 1
     stepStarts();                              // 2
     stepPhysics();                             // 3

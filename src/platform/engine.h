@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/app.h"
@@ -91,6 +92,9 @@ class Engine {
     const EngineConfig& config() const { return config_; }
     const std::vector<std::string>& assetRoots() const { return assetRoots_; }
     const std::string& dataDir() const { return dataDir_; }
+    // True the first time `key` is asked about in this engine's life: for
+    // warnings that are given once.
+    bool firstReport(std::string_view key) { return reported_.emplace(key).second; }
 
     // Where audio sources play: the front end's device, else the headless
     // one, which plays nothing and records what was played for tests. Set
@@ -113,8 +117,9 @@ class Engine {
 
     // --- scenes
     // Loads at the end of the current frame (or at once between frames when
-    // no frame runs). A refused file logs one message and the scene stays.
-    void loadScene(std::string_view name);
+    // no frame runs). A refused file logs one message and the scene stays;
+    // then `onRefused` runs, so that the caller can undo what it began.
+    void loadScene(std::string_view name, std::function<void()> onRefused = {});
     // Parses in the background; switches at the end of the frame it is ready.
     void loadSceneAsync(std::string_view name);
     // Loads now, outside a frame; false (and a log line) on a bad file.
@@ -214,10 +219,12 @@ class Engine {
     AudioDevice* audio_ = nullptr;
     std::unique_ptr<HeadlessAudio> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_set<std::string> reported_;
 
     std::string sceneName_;
     std::vector<std::unique_ptr<Node>> roots_;
     std::optional<std::string> pendingScene_;
+    std::function<void()> pendingRefused_;
     std::future<std::shared_ptr<ParsedScene>> asyncScene_;
     std::string asyncSceneName_;
 

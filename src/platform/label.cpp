@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include "platform/named_enum.h"
+#include "platform/translation.h"
 
 namespace ff {
 
@@ -19,8 +20,17 @@ void Label::describe(TypeInfo<Label>& t) {
         .field("bold", &Label::bold);
 }
 
+const std::string& Label::shownText() const {
+    if (shownGeneration_ != languageGeneration() || shownFor_ != text) {
+        shownFor_ = text;
+        shown_ = tr(text);
+        shownGeneration_ = languageGeneration();
+    }
+    return shown_;
+}
+
 std::vector<TextRun> Label::runs() const {
-    return parseRichText(text, {color, fontSize, bold, false});
+    return parseRichText(shownText(), {color, fontSize, bold, false});
 }
 
 }  // namespace ff

@@ -1,6 +1,7 @@
 #pragma once
 // A text label on a user-interface node, laid out in the node's rectangle.
-// The text may carry the tags of rich_text.h.
+// The text may carry the tags of rich_text.h. `text` holds the English
+// source text; the label shows its translation.
 #include <string>
 #include <vector>
 
@@ -39,8 +40,16 @@ class Label : public Component {
 
     static void describe(TypeInfo<Label>& t);
 
-    // The text split into styled runs, starting from the label's own style.
+    // `text` in the player's language, as drawn.
+    const std::string& shownText() const;
+    // The shown text split into styled runs, starting from the label's own style.
     std::vector<TextRun> runs() const;
+
+  private:
+    // The last translation, looked up again only when the text or the
+    // language changes.
+    mutable std::string shownFor_, shown_;
+    mutable unsigned shownGeneration_ = ~0u;
 };
 
 }  // namespace ff

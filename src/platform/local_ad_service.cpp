@@ -52,6 +52,12 @@ void LocalAdService::close() {
     Engine::current().sendFocus(true);
 }
 
+void LocalAdService::touch(Engine& engine) {
+    if (!card_ || !engine.input().cancelThisFrame) return;
+    engine.input().cancelThisFrame = false;
+    close();
+}
+
 void LocalAdService::animate(Engine&) {
     tickLoad();
     if (!card_) return;

@@ -33,6 +33,9 @@ class LocalAdService : public EngineSystem, public AdService, public RewardedVid
     // Takes the card down, sends closed, then the game regains focus.
     void close();
 
+    // The card is modal: while it shows, the back key closes it and reaches
+    // nothing underneath (touch runs before any component's frame).
+    void touch(Engine& engine) override;
     void animate(Engine& engine) override;
     void nodeDeactivated(Engine& engine, Node& node) override;
 

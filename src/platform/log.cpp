@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 namespace ff {
 namespace {
@@ -14,6 +15,7 @@ struct LogState {
     bool echo = false;
     std::FILE* file = nullptr;
     std::vector<Log::Line> lines;
+    std::set<std::string, std::less<>> warnedOnce;
 };
 
 LogState& state() {
@@ -46,6 +48,14 @@ void Log::info(std::string_view text) {
     write(Level::Info, text);
 }
 void Log::warning(std::string_view text) {
+    write(Level::Warning, text);
+}
+
+void Log::warningOnce(std::string_view text) {
+    {
+        std::lock_guard lock(state().mutex);
+        if (!state().warnedOnce.emplace(text).second) return;
+    }
     write(Level::Warning, text);
 }
 
@@ -96,6 +106,7 @@ bool Log::contains(std::string_view text) {
 void Log::clear() {
     std::lock_guard lock(state().mutex);
     state().lines.clear();
+    state().warnedOnce.clear();
 }
 
 }  // namespace ff

@@ -18,6 +18,9 @@ class Log {
 
     static void info(std::string_view text);
     static void warning(std::string_view text);
+    // A warning written only the first time its text comes up since the
+    // last clear(), for faults that would otherwise repeat every frame.
+    static void warningOnce(std::string_view text);
 
     // Switched off, nothing is written or kept.
     static void setEnabled(bool on);

@@ -1,5 +1,7 @@
 #include "platform/prefs.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine.h"
@@ -19,7 +21,14 @@ void PrefsState::load() {
     if (!text) return;
     nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
     if (!j.is_object()) {
-        Log::warning("Preferences file is unreadable; starting with defaults");
+        // Kept aside before anything writes the file again, as the save is.
+        std::error_code ec;
+        std::optional<std::string> aside = moveAside(file, ec);
+        Log::warning(aside ? "Preferences file is unreadable; kept as " +
+                                 std::filesystem::path(*aside).filename().string() +
+                                 ", starting with defaults"
+                           : "Preferences file is unreadable and cannot be moved aside (" +
+                                 ec.message() + "); starting with defaults");
         return;
     }
     for (auto& [k, v] : j.items()) {

@@ -1,4 +1,5 @@
 #include "platform/ad_card.h"
+#include "platform/ad_show.h"
 #include "platform/animation_system.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
@@ -41,6 +42,7 @@ void registerPlatformTypes() {
     r.add<Scrollbar>("Scrollbar");
     r.add<GridLayout>("GridLayout");
     r.add<AdCard>("AdCard");
+    r.add<AdShow>("AdShow");
 
     static bool systemsAdded = false;
     if (!systemsAdded) {

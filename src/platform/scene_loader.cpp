@@ -22,6 +22,7 @@ struct Builder {
     Engine& engine;
     LoadContext& ctx;
     int depth = 0;
+    std::vector<std::string> building;  // template files being built, outermost first
 
     std::unique_ptr<Node> build(const json& j, Node* parent) {
         if (!j.is_object()) ctx.fail("expected a node object");
@@ -41,22 +42,17 @@ struct Builder {
         if (!j["template"].is_string()) ctx.fail("template name must be a string");
         if (++depth > kMaxTemplateDepth) ctx.fail("templates nested too deeply");
         std::string name = j["template"].get<std::string>();
-        std::string file = "templates/" + name + ".json";
-        auto doc = SceneLoader::parse(engine, file);
         Node* savedBase = ctx.base;
         std::string savedPath = ctx.nodePath;
 
-        // Build the template's own tree with references relative to its root.
-        auto root = std::make_unique<Node>((*doc).value("name", name));
+        auto root = std::make_unique<Node>(name);
         Node* raw = root.get();
         std::unique_ptr<Node> owned;
         if (parent)
             parent->attach(std::move(root));
         else
             owned = std::move(root);
-        ctx.base = raw;
-        ctx.nodePath = file + ":" + raw->path();
-        apply(*raw, *doc, false);
+        applyTemplate(*raw, name);
 
         // Then the embedding node's overrides, in the outer context.
         ctx.base = savedBase;
@@ -67,6 +63,29 @@ struct Builder {
         return owned;
     }
 
+    // Builds a template's tree onto `root`, its base template's first, with references
+    // relative to that root.
+    void applyTemplate(Node& root, const std::string& name) {
+        std::string file = "templates/" + name + ".json";
+        ctx.nodePath = file;
+        for (const std::string& open : building)
+            if (open == file) ctx.fail("the template builds on itself");
+        auto doc = SceneLoader::parse(engine, file);
+        if (!doc->is_object()) ctx.fail("a template must be a node object");
+        if (doc->contains("name") && (*doc)["name"].is_string())
+            root.setName((*doc)["name"].get<std::string>());
+        building.push_back(file);
+        bool derived = doc->contains("template");
+        if (derived) {
+            const json& base = (*doc)["template"];
+            if (!base.is_string()) ctx.fail("template name must be a string");
+            applyTemplate(root, base.get<std::string>());
+        }
+        ctx.base = &root;
+        ctx.nodePath = file + ":" + root.path();
+        apply(root, *doc, derived);
+        building.pop_back();
+    }
     void apply(Node& node, const json& j, bool merge) {
         for (auto& [key, value] : j.items()) {
             if (key == "name") {
@@ -220,7 +239,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildScene(Engine& engine, const
     LoadContext ctx(engine, file);
     if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array())
         ctx.fail("a scene needs a \"nodes\" list");
-    Builder b{engine, ctx};
+    Builder b{engine, ctx, 0, {}};
     std::vector<std::unique_ptr<Node>> roots;
     for (const json& n : doc["nodes"]) {
         roots.push_back(b.build(n, nullptr));
@@ -234,7 +253,7 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildScene(Engine& engine, const
 std::unique_ptr<Node> SceneLoader::buildTemplate(Engine& engine, std::string_view name) {
     std::string file = "templates/" + std::string(name) + ".json";
     LoadContext ctx(engine, file);
-    Builder b{engine, ctx};
+    Builder b{engine, ctx, 0, {}};
     json embed = {{"template", std::string(name)}};
     std::unique_ptr<Node> root = b.build(embed, nullptr);
     ctx.roots.push_back(root.get());

@@ -12,6 +12,9 @@
 // {"template": "Name", ...} embeds assets/templates/Name.json: the other keys
 // override its root (components of a type it has are merged, children are
 // appended) and "patch": {"Sub/Path": {overrides}} changes nodes inside it.
+// A template's root may itself name a template: the base's tree is built
+// first, then the derived template's keys and patches, then the embedding
+// node's. A template that builds on itself is a load error.
 // References are paths: from the scene's roots, or in a template from its
 // root ("." is the root itself; a leading "/" means the scene's roots).
 #include <memory>

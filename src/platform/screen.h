@@ -16,6 +16,9 @@ class Screen {
     static int width();
     static int height();
     static void setSize(int width, int height);
+    // The point of the drawn area nearest to `pixels`: a held pointer may
+    // leave it, and what it drags must stay where it can be seen and grabbed.
+    static Vec2 clamp(Vec2 pixels);
     // -1: never sleep.
     static int sleepTimeout();
     static void setSleepTimeout(int seconds);

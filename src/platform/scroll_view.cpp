@@ -46,6 +46,7 @@ float smoothDamp(float current, float target, float& speed, float smoothTime, fl
 void ScrollView::describe(TypeInfo<ScrollView>& t) {
     t.field("content", &ScrollView::content)
         .field("viewport", &ScrollView::viewport)
+        .field("clipContent", &ScrollView::clipContent)
         .field("horizontal", &ScrollView::horizontal)
         .field("vertical", &ScrollView::vertical)
         .field("inertia", &ScrollView::inertia)

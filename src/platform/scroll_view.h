@@ -22,6 +22,9 @@ class ScrollView : public Component {
 
     Node* content = nullptr;
     Node* viewport = nullptr;  // nullptr: this node's own rectangle
+    // Content outside the viewport is hidden and takes no touches; a
+    // carousel that shows its neighbours beside the centred one turns it off.
+    bool clipContent = true;
     bool horizontal = true;
     bool vertical = true;
     bool inertia = true;

@@ -1,4 +1,5 @@
 // The static service facades, all backed by the current engine.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -106,6 +107,10 @@ int Screen::height() {
 void Screen::setSize(int w, int h) {
     screen().width = w;
     screen().height = h;
+}
+Vec2 Screen::clamp(Vec2 p) {
+    return {std::clamp(p.x, 0.0f, static_cast<float>(width())),
+            std::clamp(p.y, 0.0f, static_cast<float>(height()))};
 }
 int Screen::sleepTimeout() {
     return screen().sleepTimeout;

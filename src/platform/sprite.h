@@ -16,7 +16,8 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-// "fish/clownfish" or null; a name without its file is refused at load.
+// "fish/clownfish" or null; a name without its file loads with a warning
+// and draws nothing.
 template <>
 struct FieldCodec<Sprite> {
     static void load(Sprite& out, const nlohmann::json& j, LoadContext& ctx);

@@ -7,10 +7,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 
 namespace ff {
 
@@ -43,12 +42,31 @@ std::string Storage::defaultDataDir() {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
+
+std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    std::string out;
+    char buf[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error.assign(errno, std::generic_category());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
@@ -75,12 +93,36 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     return ok;
 }
 
+std::optional<std::string> moveAside(const std::string& path, std::error_code& error) {
+    std::string aside = path + ".bad";
+    for (int n = 2; std::filesystem::exists(aside, error); ++n)
+        aside = path + ".bad" + std::to_string(n);
+    std::filesystem::rename(path, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
 bool makeDataDir(const std::string& path) {
     std::error_code ec;
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
     return std::filesystem::is_directory(p, ec);
+}
+
+void keepDamagedAside(const std::string& path, const std::string& why) {
+    // Never deleted: the player's progress may still be recoverable by hand.
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    std::optional<std::string> aside = moveAside(path, ec);
+    if (!aside) {
+        Log::warning(name + " cannot be read (" + why + ") nor moved aside (" + ec.message() +
+                     "); starting from the defaults");
+        return;
+    }
+    Log::warning(name + " cannot be read (" + why + "); kept as " +
+                 std::filesystem::path(*aside).filename().string() +
+                 ", starting from the defaults");
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ff {
 
@@ -27,5 +28,13 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // Creates the directory and its parents; the last one owner-only.
 bool makeDataDir(const std::string& path);
 std::optional<std::string> readFile(const std::string& path);
+// The same, saying why it failed (open or read) in `error`.
+std::optional<std::string> readFile(const std::string& path, std::error_code& error);
+// Renames a damaged file to "<path>.bad" (or .bad2, .bad3, ... if taken) so
+// that it is never lost; the new path, or nullopt with `error` set.
+std::optional<std::string> moveAside(const std::string& path, std::error_code& error);
+// moveAside for a file of ours that could not be read (`why`), with one
+// warning naming it and where it went; play goes on from the defaults.
+void keepDamagedAside(const std::string& path, const std::string& why);
 
 }  // namespace ff

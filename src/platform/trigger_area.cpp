@@ -26,7 +26,9 @@ void TriggerArea::describe(TypeInfo<TriggerArea>& t) {
         .field("offset", &TriggerArea::offset)
         .field("radius", &TriggerArea::radius)
         .field("useRect", &TriggerArea::useRect)
-        .field("body", &TriggerArea::body);
+        .field("body", &TriggerArea::body)
+        .field("layer", &TriggerArea::layer)
+        .field("contactLayers", &TriggerArea::contactLayers);
 }
 
 void FieldCodec<TriggerArea::Shape>::load(TriggerArea::Shape& out, const nlohmann::json& j,

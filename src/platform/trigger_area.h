@@ -10,10 +10,16 @@
 // contacts, and those ends are delivered too. Two areas on the same node
 // never touch each other.
 //
+// Contacts are only made where one of the two areas listens for the other's
+// layer, so that many areas that never care about each other (a tank full of
+// fish) cost nothing per pair.
+//
 // A tool whose area sits on a small child part names itself as the area's
 // `body`: the body's components hear the contacts too, as if the area were
 // its own.
 #include <array>
+#include <string>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/field_codec.h"
@@ -33,6 +39,10 @@ class TriggerArea : public Component {
     float radius = 0.5f;       // circle radius in local units
     bool useRect = false;      // a UI node's box follows its rectangle
     Node* body = nullptr;      // an ancestor that also hears the contacts
+    std::string layer = kDefaultLayer;
+    std::vector<std::string> contactLayers;  // the layers this area listens for; empty: all
+
+    static constexpr const char* kDefaultLayer = "Default";
 
     // Where the area lies in the world now: a placement (the node's world
     // origin and the angle of its x axis) and the shape relative to it, in

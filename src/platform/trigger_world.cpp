@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <box2d/box2d.h>
-
+#include "platform/log.h"
 #include "platform/node.h"
 
 namespace ff {
@@ -20,9 +19,48 @@ b2Vec2 toBox(Vec2 v) {
 
 }  // namespace
 
-TriggerWorld::TriggerWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {}
+// Gathers the overlaps of one area in one layer's tree.
+class TriggerWorld::Finder {
+  public:
+    Finder(const Entry& self, std::vector<Pair>& out) : self_(self), out_(out) {}
+    void search(const b2DynamicTree& tree) {
+        tree_ = &tree;
+        tree.Query(this, self_.bounds);
+    }
+    // Box2D's name for the tree's callback; true goes on searching.
+    bool QueryCallback(int proxy) {
+        const Entry& other = *static_cast<const Entry*>(tree_->GetUserData(proxy));
+        if (&other == &self_ || other.area->node() == self_.area->node()) return true;
+        // Each listening for the other: the pair is found from both; keep one.
+        if ((other.listens & self_.layer) != 0 && other.id < self_.id) return true;
+        if (!b2TestOverlap(self_.shape, 0, other.shape, 0, self_.xf, other.xf)) return true;
+        const Entry* a = &self_;
+        const Entry* b = &other;
+        if (a->id > b->id) std::swap(a, b);
+        out_.push_back({{a->id, b->id}, a->area, b->area});
+        return true;
+    }
+
+  private:
+    const Entry& self_;
+    std::vector<Pair>& out_;
+    const b2DynamicTree* tree_ = nullptr;
+};
+
+TriggerWorld::TriggerWorld() = default;
 
 TriggerWorld::~TriggerWorld() = default;
+
+std::uint64_t TriggerWorld::layerBit(const std::string& name) {
+    constexpr std::size_t kLayers = 64;
+    auto it = layerBits_.find(name);
+    if (it != layerBits_.end()) return it->second;
+    if (layerBits_.size() == kLayers) {
+        Log::warning("Too many trigger layers; '" + name + "' shares the last one");
+        return std::uint64_t{1} << (kLayers - 1);
+    }
+    return layerBits_[name] = std::uint64_t{1} << layerBits_.size();
+}
 
 void TriggerWorld::add(TriggerArea& area) {
     auto [it, fresh] = entries_.try_emplace(&area);
@@ -30,14 +68,9 @@ void TriggerWorld::add(TriggerArea& area) {
     Entry& e = it->second;
     e.area = &area;
     e.id = nextId_++;
-    b2BodyDef def;
-    // Box2D pairs no two bodies of which neither is dynamic, so every sensor
-    // is a dynamic body; nothing moves it but follow().
-    def.type = b2_dynamicBody;
-    def.gravityScale = 0;
-    def.allowSleep = false;
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&e);
-    e.body = world_->CreateBody(&def);
+    e.layer = layerBit(area.layer);
+    e.listens = area.contactLayers.empty() ? ~std::uint64_t{0} : 0;
+    for (const std::string& name : area.contactLayers) e.listens |= layerBit(name);
     follow(e);
 }
 
@@ -45,7 +78,7 @@ void TriggerWorld::remove(TriggerArea& area) {
     auto it = entries_.find(&area);
     if (it == entries_.end()) return;
     endContactsOf(area);
-    world_->DestroyBody(it->second.body);
+    leaveTree(it->second);
     entries_.erase(it);
     deliverAll();
 }
@@ -61,7 +94,7 @@ void TriggerWorld::forget(TriggerArea& area) {
         destroyed_.push_back(&area);
     else
         std::erase_if(pairs_, [](const Pair& p) { return !p.live; });
-    world_->DestroyBody(it->second.body);
+    leaveTree(it->second);
     entries_.erase(it);
 }
 
@@ -88,50 +121,57 @@ std::size_t TriggerWorld::contactCount() const {
 
 void TriggerWorld::follow(Entry& e) {
     TriggerArea::Placement p = e.area->placement();
-    if (p.origin != e.placed.origin || p.angle != e.placed.angle || !e.hasFixture)
-        e.body->SetTransform(toBox(p.origin), p.angle);
-    bool reshape = !e.hasFixture || !p.sameShape(e.placed);
+    const bool moved = !e.placedOnce || p.origin != e.placed.origin || p.angle != e.placed.angle;
+    const bool reshape = !e.placedOnce || !p.sameShape(e.placed);
     e.placed = p;
-    if (reshape) rebuildFixture(e);
+    e.placedOnce = true;
+    if (reshape) rebuildShape(e);
+    if (!moved && !reshape) return;
+    e.xf.Set(toBox(p.origin), p.angle);
+    if (!e.shape) {
+        leaveTree(e);
+        return;
+    }
+    e.shape->ComputeAABB(&e.bounds, e.xf, 0);
+    b2DynamicTree& tree = trees_[e.layer];
+    if (e.proxy < 0)
+        e.proxy = tree.CreateProxy(e.bounds, &e);
+    else
+        tree.MoveProxy(e.proxy, e.bounds, b2Vec2_zero);
 }
 
-void TriggerWorld::rebuildFixture(Entry& e) {
-    if (b2Fixture* old = e.body->GetFixtureList()) e.body->DestroyFixture(old);
-    e.hasFixture = true;
+void TriggerWorld::leaveTree(Entry& e) {
+    if (e.proxy < 0) return;
+    trees_[e.layer].DestroyProxy(e.proxy);
+    e.proxy = -1;
+}
+
+void TriggerWorld::rebuildShape(Entry& e) {
+    e.shape = nullptr;
     const TriggerArea::Placement& p = e.placed;
     if (p.empty()) return;
-    b2FixtureDef def;
-    def.isSensor = true;
-    b2CircleShape circle;
-    b2PolygonShape box;
     if (p.circle) {
-        circle.m_p = toBox(p.centre);
-        circle.m_radius = p.radius * kBoxUnitsPerWorldUnit;
-        def.shape = &circle;
-    } else {
-        b2Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) corners[i] = toBox(p.corners[static_cast<std::size_t>(i)]);
-        box.Set(corners, 4);
-        // Sensors only test overlap: no skin, so edges meet exactly.
-        box.m_radius = 0;
-        def.shape = &box;
+        e.circle.m_p = toBox(p.centre);
+        e.circle.m_radius = p.radius * kBoxUnitsPerWorldUnit;
+        e.shape = &e.circle;
+        return;
     }
-    e.body->CreateFixture(&def);
+    b2Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = toBox(p.corners[static_cast<std::size_t>(i)]);
+    e.box.Set(corners, 4);
+    // Only overlap is tested: no skin, so edges meet exactly.
+    e.box.m_radius = 0;
+    e.shape = &e.box;
 }
 
 void TriggerWorld::physicsStep(Engine&) {
     for (auto& [area, entry] : entries_) follow(entry);
-    // A zero step only finds and updates contacts: nothing here moves by itself.
-    world_->Step(0.0f, 0, 0);
-
     touchingNow_.clear();
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching()) continue;
-        auto* ea = reinterpret_cast<Entry*>(c->GetFixtureA()->GetBody()->GetUserData().pointer);
-        auto* eb = reinterpret_cast<Entry*>(c->GetFixtureB()->GetBody()->GetUserData().pointer);
-        if (ea->area->node() == eb->area->node()) continue;
-        if (ea->id > eb->id) std::swap(ea, eb);
-        touchingNow_.push_back({{ea->id, eb->id}, ea->area, eb->area});
+    for (auto& [area, entry] : entries_) {
+        if (!entry.shape) continue;
+        Finder finder(entry, touchingNow_);
+        for (auto& [layer, tree] : trees_)
+            if ((entry.listens & layer) != 0) finder.search(tree);
     }
     std::sort(touchingNow_.begin(), touchingNow_.end());
     // Walk the old and the new pairs together: gone ones end, kept ones

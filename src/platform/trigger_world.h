@@ -1,11 +1,13 @@
 #pragma once
-// The trigger areas of the running engine as Box2D sensors, and their
-// contacts. At every physics step (frame step 3, after onPhysicsStep) each
-// enabled area's sensor is put where its node now is, the overlaps are
-// found, and the changes are delivered in this order: ends, then begins,
-// then one stay for every overlapping pair. Ends come first so that an area
-// moving from one area onto another leaves the old one before it meets the
-// new one.
+// The trigger areas of the running engine and their contacts. Each layer's
+// areas are kept in a Box2D bounding-volume tree; at every physics step
+// (frame step 3, after onPhysicsStep) each enabled area's shape is put where
+// its node now is, each area looks for overlaps only in the trees of the
+// layers it listens for (so the cost follows the pairs that matter, not the
+// square of the areas), and the changes are delivered in this order: ends,
+// then begins, then one stay for every overlapping pair. Ends come first so
+// that an area moving from one area onto another leaves the old one before
+// it meets the new one.
 //
 // Deliveries are collected first and made afterwards, one at a time: a
 // callback may disable areas, deactivate or destroy nodes, or enable new
@@ -16,16 +18,18 @@
 // once. An end is only delivered for a contact whose begin was delivered,
 // and, as with onPhysicsStep, only to components that have started.
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+
 #include "platform/engine.h"
 #include "platform/trigger_area.h"
-
-class b2Body;
-class b2World;
 
 namespace ff {
 
@@ -53,9 +57,16 @@ class TriggerWorld : public EngineSystem {
     struct Entry {
         TriggerArea* area;
         std::uint64_t id;
-        b2Body* body = nullptr;
         TriggerArea::Placement placed;
-        bool hasFixture = false;
+        bool placedOnce = false;
+        std::uint64_t layer = 0;    // one bit
+        std::uint64_t listens = 0;  // the layers it wants contacts with
+        b2Transform xf;
+        b2PolygonShape box;
+        b2CircleShape circle;
+        const b2Shape* shape = nullptr;  // nullptr: an empty area, in no tree
+        b2AABB bounds;
+        int proxy = -1;  // in the tree of its layer
     };
     struct Pair {
         PairKey key;
@@ -72,16 +83,20 @@ class TriggerWorld : public EngineSystem {
         TriggerArea* b;
     };
 
+    class Finder;
+    std::uint64_t layerBit(const std::string& name);
     void follow(Entry& entry);
-    void rebuildFixture(Entry& entry);
+    void rebuildShape(Entry& entry);
+    void leaveTree(Entry& entry);
     void endContactsOf(TriggerArea& area);
     void deliverAll();
     void deliver(const Delivery& d);
     const Pair* findPair(const TriggerArea& a, const TriggerArea& b) const;
     bool wasDestroyed(const TriggerArea* area) const;
 
-    std::unique_ptr<b2World> world_;
-    // Node-based, so an Entry stays put: its body points back at it.
+    std::unordered_map<std::string, std::uint64_t> layerBits_;
+    std::unordered_map<std::uint64_t, b2DynamicTree> trees_;  // by layer bit
+    // Node-based, so an Entry stays put: its tree proxy points back at it.
     std::unordered_map<const TriggerArea*, Entry> entries_;
     // Sorted by key. Indices hold during a delivery pass: pairs are only
     // marked dead then, and dropped when it is over.

@@ -5,6 +5,7 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/translation.h"
 #include "shell/cached_instance.h"
 #include "shell/menu_manager.h"
 
@@ -12,9 +13,9 @@ namespace ff {
 AdsManager* AdsManager::instance_ = nullptr;
 
 void AdsManager::describe(TypeInfo<AdsManager>& t) {
-    t.field("privacyPolicyLink", &AdsManager::privacyPolicyLink)
-        .field("advertAppId", &AdsManager::advertAppId)
+    t.field("advertAppId", &AdsManager::advertAppId)
         .field("videoAdUnitId", &AdsManager::videoAdUnitId)
+        .method("OnReward", &AdsManager::OnReward)
         .method("VideoRewarded", &AdsManager::VideoRewarded);
 }
 
@@ -82,6 +83,7 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         std::lock_guard lock(actionMutex_);
         action_ = std::move(action);
     }
+    requesterGone_ = false;
     if (rewardedVideo && rewardedVideo->isLoaded()) {
         rewardedVideo->show();
         return;
@@ -91,22 +93,31 @@ void AdsManager::ShowVideoReward(std::function<void()> action) {
         menu->ShowPopUpMessage("Video not ready", "Please try again later.");
 }
 
+void AdsManager::OnReward() {
+    isReward = true;
+}
+
+void AdsManager::onFocus(bool focused) {
+    if (focused && isReward) VideoRewarded();
+    isReward = false;
+    if (focused) requesterGone_ = false;
+}
+
 void AdsManager::VideoRewarded() {
     Log::info("------VideoRewarded------");
     Node* popUps = Engine::current().find("Canvas/PopUps");
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
-    if (freeCoins && freeCoins->activeInHierarchy()) {
+    if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
-        GlobalVariables::coins += kRewardCoins;
-        const std::string balance = std::to_string(GlobalVariables::coins);
+        GlobalVariables::addCoins(kRewardCoins);
         if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(
-                "Success!",
-                "You have added 100 coins to your account. Now you have: " + balance + " coins.");
+                MenuManager::kCoinAwardTitle,
+                trFormat("You have added {0} coins to your account. Now you have: {1} coins.",
+                         kRewardCoins, GlobalVariables::coins));
         if (Engine::current().sceneName() != "AquariumCleaning") MenuManager::showCoins();
     }
-    Node* state = Engine::current().find(GlobalVariables::kPath);
-    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
+    GlobalVariables::saveNow();
     Log::info("------GlobalVariables------");
 }
 

@@ -2,6 +2,7 @@
 // The game's one link to the advertising service, on the kept-alive node
 // "AdsManager": keeps a rewarded video loaded, shows it on request and
 // remembers what to run when its reward is earned.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -15,7 +16,6 @@ class AdsManager : public Component {
   public:
     static constexpr int kRewardCoins = 100;
 
-    std::string privacyPolicyLink;
     std::string advertAppId;
     std::string videoAdUnitId;
     RewardedVideo* rewardedVideo = nullptr;
@@ -24,15 +24,26 @@ class AdsManager : public Component {
     // The cached manager, else the first found in the loaded scenes; never made.
     static AdsManager* Instance();
 
+    // Raised by the rewarded event, which may come on another thread.
+    std::atomic<bool> isReward = false;
+
     // Shows a video, or (none loaded) starts a load and says "Video not
     // ready". `action` replaces any earlier one and runs on the reward.
     void ShowVideoReward(std::function<void()> action);
-    // Main thread only: the free coins for the open pop-up, then a save.
+    // Only raises isReward; safe from any thread.
+    void OnReward();
+    // Main thread only: the free coins for the open pop-up (or for a video
+    // whose scene has gone), shown in the current scene, then a save.
     void VideoRewarded();
+    // Main thread only: the scene that asked for the video has gone; its
+    // reward is still paid when it comes.
+    void requesterGone() { requesterGone_ = true; }
 
     static void describe(TypeInfo<AdsManager>& t);
     void onCreate() override;
     void onDestroy() override;
+    // On a regain after a reward, grants it; every change clears the flag.
+    void onFocus(bool focused) override;
 
   private:
     void requestVideo();
@@ -41,6 +52,7 @@ class AdsManager : public Component {
     // The rewarded event may come on another thread than ShowVideoReward.
     std::mutex actionMutex_;
     std::function<void()> action_;
+    bool requesterGone_ = false;
     static AdsManager* instance_;
 };
 

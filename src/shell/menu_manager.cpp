@@ -2,7 +2,6 @@
 
 #include "core/global_variables.h"
 #include "platform/animator.h"
-#include "platform/app.h"
 #include "platform/assets.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -10,8 +9,10 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/translation.h"
 #include "shell/ads_manager.h"
 #include "shell/menu.h"
+#include "shell/parental_gate.h"
 #include "shell/rate.h"
 #include "shell/sound_manager.h"
 
@@ -71,7 +72,6 @@ void MenuManager::describe(TypeInfo<MenuManager>& t) {
         .method("DisableObject", &MenuManager::DisableObject)
         .method("ButtonClickSound", &MenuManager::ButtonClickSound)
         .method("ShowVideoReward", &MenuManager::ShowVideoReward)
-        .method("OnReward", &MenuManager::OnReward)
         .method("OpenPrivacyPolicyLink", &MenuManager::OpenPrivacyPolicyLink)
         .routine("HidePopUp", &MenuManager::HidePopUp)
         .expectsNode(kTransitionPath)
@@ -177,6 +177,14 @@ void MenuManager::LoadScene(std::string levelName) {
 
 void MenuManager::LoadSceneAsync(std::string levelName) {
     if (canLoad(levelName)) Engine::current().loadSceneAsync(levelName);
+}
+
+void MenuManager::loadSceneBehindTransition() {
+    const std::string wanted = GlobalVariables::sceneToLoad;
+    Engine::current().loadScene(wanted, [wanted] {
+        Log::info("Could not open " + wanted + "; staying in " + Engine::current().sceneName());
+        playTransition("TransitionHide");
+    });
 }
 
 bool MenuManager::canLoad(const std::string& levelName) {
@@ -286,28 +294,26 @@ void MenuManager::showCoins() {
 }
 
 std::string MenuManager::coinAwardText(int amount, int balance) {
-    return "You have earned " + std::to_string(amount) +
-           " coins. Now you have: " + std::to_string(balance) + " coins.";
+    return trFormat("You have earned {0} coins. Now you have: {1} coins.", amount, balance);
 }
 
 // ------------------------------------------------------------ rewarded video
 
 void MenuManager::ShowVideoReward() {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideoReward([this] { OnReward(); });
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    videoRequested_ = true;
+    // The ads manager outlives scenes and drops its handlers when it goes.
+    ads->ShowVideoReward([ads] { ads->OnReward(); });
 }
 
-void MenuManager::OnReward() {
-    isReward = true;
+void MenuManager::onDestroy() {
+    if (videoRequested_)
+        if (AdsManager* ads = AdsManager::Instance()) ads->requesterGone();
 }
 
 void MenuManager::OpenPrivacyPolicyLink() {
-    if (AdsManager* ads = AdsManager::Instance()) App::openUrl(ads->privacyPolicyLink);
-}
-
-void MenuManager::onFocus(bool focused) {
-    if (focused && isReward)
-        if (AdsManager* ads = AdsManager::Instance()) ads->VideoRewarded();
-    isReward = false;
+    ParentalGate::ask([this] { ShowPopUpMenu(node()->find(kPrivacyPath)); });
 }
 
 }  // namespace ff

@@ -2,11 +2,11 @@
 // One per scene, on "Canvas": the per-scene set-up, the back key, scene
 // changes through the transition, and the menus and pop-ups of the scene.
 #include <array>
-#include <atomic>
 #include <string>
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/translation.h"
 
 namespace ff {
 
@@ -24,8 +24,6 @@ class MenuManager : public Component {
     std::vector<Node*> disabledObjects;
     Menu* currentMenu = nullptr;
     Menu* currentPopUpMenu = nullptr;
-    // Raised by the rewarded event, which may come on another thread.
-    std::atomic<bool> isReward = false;
 
     // --- scene flow
     // Remembers the scene in GlobalVariables::sceneToLoad and plays the
@@ -35,6 +33,9 @@ class MenuManager : public Component {
     // an empty or unknown name is logged and the scene stays.
     void LoadScene(std::string levelName);
     void LoadSceneAsync(std::string levelName);
+    // Loads GlobalVariables::sceneToLoad behind the covering transition; a
+    // scene that fails to load lifts the transition again on the current one.
+    static void loadSceneBehindTransition();
 
     // --- menus and pop-ups (panels with a Menu and an "IsOpen" animator)
     // Closes the current menu's animation (it stays active), opens `menu`.
@@ -64,14 +65,13 @@ class MenuManager : public Component {
     Routine HidePopUp(Node* menu);
 
     // --- rewarded video
-    // Asks the advert manager for a video whose reward runs OnReward.
+    // Asks the advert manager for a video whose reward it keeps itself, so
+    // that a reward earned after this scene has gone is still paid.
     void ShowVideoReward();
-    // Only raises isReward; safe from any thread.
-    void OnReward();
-    // Opens the advert manager's privacy policy address.
+    // Behind the parental gate, shows the privacy policy that ships with
+    // the game (the pop-up at kPrivacyPath).
     void OpenPrivacyPolicyLink();
-    // On a regain after a reward, grants it; every change clears the flag.
-    void onFocus(bool focused) override;
+    static constexpr const char* kPrivacyPath = "PopUps/PopUpPrivacy";
 
     static constexpr const char* kCoinsPath = "Canvas/Coins";
     static constexpr const char* kCoinLabelPath = "Canvas/Coins/Text";
@@ -84,13 +84,14 @@ class MenuManager : public Component {
     // Shows GlobalVariables::coins on the coin label, in decimal.
     static void showCoins();
 
-    // The coin award wording shared by the modes.
+    // The coin award wording shared by the modes, in the player's language.
     static std::string coinAwardText(int amount, int balance);
-    static constexpr const char* kCoinAwardTitle = "Success!";
+    static constexpr const char* kCoinAwardTitle = N_("Success!");
 
     static void describe(TypeInfo<MenuManager>& t);
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
   private:
     void runStartCounterCheck();
@@ -101,6 +102,7 @@ class MenuManager : public Component {
     // Sets the body, then shows the pop-up.
     void showBody(const TextPopUp& popUp, const std::string& body);
     static bool canLoad(const std::string& levelName);
+    bool videoRequested_ = false;
 };
 
 }  // namespace ff

@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/prefs.h"
 #include "shell/menu_manager.h"
+#include "shell/parental_gate.h"
 
 namespace ff {
 
@@ -51,7 +52,8 @@ Routine Rate::ActivateStars(int number) {
         if (Node* star = Engine::current().find(starPath(k)))
             if (auto* image = star->get<Image>()) image->setEnabled(true);
     }
-    App::openUrl(rateURL);
+    // Only a grown-up lets the store page open; the stars light regardless.
+    ParentalGate::ask([url = rateURL] { App::openUrl(url); });
     co_await wait(0.5f);
     HideRateMenu(Engine::current().find(kPopUpPath));
     co_await wait(0.5f);

@@ -1,6 +1,7 @@
 #pragma once
-// The rate pop-up: star taps light the stars, open the store page and
-// remember the answer for good; "no thanks" remembers it too.
+// The rate pop-up: star taps light the stars, open the store page behind
+// the parental gate and remember the answer for good; "no thanks"
+// remembers it too.
 #include <string>
 
 #include "platform/registry.h"

@@ -2,11 +2,14 @@
 
 #include "core/register.h"
 #include "shell/ads_manager.h"
+#include "shell/coin_reward.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
+#include "shell/hold_button.h"
 #include "shell/intro_loading.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
+#include "shell/parental_gate.h"
 #include "shell/particle_scaler.h"
 #include "shell/press_feedback.h"
 #include "shell/rate.h"
@@ -20,11 +23,14 @@ void registerShellTypes() {
     registerCoreTypes();
     Registry& r = Registry::instance();
     r.add<AdsManager>("AdsManager");
+    r.add<CoinReward>("CoinReward");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");
+    r.add<HoldButton>("HoldButton");
     r.add<IntroLoading>("IntroLoading");
     r.add<Menu>("Menu");
     r.add<MenuManager>("MenuManager");
+    r.add<ParentalGate>("ParentalGate");
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PressFeedback>("PressFeedback");
     r.add<Rate>("Rate");

@@ -33,7 +33,10 @@ void SoundManager::PlaySound(std::string_view s) {
 }
 
 void SoundManager::StopSound(std::string_view s) {
-    if (SoundManager* m = Instance()) m->scheduleByName("Stop_" + std::string(s), 0);
+    SoundManager* m = Instance();
+    // A one-shot sound has no stop: asking for one is not a mistake to warn of.
+    const std::string stop = "Stop_" + std::string(s);
+    if (m && m->typeDesc()->method(stop)) m->scheduleByName(stop, 0);
 }
 
 bool SoundManager::IsSoundPlaying(std::string_view s) {

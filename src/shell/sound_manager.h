@@ -1,5 +1,5 @@
 #pragma once
-// Owns every sound of the game: two music tracks and twenty effects, each an
+// Owns every sound of the game: two music tracks and the effects, each an
 // audio source set in the scene. Lives for the whole run. Sounds are asked
 // for directly (Play_Shower()) or by name (PlaySound("Shower")), the latter
 // through a scheduled call of the operation "Play_" + name.
@@ -34,7 +34,17 @@ namespace ff {
     X(Splash, splash, soundOn, false, false)              \
     X(Sponge, sponge, soundOn, true, true)                \
     X(Creme, creme, soundOn, true, false)                 \
-    X(Powder, powder, soundOn, true, false)
+    X(Powder, powder, soundOn, true, false)               \
+    X(BigParticle, bigParticle, soundOn, false, false)    \
+    X(PickUp, pickUp, soundOn, false, false)              \
+    X(Drop, drop, soundOn, false, false)                  \
+    X(Appear, appear, soundOn, false, false)              \
+    X(FishTrash, fishTrash, soundOn, false, false)        \
+    X(TankClear, tankClear, soundOn, false, false)        \
+    X(TankFull, tankFull, soundOn, false, false)          \
+    X(CoinJingle, coinJingle, soundOn, false, false)      \
+    X(Fanfare, fanfare, soundOn, false, false)            \
+    X(SplashOpening, splashOpening, soundOn, false, false)
 
 class SoundManager : public Component {
   public:

@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/prefs.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 
@@ -15,6 +16,7 @@ void SplashScene::onStart() {
     appStartedNumber =
         Prefs::hasKey("appStartedNumber") ? Prefs::getInt("appStartedNumber") + 1 : 1;
     Prefs::setInt("appStartedNumber", appStartedNumber);
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_SplashOpening();
     startRoutine(&SplashScene::LoadSceneAfterDelay);
 }
 

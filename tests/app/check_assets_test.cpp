@@ -1,5 +1,6 @@
-// fin-friends-check-assets on a copy of the main menu whose coin counter
-// got another name: the menu manager looks its label up by path.
+// fin-friends-check-assets on a copy of the main menu whose scene-change
+// curtain got another name: no scene file refers to it, only the menu
+// manager's code looks it up by path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,10 +23,10 @@ std::string readFile(const std::string& path) {
 TEST(CheckAssets, ARenamedNodeTheCodeLooksUpFailsTheCheckNamingTheFileAndTheNode) {
     TempDir dir;
     std::string scene = readFile(std::string(FF_SOURCE_DIR) + "/assets/scenes/MainScene.json");
-    const std::string counter = R"({"template": "CoinCounter"})";
-    const std::size_t at = scene.find(counter);
-    ASSERT_NE(at, std::string::npos) << "the main menu no longer embeds the coin counter";
-    scene.replace(at, counter.size(), R"({"template": "CoinCounter", "name": "Purse"})");
+    const std::string curtain = R"({"template": "Transition"})";
+    const std::size_t at = scene.find(curtain);
+    ASSERT_NE(at, std::string::npos) << "the main menu no longer embeds the transition";
+    scene.replace(at, curtain.size(), R"({"template": "Transition", "name": "Curtain"})");
     std::filesystem::create_directories(dir.file("scenes"));
     std::ofstream(dir.file("scenes/MainScene.json")) << scene;
 
@@ -33,8 +34,8 @@ TEST(CheckAssets, ARenamedNodeTheCodeLooksUpFailsTheCheckNamingTheFileAndTheNode
     const std::string out =
         commandOutput(tool + " --assets '" + dir.path() + "' 2>&1; echo \"exit $?\"");
     EXPECT_EQ(out,
-              "scenes/MainScene.json: node 'Canvas': MenuManager looks up 'Canvas/Coins/Text' in "
-              "the scene, which is not there\n"
+              "scenes/MainScene.json: node 'Canvas': MenuManager looks up "
+              "'Canvas/TransitionScreenHolder/AnimationHolder' in the scene, which is not there\n"
               "1 problem(s) in the assets\n"
               "exit 1\n");
 }

@@ -33,7 +33,11 @@ TEST(Options, EveryOptionSetsItsValue) {
                     "--mute",
                     "--window",
                     "1280x720",
-                    "--hide-cursor"});
+                    "--hide-cursor",
+                    "--lang",
+                    "pt_BR",
+                    "--renderer",
+                    "software"});
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 2);
@@ -48,11 +52,14 @@ TEST(Options, EveryOptionSetsItsValue) {
     EXPECT_EQ(o->windowWidth, 1280);
     EXPECT_EQ(o->windowHeight, 720);
     EXPECT_TRUE(o->hideCursor);
+    EXPECT_EQ(o->language, "pt_BR");
+    EXPECT_EQ(o->renderer, "software");
 
     auto defaults = parse({});
     ASSERT_TRUE(defaults);
     EXPECT_EQ(defaults->frames, -1) << "runs until quit";
     EXPECT_EQ(defaults->windowWidth, 0) << "fullscreen";
+    EXPECT_EQ(defaults->renderer, "auto");
 }
 
 TEST(Options, MistakesAreOneLinePointingToHelp) {
@@ -69,6 +76,15 @@ TEST(Options, MistakesAreOneLinePointingToHelp) {
         {{"--window", "0x720"}, "--window"},
         {{"--window", "1280x720x3"}, "--window"},
         {{"--screenshot"}, "--screenshot"},
+        // The code becomes part of a path and of LANGUAGE.
+        {{"--lang", "../../etc"}, "--lang"},
+        {{"--lang", "de:fr"}, "--lang"},
+        {{"--lang", "DE"}, "--lang"},
+        {{"--lang", "pt_br"}, "--lang"},
+        {{"--lang", "d"}, "--lang"},
+        {{"--data-dir", ""}, "--data-dir"},  // not the home folder
+        {{"--script", ""}, "--script"},
+        {{"--renderer", "fast"}, "--renderer"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -83,9 +99,9 @@ TEST(Options, HelpGroupsTheOptionsAndNamesEachOne) {
     const std::string help = helpText();
     for (const char* heading : {"General:", "Display and sound:", "Testing and automation:"})
         EXPECT_NE(help.find(heading), std::string::npos) << heading;
-    for (const char* option :
-         {"--help", "--version", "--data-dir", "--assets", "--window", "--hide-cursor", "--mute",
-          "--headless", "--frames", "--scene", "--seed", "--screenshot", "--log", "--script"})
+    for (const char* option : {"--help", "--version", "--data-dir", "--assets", "--window",
+                               "--hide-cursor", "--mute", "--renderer", "--headless", "--frames",
+                               "--scene", "--seed", "--screenshot", "--log", "--script", "--lang"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

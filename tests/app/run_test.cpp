@@ -6,31 +6,20 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "core/save_data.h"
 #include "platform/storage.h"
 #include "probe.h"
 #include "support/test_support.h"
 
 namespace ff {
 namespace {
-
-// Sets (or, with nullptr, removes) an environment variable for its lifetime.
-class EnvGuard {
-  public:
-    EnvGuard(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        if (old) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~EnvGuard() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class RunTest : public ::testing::Test {
   protected:
@@ -53,7 +42,7 @@ class RunTest : public ::testing::Test {
     }
     test::TempDir dir;
     // Sprites rasterised by these runs are cached here, not in the user's cache.
-    EnvGuard cache{"XDG_CACHE_HOME", dir.file("cache").c_str()};
+    test::EnvGuard cache{"XDG_CACHE_HOME", dir.file("cache").c_str()};
 };
 
 TEST_F(RunTest, AHeadlessRunWritesTheScreenshotAndPausesBeforeItEnds) {
@@ -80,17 +69,33 @@ TEST_F(RunTest, FailuresHaveTheirExitCodes) {
     std::ofstream(dir.file("bad.txt")) << "wait 1\nfly away\n";
     std::ofstream(dir.file("lost.txt")) << "tap Canvas/NoSuchButton\n";
     Options unknownScene = options(), badScript = options(), missingScript = options(),
-            lostNode = options(), badShot = options();
+            lostNode = options(), badShot = options(), fileAsData = options(),
+            folderAsScript = options(), fileAsAssets = options();
     unknownScene.scene = "NoSuchScene";
     badScript.script = dir.file("bad.txt");
     missingScript.script = dir.file("missing.txt");
     lostNode.script = dir.file("lost.txt");
     badShot.screenshot = dir.file("no/such/dir/out.png");
+    std::ofstream(dir.file("plain.txt")) << "a file\n";
+    fileAsData.dataDir = dir.file("plain.txt");
+    fileAsAssets.assets = dir.file("plain.txt");
+    folderAsScript.script = dir.path();
     for (const Case& c :
          {Case{"unknown scene", unknownScene, 1}, Case{"bad script line", badScript, 2},
           Case{"no script file", missingScript, 2}, Case{"script step found no node", lostNode, 1},
-          Case{"screenshot not written", badShot, 1}})
+          Case{"screenshot not written", badShot, 1}, Case{"data folder is a file", fileAsData, 2},
+          Case{"assets folder is a file", fileAsAssets, 2},
+          Case{"script is a folder", folderAsScript, 2}})
         EXPECT_EQ(runGame(c.options), c.code) << c.what;
+}
+
+TEST_F(RunTest, AStartThatCannotLoadItsSceneSaysWhyInTheLogToo) {
+    Options o = options();
+    o.scene = "NoSuchScene";
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 1);
+    EXPECT_EQ(logLines(o.logFile).back(),
+              "cannot start: Scene not loaded: scenes/NoSuchScene.json: file not found");
 }
 
 TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
@@ -101,6 +106,29 @@ TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
     o.logFile = dir.file("log.txt");
     EXPECT_EQ(runGame(o), 0);
     EXPECT_EQ(logLines(o.logFile), std::vector<std::string>{"probe paused"});
+}
+
+// Below the limit a write fails like one to a full disk; the old save stays.
+TEST_F(RunTest, AFileSizeLimitFailsTheSaveInsteadOfEndingTheGame) {
+    Options o = options();
+    o.assets.clear();  // the game's own scenes: the splash makes the saving state
+    o.scene.clear();
+    o.logFile = dir.file("log.txt");
+    const std::string save = o.dataDir + "/SavkeFile.dat";
+    SaveData earlier = firstRunSaveData();
+    earlier.coins = 123;
+    const std::string old = encodeSaveData(earlier);
+    ASSERT_TRUE(makeDataDir(o.dataDir));
+    ASSERT_TRUE(writeFileAtomic(save, old));
+    auto limitedRun = [&o] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 64;  // bytes
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::_Exit(runGame(o));
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFile(save), old);
+    EXPECT_FALSE(std::filesystem::exists(save + ".tmp"));
 }
 
 TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {
@@ -116,14 +144,14 @@ TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {
 }
 
 TEST_F(RunTest, WithNoDisplayAWindowedRunEndsWithCodeTwo) {
-    EnvGuard noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+    test::EnvGuard noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
     Options o = options();
     o.headless = false;
     o.mute = true;
     // A named display driver that finds none, and SDL's own choice, which
     // falls back to one that shows nothing.
     for (const char* asked : {"x11", static_cast<const char*>(nullptr)}) {
-        EnvGuard driver("SDL_VIDEODRIVER", asked);
+        test::EnvGuard driver("SDL_VIDEODRIVER", asked);
         EXPECT_EQ(runGame(o), 2) << (asked ? asked : "SDL's choice");
     }
 }

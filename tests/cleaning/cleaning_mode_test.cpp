@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/run.h"
+#include "cleaning/cleaning_finale.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
 #include "cleaning/tool_part.h"
@@ -27,6 +28,10 @@
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/node.h"
+#include "platform/particle_effect.h"
+#include "platform/screen.h"
+#include "shell/coin_reward.h"
+#include "shell/menu_manager.h"
 #include "support/test_support.h"
 
 namespace ff::test {
@@ -107,8 +112,14 @@ class CleaningMode : public ::testing::Test {
     Node& waterShown() const { return at(tank("Water/WaterPicture")); }
     int sandShown() const {
         int shown = 0;
-        for (const auto& piece : at(tank("SandHolder")).children())
-            shown += piece->get<Image>()->enabled() ? 1 : 0;
+        for (const auto& piece : at(tank("SandHolder")).children()) {
+            const bool on = piece->get<Image>()->enabled();
+            shown += on ? 1 : 0;
+            // The scoop on its open side comes and goes with it.
+            if (Node* edge = piece->child("Edge")) {
+                EXPECT_EQ(edge->activeSelf(), on) << piece->path();
+            }
+        }
         return shown;
     }
     std::string bucketSprite(const char* picture) const {
@@ -242,6 +253,24 @@ class CleaningMode : public ::testing::Test {
     float fullWater = 0;
 };
 
+TEST_F(CleaningMode, TheNetDraggedPastTheEdgeStaysOnTheScreen) {
+    auto onScreen = [&] {
+        const Vec3 p = Camera::worldToScreen(at(kNet).position());
+        return p.x >= 0 && p.x <= Screen::width() && p.y >= 0 && p.y <= Screen::height();
+    };
+    h->seconds(1);  // the curtain lifts
+    ASSERT_TRUE(h->pressOn(kNet));
+    h->frames(1);
+    for (Vec2 past : {Vec2{2600, 500}, Vec2{-400, -300}}) {
+        h->moveTo(past);
+        h->seconds(1);
+        EXPECT_TRUE(onScreen()) << past.x << "," << past.y;
+    }
+    letGo(2);
+    EXPECT_TRUE(onScreen());
+    ASSERT_TRUE(h->pressOn(kNet)) << "the net can be picked up again";
+}
+
 TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     ASSERT_NO_FATAL_FAILURE(expectHandShows(kNet, "IndicatorTank", kTankMouth));
     ASSERT_EQ(flow().nextScreenIndex(), 1);
@@ -261,6 +290,9 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     h->tap(kWall);  // the hand starts again
     ASSERT_NO_FATAL_FAILURE(expectHandShows(place(0) + "/Deco", "IndicatorBucket", kBucket));
     ASSERT_NO_FATAL_FAILURE(decorations(true));
+    // Each is heard as it is picked up and as it settles in the bucket.
+    EXPECT_EQ(played("PickUp"), kPlaces);
+    EXPECT_EQ(played("Drop"), kPlaces);
     ASSERT_NO_FATAL_FAILURE(expectEnded(2, nullptr));
 
     h->seconds(1);
@@ -286,6 +318,13 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     ASSERT_NO_FATAL_FAILURE(expectEnded(6, kShovel));
 
     h->seconds(2);
+    // Where each decoration goes back is outlined until it is in.
+    const auto outlined = [this] {
+        int n = 0;
+        for (int k = 0; k < kPlaces; ++k) n += h->node(place(k) + "/Outline") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(outlined(), kPlaces);
     {  // Let go over the wall, a decoration goes back to its slot, as big as it was.
         const std::string deco = std::string(kBucket) + "/Slots/Slot4/Deco";
         const Vec3 size = at(deco).lossyScale();
@@ -297,7 +336,9 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
         EXPECT_NEAR(at(deco).lossyScale().x, size.x, 1e-4f);
         EXPECT_LT(glm::distance(at(deco).localPosition(), Vec3{0, 0, 10}), 0.01f);
     }
+    EXPECT_EQ(outlined(), kPlaces) << "a decoration let go elsewhere leaves its place outlined";
     ASSERT_NO_FATAL_FAILURE(decorations(false));
+    EXPECT_EQ(outlined(), 0);
     h->seconds(1);  // the last one glides home
     const std::vector<Vec3> decorationsAtEnd = decorationSpots();
     for (int k = 0; k < kPlaces; ++k) {
@@ -334,6 +375,34 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     std::optional<SaveData> saved = decodeSaveData(bytes, why);
     ASSERT_TRUE(saved) << why;
     EXPECT_EQ(saved->coins, 60);
+    h->pause(false);
+
+    // The award is seen: the counter this scene hides comes up, counts to the
+    // new total with the jingle, and stays while the pop-up is open.
+    ASSERT_NE(h->node("Canvas/Coins"), nullptr);
+    h->seconds(CoinReward::kOpenSeconds + CoinReward::kBurstSeconds + CoinReward::kFlySeconds +
+               CoinReward::kCountSeconds + 0.1f);
+    EXPECT_EQ(at("Canvas/Coins/Text").get<Label>()->text, "60");
+    EXPECT_EQ(played("CoinJingle"), 1);
+    h->seconds(CoinReward::kHoldSeconds);
+    EXPECT_NE(h->node("Canvas/Coins"), nullptr);
+
+    // No dead end: the clean tank celebrates, and once the pop-up is closed
+    // two big buttons offer another cleaning or home.
+    EXPECT_TRUE(at("Canvas/Finale/Sparkles").get<ParticleEffect>()->isPlaying());
+    EXPECT_EQ(h->node("Canvas/Finale/Choice"), nullptr)
+        << "under the pop-up it could not be pressed";
+    ASSERT_TRUE(h->tap(popUp + "ButtonsHolder/ButtonOk"));
+    h->seconds(MenuManager::kPopUpCloseSeconds + CleaningFinale::kChoicePopSeconds + 0.1f);
+    EXPECT_NE(h->node("Canvas/Finale/Choice/Home"), nullptr);
+    EXPECT_EQ(h->node("Canvas/Coins"), nullptr) << "hidden again with the pop-up";
+    ASSERT_TRUE(h->tap("Canvas/Finale/Choice/Again"));
+    h->seconds(3);
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+    EXPECT_EQ(flow().nextScreenIndex(), 1) << "a fresh cleaning starts at its first screen";
+    EXPECT_EQ(fishIn(kInsideTank).size(), 5u);
+    EXPECT_EQ(h->node("Canvas/Finale"), nullptr);
+    EXPECT_EQ(GlobalVariables::coins, 60);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -265,6 +266,22 @@ TEST_F(FishNet, AHelpTankContactAfterTheLastFishIsBackTakesNothing) {
     EXPECT_EQ(GlobalVariables::coins, 60);
     EXPECT_EQ(label("ContentHolder/TextBG/TextMessage"),
               "You have earned 10 coins. Now you have: 60 coins.");
+}
+
+TEST_F(FishNet, TheAwardStopsAtTheLargestBalance) {
+    firstUse();
+    toLastScreen();
+    GlobalVariables::coins = std::numeric_limits<int>::max() - 3;
+    takeFromHelpTank();
+    releaseInTank();
+    takeFromHelpTank();
+    grab();
+    moveTo(kTank);
+    h.release();
+    h.seconds(1.0f);
+    EXPECT_EQ(GlobalVariables::coins, std::numeric_limits<int>::max());
+    EXPECT_EQ(label("ContentHolder/TextBG/TextMessage"),
+              "You have earned 10 coins. Now you have: 2147483647 coins.");
 }
 
 struct LetGo {

@@ -2,10 +2,12 @@
 // scene holding the "GlobalVariables" node, lets frames pass, pauses and
 // resumes, and a later run reads what the earlier one saved.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/global_variables.h"
 #include "core/register.h"
@@ -126,7 +128,7 @@ TEST_F(GameState, LoadingLogsWhereFromAndWhat) {
 }
 
 TEST_F(GameState, ReadableFilesLoadAndOddArraysAreFitted) {
-    Ints fish25(25, 3), deco7(7, 2);
+    Ints fish25(25, 1), deco7(7, 2);
     struct Case {
         const char* name;
         std::string bytes;
@@ -150,9 +152,12 @@ TEST_F(GameState, ReadableFilesLoadAndOddArraysAreFitted) {
           {2, -1, -1, -1, -1},
           9,
           false}},
+        {"a negative balance reads as 0",
+         encodeSaveData({Ints(20, 0), Ints(5, -1), -7, true}),
+         {Ints(20, 0), Ints(5, -1), 0, true}},
         {"long arrays are cut",
          encodeSaveData({fish25, deco7, 8, true}),
-         {Ints(20, 3), Ints(5, 2), 8, true}},
+         {Ints(20, 1), Ints(5, 2), 8, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +199,49 @@ TEST_F(GameState, UnreadableFilesAreKeptAsideAndTheDefaultsStand) {
         game->pause(true);  // the next save starts afresh beside the kept file
         EXPECT_EQ(savedAt(savePath), firstRunSaveData());
         EXPECT_EQ(readFile(savePath + ".bad"), c.bytes);
+    }
+}
+
+// Not damaged, only out of reach: the file stays as it is, even after saves.
+TEST_F(GameState, ASaveThatCannotBeOpenedIsLeftInPlaceAndNotOverwritten) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;    // makes the save unopenable
+        std::function<void()> unblock;  // lets the test look at it again
+        bool needsNonRoot;              // root reads whatever the permissions say
+    } cases[] = {
+        {"no read permission",
+         [&] {
+             writeBytes(savePath, saveFixture("typical.dat"));
+             std::filesystem::permissions(savePath, std::filesystem::perms::none);
+         },
+         [&] { std::filesystem::permissions(savePath, std::filesystem::perms::owner_all); }, true},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::create_directories(savePath);
+             writeBytes(savePath + "/inside", "kept");
+         },
+         [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsNonRoot && ::geteuid() == 0) continue;
+        std::filesystem::remove_all(dataDir);
+        c.block();
+        start();
+        expectState(kDefaults);
+        EXPECT_TRUE(logHas("SavkeFile.dat cannot be opened ("));
+        EXPECT_FALSE(std::filesystem::exists(savePath + ".bad"));
+
+        GlobalVariables::coins = 75;
+        game->pause(true);
+        EXPECT_TRUE(logHas("Not saving: SavkeFile.dat could not be opened"));
+        c.unblock();
+        EXPECT_FALSE(std::filesystem::exists(savePath + ".bad"));
+        if (c.needsNonRoot)
+            EXPECT_EQ(readFile(savePath), saveFixture("typical.dat"));
+        else
+            EXPECT_EQ(readFile(savePath + "/inside"), "kept");
     }
 }
 

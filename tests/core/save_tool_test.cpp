@@ -70,6 +70,38 @@ TEST(SaveTool, DumpPrintsWhatTheFileHolds) {
     }
 }
 
+TEST(SaveTool, OwnedPrintsTheBoughtItemsAndRefusesWhatTheGameWouldSetAside) {
+    struct Case {
+        const char* stored;
+        const char* json;  // nullptr: refused
+    } cases[] = {
+        {R"({"fish": [12, 8, 8], "decorations": [19]})", R"({"fish":[8,12],"decorations":[19]})"},
+        {R"({"decorations": [], "fish": []})", R"({"fish":[],"decorations":[]})"},
+        {R"({"fish": [8]})", nullptr},
+        {R"({"fish": [20], "decorations": []})", nullptr},
+        {R"({"fish": [-1], "decorations": []})", nullptr},
+        {R"({"fish": [8.5], "decorations": []})", nullptr},
+        {R"({"fish": "8", "decorations": []})", nullptr},
+        {R"([8])", nullptr},
+        {R"({"fish": [8)", nullptr},
+    };
+    TempDir dir;
+    const std::string file = dir.file("OwnedItems.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(writeFileAtomic(file, c.stored));
+        ToolRun run = runTool(dir, "owned '" + file + "'");
+        if (c.json) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, std::string(c.json) + "\n");
+        } else {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find("OwnedItems.json: "), std::string::npos) << run.err;
+        }
+    }
+}
+
 TEST(SaveTool, WriteMakesASaveWithTheGamesDefaultsForWhatIsNotGiven) {
     using Ints = std::vector<std::int32_t>;
     const SaveData defaults = firstRunSaveData();

@@ -1,10 +1,12 @@
 #include "decoration/aquarium_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/run.h"
 #include "core/global_variables.h"
 #include "platform/button.h"
+#include "platform/headless_audio.h"
 #include "platform/image.h"
 #include "platform/log.h"
 
@@ -55,6 +57,11 @@ std::vector<Node*> AquariumScene::fishInTank() const {
     for (std::size_t i = 1; i < tank->childCount(); ++i)
         if (!tank->child(i)->destroyed()) out.push_back(tank->child(i));
     return out;
+}
+
+long AquariumScene::played(std::string_view clip) const {
+    const auto& all = h->engine().headlessAudio().played();
+    return std::count_if(all.begin(), all.end(), [clip](const auto& e) { return e.clip == clip; });
 }
 
 std::string AquariumScene::holderSprite(int holder) const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless.h"
@@ -34,6 +35,8 @@ class AquariumScene : public ::testing::Test {
     // Picks the fish up, drags it to the trash can (or to `to`) and lets go.
     void dragFish(Node& fish);
     void dragFish(Node& fish, Vec2 to);
+    // How often the clip has played so far.
+    long played(std::string_view clip) const;
 
     TempDir dir;
     std::unique_ptr<Headless> h;

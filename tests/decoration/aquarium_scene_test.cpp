@@ -3,16 +3,23 @@
 // pause and clearing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/global_variables.h"
+#include "core/save_data.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/fish_drag_script.h"
+#include "decoration/pop_out.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animator.h"
+#include "platform/image.h"
 #include "platform/log.h"
+#include "platform/screen.h"
 #include "platform/scroll_view.h"
 #include "platform/scrollbar.h"
+#include "shell/hold_button.h"
 
 namespace ff::test {
 namespace {
@@ -30,6 +37,13 @@ class Decorating : public AquariumScene {
         h->seconds(1.1f);
         dragFish(*fishInTank().at(0));
         ASSERT_TRUE(GlobalVariables::decoTutorialShown);
+        start();
+    }
+    // The next visit starts from these fish counts, as if saved so.
+    void startWithSavedFish(std::vector<int> counts) {
+        startAfterTutorial();
+        GlobalVariables::fishIndexes = std::move(counts);
+        h->pause(true);  // saves
         start();
     }
 };
@@ -105,10 +119,68 @@ TEST_F(Decorating, TheSavedTankComesBackOnTheNextVisitWithoutCountingTwice) {
     EXPECT_TRUE(interactable(decoButton(4)));
 }
 
-TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirst) {
+TEST_F(Decorating, NothingAnswersUnderTheCurtainOrWhileTheSavedTankIsRebuilt) {
+    startAfterTutorial();
+    tapListButton(fishButton(3));
+    h->pause(true);
+    h.reset();
+    h = std::make_unique<Headless>(dir.path(), 11, assetRoots());
+    ASSERT_TRUE(startAfterSplash(*h, "AquariumDecoration"));
+    h->seconds(0.2f);
+    ASSERT_TRUE(GlobalVariables::sceneLoading);
+    for (const std::string& path : {fishButton(4), decoButton(2), std::string(kFooter[0]),
+                                    std::string(kFooter[1]), std::string(kFooter[2])})
+        EXPECT_FALSE(interactable(path)) << path;
+    tapListButton(fishButton(4));
+    tapListButton(decoButton(2));
+    // The tank is rebuilt before the curtain is gone; it still takes the touch.
+    for (int frame = 0; frame < 60 && GlobalVariables::sceneLoading; ++frame) h->frames(1);
+    ASSERT_FALSE(GlobalVariables::sceneLoading);
+    EXPECT_TRUE(h->node("Canvas/TransitionScreenHolder/AnimationHolder/Blocker"));
+    tapListButton(fishButton(5));
+    h->seconds(0.5f);
+    EXPECT_FALSE(h->node("Canvas/TransitionScreenHolder/AnimationHolder/Blocker"));
+    EXPECT_EQ(fishInTank().size(), 1u);
+    EXPECT_EQ(GlobalVariables::fishIndexes[3], 1);
+    EXPECT_EQ(GlobalVariables::fishIndexes[4], 0);
+    EXPECT_EQ(GlobalVariables::fishIndexes[5], 0);
+    EXPECT_EQ(GlobalVariables::decoIndexes[0], -1);
+    for (const std::string& path : {fishButton(4), decoButton(2), std::string(kFooter[2])})
+        EXPECT_TRUE(interactable(path)) << path;
+}
+
+TEST_F(Decorating, AFishDraggedPastTheEdgeStaysOnTheScreen) {
+    startAfterTutorial();
+    tapListButton(fishButton(2));
+    Node& fish = *fishInTank().at(0);
+    h->press(Headless::screenPointOf(fish));
+    h->frames(1);
+    for (Vec2 past : {Vec2{2600, 500}, Vec2{-400, -300}}) {
+        h->moveTo(past);
+        h->seconds(1);
+        const Vec3 p = Camera::worldToScreen(fish.position());
+        EXPECT_TRUE(p.x >= 0 && p.x <= Screen::width() && p.y >= 0 && p.y <= Screen::height())
+            << past.x << "," << past.y;
+    }
+    h->release();
+}
+
+TEST_F(Decorating, ASecondDecorationForOnePlaceFreesTheFirstAndPopsItOutVisibly) {
     startAfterTutorial();
     tapListButton(decoButton(6));
+    const std::string first = holderSprite(1);
     tapListButton(decoButton(5));
+    // The one replaced rises out of its place and fades, over the new one.
+    const std::string popped = std::string("Canvas/MainFishTank/InsideTank/Sand/") + kPoppedOutName;
+    Node* ghost = h->node(popped);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_EQ(ghost->get<Image>()->sprite.name, first);
+    h->seconds(kPopOutSeconds / 2);
+    EXPECT_GT(ghost->localPosition().y,
+              h->node("Canvas/MainFishTank/InsideTank/Sand/PlaceHolder1")->localPosition().y);
+    h->seconds(kPopOutSeconds / 2 + 0.05f);
+    EXPECT_EQ(h->node(popped), nullptr);
+    EXPECT_EQ(played("Appear"), 2);
     EXPECT_EQ(GlobalVariables::decoIndexes[1], 5);
     EXPECT_EQ(holderSprite(1), "deco/deco06_shipwreck");
     EXPECT_TRUE(interactable(decoButton(6)));
@@ -133,6 +205,65 @@ TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
               "TrashScaleDown");
 }
 
+TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
+    std::vector<int> counts(kFishKinds, 0);
+    counts[0] = kMaxTankFish - 1;
+    startWithSavedFish(counts);
+    ASSERT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish - 1));
+
+    tapListButton(fishButton(5));
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(played("ItemLocked"), 0);
+
+    tapListButton(fishButton(5));
+    h->frames(1);  // the by-name cue is asked for in the next pass over calls
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(GlobalVariables::fishIndexes[5], 1);
+    EXPECT_EQ(played("ItemLocked"), 1);
+    EXPECT_EQ(played("TankFull"), 1);
+    EXPECT_TRUE(Log::contains("The tank is full"));
+
+    // Room again after one goes in the trash.
+    dragFish(*fishInTank().back());
+    tapListButton(fishButton(5));
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+}
+
+TEST_F(Decorating, ASavedCrowdIsCutToTheCapWithAWarning) {
+    std::vector<int> counts(kFishKinds, 0);
+    counts[1] = 100000;
+    counts[2] = 5;
+    counts[3] = -4;
+    startWithSavedFish(counts);
+    EXPECT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish));
+    EXPECT_EQ(GlobalVariables::fishIndexes[1], kMaxTankFish);
+    EXPECT_EQ(GlobalVariables::fishIndexes[2], 0);
+    EXPECT_EQ(GlobalVariables::fishIndexes[3], 0);
+    const auto lines = Log::texts();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("fishIndexes in SavkeFile.dat hold more than");
+    }));
+}
+
+TEST_F(Decorating, EveryFishActionIsHeard) {
+    startAfterTutorial();
+    const long appearedBefore = played("Appear");  // the rebuilt tank is quiet
+    tapListButton(fishButton(4));
+    tapListButton(fishButton(12));
+    h->frames(1);
+    EXPECT_EQ(played("Appear") - appearedBefore, 2);
+    dragFish(*fishInTank().at(0), Vec2{900, 700});
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 1);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 0);
+    dragFish(*fishInTank().at(0));
+    h->frames(1);
+    EXPECT_EQ(played("PickUp"), 2);
+    EXPECT_EQ(played("Drop"), 1);
+    EXPECT_EQ(played("FishTrash"), 1);
+}
+
 TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
     startAfterTutorial();
     tapListButton(fishButton(0));
@@ -151,14 +282,38 @@ TEST_F(Decorating, PausingWhileAFishIsHeldPutsItBackSwimmingAtItsStart) {
     EXPECT_FALSE(fish.child(0)->get<Animator>()->getBool("IsHolding"));
 }
 
-TEST_F(Decorating, ClearingTheTankEmptiesItAndFreesTheDecorations) {
+TEST_F(Decorating, OnlyAHeldBroomClearsTheTankAndFreesTheDecorations) {
+    constexpr const char* kBroom = "Canvas/Footer/ClearButton";
+    const auto litDots = [this] {
+        int lit = 0;
+        for (const auto& dot : h->node(std::string(kBroom) + "/Ring")->children())
+            lit += dot->activeSelf() ? 1 : 0;
+        return lit;
+    };
     startAfterTutorial();
     tapListButton(fishButton(2));
     tapListButton(fishButton(9));
     tapListButton(decoButton(1));
     tapListButton(decoButton(13));
-    ASSERT_TRUE(h->tap("Canvas/Footer/ClearButton"));
+
+    // A tap, and a press let go just short of the second, clear nothing.
+    ASSERT_TRUE(h->tap(kBroom));
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2);
+    EXPECT_GT(litDots(), 0) << "the ring fills while held";
+    h->seconds(HoldButton::kDefaultHoldSeconds / 2 - 0.1f);
+    h->release();
     h->frames(1);
+    EXPECT_EQ(litDots(), 0);
+    EXPECT_EQ(fishInTank().size(), 2u);
+    EXPECT_NE(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
+    EXPECT_EQ(played("TankClear"), 0);
+
+    ASSERT_TRUE(h->pressOn(kBroom));
+    h->seconds(HoldButton::kDefaultHoldSeconds + 0.05f);
+    h->frames(1);
+    EXPECT_EQ(played("TankClear"), 1);
+    h->release();
     EXPECT_TRUE(fishInTank().empty());
     EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
     EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));

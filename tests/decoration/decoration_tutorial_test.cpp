@@ -81,6 +81,18 @@ TEST_F(Tutorial, TrashingTheFishEndsItSavesAndFreesTheScreen) {
     tutorial()->StopAnimateHand();
 }
 
+TEST_F(Tutorial, AFishTrashedBeforeTheHandComesBackEndsItForGood) {
+    open();
+    h.seconds(kLoadSeconds);
+    ASSERT_TRUE(h.tap("Canvas/FishList/Content/FishButton0"));
+    h.seconds(0.2f);
+    ASSERT_EQ(fish().size(), 1u);
+    dragTo(*fish()[0], h.screenPointOf("Canvas/Footer/Trash"));
+    ASSERT_TRUE(GlobalVariables::decoTutorialShown);
+    h.seconds(2);
+    EXPECT_FALSE(h.node("Canvas/DecorationTutorial/Hand"));
+}
+
 TEST_F(Tutorial, DroppedElsewhereTheFishWaitsFrozenAtItsSpawn) {
     startWithFish();
     Node& first = *fish()[0];

@@ -65,7 +65,7 @@ TEST_F(HoldItemDrops, TimedWorkDoesTheSpotAfterItsWaitAndFreesTheToolsAfterTheCl
 }
 
 TEST_F(HoldItemDrops, FreezingWithoutDelayTakesEffectInTheNextFrame) {
-    s.tool("Clock").startRoutine("DisableMovementForAllItemsAfterTime", 0.0f);
+    s.tool("Clock").startRoutine(&HoldItemOverItem::DisableMovementForAllItemsAfterTime, 0.0f);
     EXPECT_TRUE(dragOn("Canvas/Tools/Ice"));
     h().frames(1);
     EXPECT_FALSE(dragOn("Canvas/Tools/Ice"));

@@ -295,6 +295,8 @@ TEST_F(TapingTool, AfterTheLastTapTheToolGoesHomeAndIsNoLongerTapped) {
     const Vec3 p = at(kHammer).localPosition();
     EXPECT_NEAR(p.x, home.x, 0.5f);
     EXPECT_NEAR(p.y, home.y, 0.5f);
+    EXPECT_FALSE(at(std::string(kHammer) + "/ActiveLook").activeSelf());
+    EXPECT_TRUE(at(std::string(kHammer) + "/RestingLook").activeSelf());
 
     tap(kHammer);
     h.seconds(1);

@@ -131,6 +131,29 @@ TEST_F(DraggableItems, NoItemRisesAboveItsTopLimit) {
     }
 }
 
+TEST_F(DraggableItems, APointerOffTheScreenDragsAnItemOnlyToItsEdge) {
+    const Vec2 outside[] = {{-900, 500}, {2900, 300}, {1000, -700}, {-50, -50}};
+    for (const char* path : {"Canvas/Tool", "Canvas/Decoration"}) {
+        SCOPED_TRACE(path);
+        load();
+        Node* n = item(path);
+        if (auto* d = n->get<ItemDragScript>()) d->draggingSpeed = 60;  // the whole way each frame
+        if (auto* d = n->get<DecorationScript>()) d->draggingSpeed = 60;
+        ASSERT_TRUE(h.pressOn(path));
+        for (Vec2 p : outside) {
+            h.moveTo(p);
+            h.frames(1);
+            const Vec3 shown = Camera::worldToScreen(n->position());
+            constexpr float kPixel = 0.5f;
+            EXPECT_GE(shown.x, -kPixel) << p.x << "," << p.y;
+            EXPECT_LE(shown.x, Screen::width() + kPixel) << p.x << "," << p.y;
+            EXPECT_GE(shown.y, -kPixel) << p.x << "," << p.y;
+            EXPECT_LE(shown.y, Screen::height() + kPixel) << p.x << "," << p.y;
+        }
+        h.release();
+    }
+}
+
 // 5 units from home, draggingSpeed 3 at 60 frames per second: a thirtieth
 // of the way per frame, closer than 0.2 after 95 frames.
 TEST_F(DraggableItems, ALetGoItemGlidesHomeAndShowsItsRestingLookOnlyThere) {

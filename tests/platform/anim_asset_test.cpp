@@ -70,8 +70,6 @@ TEST_F(AnimAssets, ControllerFaultsNameTheirPlace) {
          "state 'A': track 0: key times must not be negative and must not go back"},
         {R"({"states": [{"name": "A", "tracks": [{"property": "position", "keys": [[0, [1, 2]], [1, [1, 2, 3]]]}]}]})",
          "state 'A': track 0: every key of a track needs 2 numbers"},
-        {R"({"states": [{"name": "A", "tracks": [{"property": "sprite", "keys": [[0, "anim/comet"]]}]}]})",
-         "state 'A': track 0: no sprite 'anim/comet'"},
         {R"({"states": [{"name": "A", "length": 1, "events": [{"time": 2, "method": "Ping"}]}]})",
          "state 'A': event 'Ping' comes after the end"},
         {R"({"states": [{"name": "A", "events": [{"time": 0, "method": "Ping", "arg": [1]}]}]})",

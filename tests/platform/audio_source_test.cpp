@@ -197,11 +197,38 @@ TEST_F(AudioSources, ASceneSourcePlaysOnAwakeAtItsVolume) {
     EXPECT_TRUE(h.node("Speaker")->get<AudioSource>()->isPlaying());
 }
 
-TEST_F(AudioSources, ASceneNamingAMissingClipIsRefused) {
-    EXPECT_FALSE(h.load("AudioMissingClip"));
-    EXPECT_THAT(
-        Log::texts().back(),
-        HasSubstr("node 'Speaker': field 'clip': no sound 'NoSuchSound' (sounds/NoSuchSound.wav)"));
+// A missing or damaged sound is no reason to stop the game: the scene
+// loads, the source stays silent, and each file is warned about once.
+TEST_F(AudioSources, ASceneNamingAnUnusableClipLoadsAndPlaysSilence) {
+    struct Case {
+        const char* clip;
+        const char* fileContent;  // nullptr: no file
+        const char* warning;
+    } cases[] = {
+        {"NoSuchSound", nullptr, "sounds/NoSuchSound.wav: missing; playing silence instead"},
+        {"Damaged", "hello", "playing silence instead"},
+    };
+    std::filesystem::create_directories(sounds.file("scenes"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const std::string clip = c.clip;
+        std::ofstream(sounds.file("scenes/Uses" + clip + ".json"))
+            << R"({"nodes": [{"name": "Speaker", "components": [{"type": "AudioSource", "clip": ")"
+            << clip << R"("}]}]})";
+        if (c.fileContent) std::ofstream(sounds.file("sounds/" + clip + ".wav")) << c.fileContent;
+        Log::clear();
+        device().clearRecords();
+        ASSERT_TRUE(h.load("Uses" + clip));
+        ASSERT_TRUE(h.load("Uses" + clip));
+        ASSERT_EQ(Log::lines().size(), 1u) << "one warning per file";
+        EXPECT_THAT(Log::lines()[0].text, HasSubstr("sounds/" + clip + ".wav"));
+        EXPECT_THAT(Log::lines()[0].text, HasSubstr(c.warning));
+        AudioSource& source = *h.node("Speaker")->get<AudioSource>();
+        EXPECT_EQ(source.clip, nullptr);
+        source.play();
+        h.frames(1);
+        EXPECT_TRUE(device().played().empty());
+    }
 }
 
 TEST(AudioClipFiles, HeadersAreReadOrRefused) {

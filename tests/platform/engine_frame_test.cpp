@@ -243,6 +243,30 @@ TEST_F(EngineFrame, ARoutineStartsAndStopsByItsMemberAndAnUnregisteredOneIsRepor
     EXPECT_EQ(h.engine().routineCount(), 0u);
 }
 
+TEST_F(EngineFrame, AMethodNameTheTypeLacksWarnsOncePerTypeAndName) {
+    struct Other : Component {
+        static void describe(TypeInfo<Other>&) {}
+    };
+    Registry::instance().add<Other>("TestOther");
+    TestRecorder* r = addRecorder(h.engine().createNode("R"), "r");
+    auto* o = h.engine().createNode("O")->add<Other>();
+    h.frames(1);
+    Log::clear();
+    journal().clear();
+    r->scheduleByName("Pong", 0.01f);
+    r->scheduleByName("Pong", 0.02f);
+    EXPECT_FALSE(r->isScheduledByName("Pong"));
+    EXPECT_FALSE(r->call("Pong"));
+    EXPECT_FALSE(r->call("Pang"));
+    EXPECT_FALSE(o->call("Pong"));
+    EXPECT_FALSE(o->callIfPresent("Pung")) << "the quiet form says nothing";
+    h.frames(3);
+    EXPECT_THAT(Log::texts(),
+                ElementsAre("TestRecorder has no method Pong", "TestRecorder has no method Pang",
+                            "TestOther has no method Pong"));
+    EXPECT_TRUE(journal().empty());
+}
+
 TEST_F(EngineFrame, DueCallsRunEarliestFirstAndCallsMadeAtOnceInTheirOrder) {
     TestRecorder* x = addRecorder(h.engine().createNode("X"), "x");
     TestRecorder* a = addRecorder(h.engine().createNode("A"), "a");

@@ -121,6 +121,26 @@ TEST_F(EngineScene, TemplatesResolveReferencesFromTheirOwnRoot) {
     EXPECT_EQ(h.engine().instantiate("NoSuchTemplate", nullptr), nullptr);
 }
 
+TEST_F(EngineScene, ATemplateBuildsOnItsBaseThenItsOwnKeysThenTheEmbeddingNodes) {
+    ASSERT_TRUE(h.load("CoreDerived"));
+    Node* rex = h.node("Other/Rex");
+    ASSERT_NE(rex, nullptr);
+    EXPECT_EQ(rex->tag(), "Fish");            // only the base sets it
+    ASSERT_EQ(rex->components().size(), 1u);  // one recorder, merged at each level
+    auto* rec = rex->get<TestRecorder>();
+    EXPECT_EQ(rec->label, "rex");
+    EXPECT_EQ(rec->target, rex->child("Fin"));  // the derived reference, from the same root
+    ASSERT_EQ(rex->children().size(), 2u);
+    EXPECT_EQ(rex->child(std::size_t{0})->name(), "Tail");
+    EXPECT_EQ(rex->child("Tail")->tag(), "Wag");  // patched into the base's tree
+
+    Node* pup = h.engine().instantiate("Pup", h.node("Other"));
+    ASSERT_NE(pup, nullptr);
+    EXPECT_EQ(pup->name(), "Pup");
+    EXPECT_EQ(pup->get<TestRecorder>()->label, "pup");
+    EXPECT_EQ(pup->get<TestRecorder>()->target, pup->child("Fin"));
+}
+
 TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
     ASSERT_TRUE(h.load("CoreBasic"));
     struct Case {
@@ -134,6 +154,8 @@ TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
          {"scenes/BadReference.json", "node 'Root/Leaf'", "field 'target'", "Root/Nowhere"}},
         {"BadValue", {"scenes/BadValue.json", "node 'Root/Leaf'", "field 'keep'"}},
         {"Missing", {"scenes/Missing.json", "not found"}},
+        {"TemplateLoop", {"templates/LoopA.json", "builds on itself"}},
+        {"TemplateOrphan", {"templates/NoSuchBase.json", "not found"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -143,13 +147,22 @@ TEST_F(Services, PrefsSurviveARestartAndAreWrittenAtomically) {
     EXPECT_EQ(Prefs::getInt("name", 9), 9);  // a string is no integer
 }
 
-TEST_F(Services, AnUnreadablePrefsFileStartsFromDefaults) {
+TEST_F(Services, AnUnreadablePrefsFileIsKeptAsideAndTheDefaultsStand) {
+    const std::string prefs = dir.path() + "/data/prefs.json";
     h.reset();
-    std::ofstream(dir.path() + "/data/prefs.json") << "{not json";
+    std::ofstream(prefs + ".bad") << "an older damaged copy";
+    std::ofstream(prefs) << "{\"soundOn\": 0, \"alreadyRated\"";
     Log::clear();
     h = std::make_unique<Headless>(dir.path() + "/data", 7);
-    EXPECT_FALSE(Prefs::hasKey("appStartedNumber"));
+    EXPECT_FALSE(Prefs::hasKey("soundOn"));
     EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(readFile(prefs + ".bad"), "an older damaged copy");
+    EXPECT_EQ(readFile(prefs + ".bad2"), "{\"soundOn\": 0, \"alreadyRated\"")
+        << "the broken file survives the next write";
+
+    Prefs::setInt("soundOn", 1);
+    ASSERT_TRUE(Prefs::flush());
+    EXPECT_EQ(readFile(prefs + ".bad2"), "{\"soundOn\": 0, \"alreadyRated\"");
 }
 
 TEST_F(Services, TheDataDirectoryIsOwnerOnly) {
@@ -161,24 +174,55 @@ TEST_F(Services, TheDataDirectoryIsOwnerOnly) {
     EXPECT_EQ(Storage::read("x.bin").value(), std::string("a\0b", 3));
 }
 
-TEST_F(Services, OnlyWebAddressesOpen) {
+TEST_F(Services, OnlyTheGamesOwnAddressesOpen) {
     struct Case {
         const char* url;
         bool opens;
     } cases[] = {
-        {"https://example.org/privacy", true},
-        {"http://example.org", true},
+        {"https://fin-friends.org/", true},
+        {"https://fin-friends.org/help", true},
+        {"appstream:org.fin_friends.FinFriends", true},
+        {"https://example.org/privacy", false},
+        {"http://fin-friends.org/", false},
+        {"https://fin-friends.org.example.net/", false},
+        {"https://fin-friends.org", false},
+        {"https://fin-friends.org/a b", false},
+        {"appstream:other-game", false},
+        {"appstream:org.fin_friends.FinFriends --help", false},
+        {"appstream:fin-friends", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
-        {"https://", false},
-        {"https://exa mple.org", false},
         {"--help", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(App::openUrl(c.url), c.opens);
     }
-    EXPECT_EQ(App::openedUrls().size(), 2u);
+    EXPECT_EQ(App::openedUrls().size(), 3u);
+    EXPECT_TRUE(Log::contains("Refusing to open address: https://example.org/privacy"));
+}
+
+TEST_F(Services, AnEndedBrowserHelperIsReapedWhileTheGamePlays) {
+    // A stand-in helper that ends at once, found first on the search path.
+    const std::string bin = dir.path() + "/bin";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nexit 0\n";
+    std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+    h->engine().app().launchBrowser = true;
+    ASSERT_TRUE(App::openUrl("https://fin-friends.org/"));
+    setenv("PATH", oldPath.c_str(), 1);
+    for (int i = 0; i < 200 && !h->engine().app().helpers.empty(); ++i) {
+        ::usleep(5000);
+        h->frames(1);
+    }
+    EXPECT_TRUE(h->engine().app().helpers.empty());
+    // No child of ours is left, not even a zombie.
+    int status = 0;
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

@@ -65,6 +65,44 @@ TEST_F(TriggerContacts, BeginStayAndEndComeOncePerPhysicsStep) {
     }
 }
 
+struct LayerCase {
+    const char* name;
+    const char* boxLayer;
+    std::vector<std::string> boxListens;
+    const char* ballLayer;
+    std::vector<std::string> ballListens;
+    bool contact;
+};
+
+class TriggerLayers : public TriggerContacts, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(TriggerLayers, AContactNeedsOneSideListeningForTheOthersLayer) {
+    const LayerCase& c = GetParam();
+    auto setLayer = [&](const char* path, const char* layer, const std::vector<std::string>& l) {
+        TriggerArea& a = area(path);
+        a.layer = layer;
+        a.contactLayers = l;
+        a.setEnabled(false);  // the layers are taken when the area is enabled
+        a.setEnabled(true);
+    };
+    setLayer("Box", c.boxLayer, c.boxListens);
+    setLayer("Ball", c.ballLayer, c.ballListens);
+    place("Ball", 0);
+    const bool heard = !frame().empty();
+    EXPECT_EQ(heard, c.contact);
+    EXPECT_EQ(h.engine().system<TriggerWorld>()->touching(area("Box"), area("Ball")), c.contact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TriggerLayers,
+    ::testing::Values(
+        LayerCase{"BothListenForAll", "Default", {}, "Default", {}, true},
+        LayerCase{"NeitherListensForTheOther", "Fish", {"Default"}, "Fish", {"Default"}, false},
+        LayerCase{"OneListensForAll", "Fish", {"Default"}, "Trash", {}, true},
+        LayerCase{"OneListensForTheOther", "Fish", {"Trash"}, "Trash", {"Net"}, true},
+        LayerCase{"UnrelatedLayers", "A", {"B"}, "C", {"D"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TriggerContacts, StaysFollowPhysicsStepsNotFrames) {
     place("Ball", 0);
     frame();

@@ -60,8 +60,6 @@ TEST_F(UiBindings, ABadBindingOrSpriteIsRefusedNamingFileNodeAndField) {
         {"UiBadNodeArg",
          {"scenes/UiBadNodeArg.json", okButton, "field 'onClick'", "Canvas/Nowhere"}},
         {"UiBadKey", {"scenes/UiBadKey.json", okButton, "field 'onClick'", "'argument'"}},
-        {"UiBadSprite",
-         {"scenes/UiBadSprite.json", "node 'Canvas/Fish'", "field 'sprite'", "fish/nosuchfish"}},
         {"UiBadAlign",
          {"scenes/UiBadAlign.json", "node 'Canvas/Fish'", "field 'alignment'", "topLeft"}},
     };
@@ -73,6 +71,15 @@ TEST_F(UiBindings, ABadBindingOrSpriteIsRefusedNamingFileNodeAndField) {
         for (const char* m : c.mentions) EXPECT_THAT(Log::lines()[0].text, HasSubstr(m));
         EXPECT_EQ(h.engine().sceneName(), "");
     }
+}
+
+TEST_F(UiBindings, AMissingPictureLoadsWithOneWarningAndKeepsItsName) {
+    Log::clear();
+    ASSERT_TRUE(h.load("UiBadSprite"));
+    ASSERT_TRUE(h.load("UiBadSprite"));
+    EXPECT_EQ(Log::texts(), std::vector<std::string>{
+                                "art/fish/nosuchfish.svg: missing; drawing nothing in its place"});
+    EXPECT_EQ(h.node("Canvas/Fish")->get<Image>()->sprite.name, "fish/nosuchfish");
 }
 
 TEST_F(UiBindings, PressingAButtonRunsItsBindingsThenItsListenersWithTheirArguments) {

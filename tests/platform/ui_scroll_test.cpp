@@ -150,6 +150,13 @@ TEST_F(UiScroll, OnlyContentInsideTheViewportTakesTouches) {
     EXPECT_THAT(journal(), ElementsAre("item2:down", "item2:up", "clicked item2"));
 }
 
+// A carousel shows its neighbours: unclipped content takes touches outside too.
+TEST_F(UiScroll, UnclippedContentTakesTouchesOutsideTheViewport) {
+    scroll().clipContent = false;
+    h.tap(screenAtCanvas({300, kListY}));  // Item2, right of the viewport
+    EXPECT_THAT(journal(), ElementsAre("item2:down", "item2:up", "clicked item2"));
+}
+
 TEST_F(UiScroll, DraggingTheScrollbarHandleScrollsTheContent) {
     // The handle is a third of the bar: it travels 400 * 2/3 units.
     Vec2 handle = h.screenPointOf("Canvas/Bar/Handle");

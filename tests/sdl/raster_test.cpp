@@ -2,7 +2,12 @@
 // the textures at the sizes they are drawn.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "platform/headless.h"
 #include "platform/log.h"
@@ -105,20 +110,62 @@ TEST(DiskCache, ADamagedEntryIsAMiss) {
     ASSERT_TRUE(cache.store(7, 8, 8, s));
     SDL_FreeSurface(s);
     const std::string file = dir.file("0000000000000007-8x8.raster");
-    ASSERT_TRUE(readFile(file));
+    const std::string whole = readFile(file).value();
     struct Case {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"cut short", readFile(file)->substr(0, 40)},
+        {"cut short", whole.substr(0, whole.size() - 3)},
         {"not ours", "PNG and more bytes than a header"},
-        {"a huge size in the header", std::string("FFR1\xff\xff\xff\x7f\xff\xff\xff\x7f", 12)},
+        {"a huge size in the header", std::string("FFR2\xff\xff\xff\x7f\xff\xff\xff\x7f", 12)},
+        {"pixels of another size", std::string("FFR2\x04\0\0\0\x04\0\0\0", 12) + whole.substr(12)},
         {"empty", ""},
     };
     for (const Case& c : cases) {
         writeFile(file, c.bytes);
         EXPECT_EQ(cache.load(7, 8, 8), nullptr) << c.what;
     }
+}
+
+// A flat 256 x 256 picture, as much of the game's art is.
+SDL_Surface* flatSurface(Uint32 argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    return s;
+}
+
+TEST(DiskCache, EntriesAreCompressed) {
+    test::TempDir dir;
+    DiskCache cache(dir.path());
+    SDL_Surface* s = flatSurface(0xff3080c0);
+    ASSERT_TRUE(cache.store(1, 256, 256, s));
+    SDL_FreeSurface(s);
+    EXPECT_LT(readFile(dir.file("0000000000000001-256x256.raster"))->size(), 256u * 256 * 4 / 20);
+    SDL_Surface* back = cache.load(1, 256, 256);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(static_cast<Uint32*>(back->pixels)[256 * 256 - 1], 0xff3080c0u);
+    SDL_FreeSurface(back);
+}
+
+TEST(DiskCache, StaysUnderItsBudgetDroppingTheEntriesUsedLongestAgo) {
+    test::TempDir dir;
+    SDL_Surface* s = flatSurface(0xff102030);
+    ASSERT_TRUE(DiskCache(dir.path()).store(0, 256, 256, s));
+    const auto entrySize = std::filesystem::file_size(dir.file("0000000000000000-256x256.raster"));
+    // Room for three entries.
+    DiskCache cache(dir.path(), 3 * entrySize + entrySize / 2);
+    auto name = [&](int i) { return dir.file(fmt::format("{:016x}-256x256.raster", i)); };
+    ASSERT_TRUE(cache.store(1, 256, 256, s));
+    ASSERT_TRUE(cache.store(2, 256, 256, s));
+    // Entry 0 the oldest, then 1, then 2; then 0 is used again.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 3; ++i)
+        std::filesystem::last_write_time(name(i), now - std::chrono::hours(3 - i));
+    SDL_FreeSurface(cache.load(0, 256, 256));
+    ASSERT_TRUE(cache.store(3, 256, 256, s));
+    SDL_FreeSurface(s);
+    for (auto [i, kept] : {std::pair{0, true}, {1, false}, {2, true}, {3, true}})
+        EXPECT_EQ(std::filesystem::exists(name(i)), kept) << "entry " << i;
 }
 
 class SpriteTexturesTest : public ::testing::Test {
@@ -141,31 +188,67 @@ class SpriteTexturesTest : public ::testing::Test {
 
 TEST_F(SpriteTexturesTest, ASizeIsMadeOnceAndTheNearestShowsWhileAnotherIsMade) {
     SpriteTextures sprites(renderer, rasterizer);
-    EXPECT_EQ(sprites.get("halves", 200, 100), nullptr) << "the first request has nothing yet";
+    EXPECT_EQ(sprites.get("halves", 200, 100).texture, nullptr)
+        << "the first request has nothing yet";
     EXPECT_TRUE(sprites.pending());
     sprites.update(true);
-    SDL_Texture* small = sprites.get("halves", 200, 100);
+    SDL_Texture* small = sprites.get("halves", 200, 100).texture;
     ASSERT_NE(small, nullptr);
     EXPECT_GE(widthOf(small), 200);
 
-    EXPECT_EQ(sprites.get("halves", 800, 400), small) << "the old size stands in";
+    EXPECT_EQ(sprites.get("halves", 800, 400).texture, small) << "the old size stands in";
     sprites.update(true);
-    SDL_Texture* large = sprites.get("halves", 800, 400);
+    SDL_Texture* large = sprites.get("halves", 800, 400).texture;
     EXPECT_NE(large, small);
     EXPECT_GE(widthOf(large), 800);
-    EXPECT_EQ(sprites.get("halves", 799, 399.5f), large) << "a near size is the same raster";
+    EXPECT_EQ(sprites.get("halves", 799, 399.5f).texture, large)
+        << "a near size is the same raster";
     EXPECT_FALSE(sprites.pending());
+}
+
+TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {
+    SpriteTextures sprites(renderer, rasterizer);
+    sprites.get("halves", 150.4f, 75, true);
+    sprites.update(true);
+    SpriteTextures::Sprite moving = sprites.get("halves", 150.4f, 75, true);
+    ASSERT_NE(moving.texture, nullptr);
+    EXPECT_FALSE(moving.mirrored) << "a size just reached is drawn from the stepped raster";
+    EXPECT_EQ(widthOf(moving.texture), rasterStep(150.4f));
+
+    for (int i = 0; i < SpriteTextures::kSteadyFrames; ++i) {
+        sprites.update(true);
+        sprites.get("halves", 150.4f, 75, true);
+    }
+    sprites.update(true);
+    SpriteTextures::Sprite steady = sprites.get("halves", 150.4f, 75, true);
+    ASSERT_TRUE(steady.mirrored);
+    int w = 0, h = 0;
+    SDL_QueryTexture(steady.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 150);
+    EXPECT_EQ(h, 75);
+    // Its left edge is the picture's right half (yellow).
+    const SDL_Rect corner{0, 0, 8, 8};
+    SDL_RenderCopy(renderer, steady.texture, &corner, &corner);
+    SDL_RenderPresent(renderer);
+    Uint8 r, g, b;
+    SDL_GetRGB(static_cast<Uint32*>(target->pixels)[4 * target->pitch / 4 + 4], target->format, &r,
+               &g, &b);
+    EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{255, 255, 0}));
+    EXPECT_EQ(sprites.get("halves", 150.4f, 75, false).mirrored, false)
+        << "an unmirrored drawing never gets the mirrored pixels";
 }
 
 TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     SpriteTextures sprites(renderer, rasterizer);
     Log::clear();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10), nullptr);
+        EXPECT_EQ(sprites.get("no/such/sprite", 10, 10).texture, nullptr);
         sprites.update(true);
     }
-    EXPECT_EQ(Log::texts(), std::vector<std::string>{"No sprite file art/no/such/sprite.svg"});
-    EXPECT_EQ(sprites.get("halves", 0, 10), nullptr) << "a flattened image asks for nothing";
+    EXPECT_EQ(Log::texts(), std::vector<std::string>{
+                                "art/no/such/sprite.svg: missing; drawing nothing in its place"});
+    EXPECT_EQ(sprites.get("halves", 0, 10).texture, nullptr)
+        << "a flattened image asks for nothing";
     EXPECT_FALSE(sprites.pending());
 }
 

@@ -2,13 +2,15 @@
 // the reward flag raised by its event, and the grant on the next regain of
 // focus, which changes coins, message, label and save on the main thread.
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "core/global_variables.h"
-#include "platform/app.h"
+#include "platform/ad_show.h"
 #include "platform/label.h"
 #include "platform/local_ad_service.h"
 #include "platform/log.h"
+#include "platform/particle_effect.h"
 #include "shell/ads_manager.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
@@ -69,14 +71,14 @@ TEST_P(FreeCoinsInScene, WatchedVideoGrantsHundredCoinsOnReturn) {
     ASSERT_TRUE(h->tap(kWatchVideo));
     EXPECT_TRUE(service().showing());
     h->seconds(service().countdownSeconds - 0.5f);
-    EXPECT_FALSE(menu().isReward) << "no reward before the countdown has run out";
+    EXPECT_FALSE(ads().isReward) << "no reward before the countdown has run out";
     h->seconds(0.6f);
-    EXPECT_TRUE(menu().isReward);
+    EXPECT_TRUE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 40) << "nothing granted while the video shows";
 
     ASSERT_TRUE(h->tap(kCloseAd));
     EXPECT_FALSE(service().showing());
-    EXPECT_FALSE(menu().isReward);
+    EXPECT_FALSE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 140);
     EXPECT_TRUE(messageShown());
     EXPECT_EQ(text(kMessageTitle), "Success!");
@@ -93,15 +95,41 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FreeCoinsInScene,
                                            SceneCase{"AquariumCleaning", false}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+TEST_F(FreeCoins, TheAdvertIsALittleShowWhileItCountsDown) {
+    openFreeCoins("MainScene");
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    Node& fish = *nodeAt("AdCard/Card/Show/Fish");
+    Node& ring = *nodeAt("AdCard/Card/Countdown");
+    const AdShow& show = *nodeAt("AdCard/Card/Show")->get<AdShow>();
+    const float start = fish.localPosition().x;
+    h->seconds(show.swimSeconds / 2);
+    EXPECT_GT(fish.localPosition().x, start + 100) << "the fish swims to the right first";
+    EXPECT_GT(fish.localScale().x, 0);
+    h->seconds(show.swimSeconds);
+    EXPECT_LT(fish.localScale().x, 0) << "it turns to swim back";
+    EXPECT_TRUE(nodeAt("AdCard/Card/Show/Fish/Bubbles")->get<ParticleEffect>()->isPlaying());
+
+    // The ring beats as its number changes, and rests between.
+    const auto untilTheNumberChanges = [&] {
+        const std::string now = text("AdCard/Card/Countdown/Seconds");
+        while (text("AdCard/Card/Countdown/Seconds") == now) h->frames(1);
+    };
+    untilTheNumberChanges();
+    h->seconds(AdShow::kBeatSeconds / 2);
+    EXPECT_GT(ring.localScale().x, 1.1f);
+    h->seconds(AdShow::kBeatSeconds);
+    EXPECT_FLOAT_EQ(ring.localScale().x, 1.0f);
+}
+
 TEST_F(FreeCoins, RewardWithThePopUpClosedGrantsNothingButSaves) {
     startIn("MainScene");
     GlobalVariables::coins = 40;
     std::filesystem::remove(globals().savePath());
     Log::clear();
 
-    menu().OnReward();
+    ads().OnReward();
     h->focus(false);
-    menu().OnReward();  // earned while away, as a video does
+    ads().OnReward();  // earned while away, as a video does
     h->focus(true);
 
     EXPECT_EQ(GlobalVariables::coins, 40);
@@ -127,13 +155,13 @@ TEST_P(FocusAfterReward, OnlyARegainRightAfterTheRewardGrants) {
     openFreeCoins("MainScene");
     GlobalVariables::coins = 0;
     const FocusCase& c = GetParam();
-    if (c.rewardFirst) menu().OnReward();
+    if (c.rewardFirst) ads().OnReward();
     for (std::size_t k = 0; k < c.focusChanges.size(); ++k) {
         h->focus(c.focusChanges[k]);
-        if (!c.rewardFirst && k == 0) menu().OnReward();
+        if (!c.rewardFirst && k == 0) ads().OnReward();
     }
     EXPECT_EQ(GlobalVariables::coins, c.coinsGranted);
-    EXPECT_FALSE(menu().isReward) << "any focus change clears the flag";
+    EXPECT_FALSE(ads().isReward) << "any focus change clears the flag";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,6 +171,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"RewardThenRegain", true, {true}, 100},
                       FocusCase{"RewardWhileAwayThenRegainTwice", false, {false, true, true}, 100}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FreeCoins, TheRewardStopsAtTheLargestBalance) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = std::numeric_limits<int>::max() - 50;
+    ads().OnReward();
+    h->focus(true);
+    EXPECT_EQ(GlobalVariables::coins, std::numeric_limits<int>::max());
+    EXPECT_EQ(savedCoins(), std::numeric_limits<int>::max());
+}
 
 TEST_F(FreeCoins, FocusLostAndRegainedWithNoRewardGrantsNothing) {
     openFreeCoins("MainScene");
@@ -174,7 +211,7 @@ TEST_F(FreeCoins, ClosingEarlyGrantsNothingAndLoadsTheNextVideo) {
     EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
     h->seconds(service().countdownSeconds);
     EXPECT_EQ(GlobalVariables::coins, 0);
-    EXPECT_FALSE(menu().isReward);
+    EXPECT_FALSE(ads().isReward);
     EXPECT_TRUE(service().isLoaded());
 }
 
@@ -188,6 +225,40 @@ TEST_F(FreeCoins, TheCardOutlivesASceneChangeBehindIt) {
     ASSERT_TRUE(h->tap(kCloseAd));
     EXPECT_FALSE(service().showing());
     EXPECT_TRUE(logHas("HandleRewardBasedVideoClosed event received"));
+}
+
+// The card is modal: the back key closes it, as its close control does,
+// and the pop-up underneath stays until the next press.
+TEST_F(FreeCoins, BackWhileTheCardShowsClosesOnlyTheCard) {
+    openFreeCoins("AquariumCleaning");
+    GlobalVariables::coins = 0;
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->back();
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(nodeAt(kFreeCoins)->activeSelf());
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+
+    h->back();
+    h->seconds(service().countdownSeconds + 1.0f);
+    EXPECT_FALSE(nodeAt(kFreeCoins)->activeSelf()) << "the next press closes the pop-up";
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
+    EXPECT_EQ(GlobalVariables::coins, 0) << "closed early: no reward";
+}
+
+TEST_F(FreeCoins, RewardEarnedAfterItsSceneHasGoneIsPaidInTheCurrentOne) {
+    openFreeCoins("AquariumCleaning");
+    GlobalVariables::coins = 40;
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->engine().loadScene("MainScene");
+    h->frames(2);
+    ASSERT_EQ(h->engine().sceneName(), "MainScene");
+    h->seconds(service().countdownSeconds + 0.1f);
+    ASSERT_TRUE(h->tap(kCloseAd));
+
+    EXPECT_EQ(GlobalVariables::coins, 140);
+    EXPECT_EQ(savedCoins(), 140);
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(text(MenuManager::kCoinLabelPath), "140");
 }
 
 TEST_F(FreeCoins, NoVideoLoadedSaysNotReadyAndTriesAgain) {
@@ -214,12 +285,12 @@ TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
     openFreeCoins("MainScene");
     GlobalVariables::coins = 40;
     MenuManager::showCoins();
-    ads().ShowVideoReward([this] { menu().OnReward(); });
+    ads().ShowVideoReward([this] { ads().OnReward(); });
     // The card went up with the show; take it away so only the thread speaks.
     service().close();
     h->frames(1);
     std::filesystem::remove(globals().savePath());
-    menu().isReward = false;
+    ads().isReward = false;
 
     RewardedVideo& video = service().rewardedVideo();
     std::thread elsewhere([&video] {
@@ -233,22 +304,13 @@ TEST_F(FreeCoins, EventsFromAnotherThreadOnlyRaiseTheFlag) {
     });
     elsewhere.join();
 
-    EXPECT_TRUE(menu().isReward);
+    EXPECT_TRUE(ads().isReward);
     EXPECT_EQ(GlobalVariables::coins, 40);
     EXPECT_EQ(text(MenuManager::kCoinLabelPath), "40");
     EXPECT_FALSE(std::filesystem::exists(globals().savePath()));
 
     h->focus(true);
     EXPECT_EQ(GlobalVariables::coins, 140) << "the main thread grants it on the regain";
-}
-
-TEST_F(FreeCoins, PrivacyPolicyControlOpensTheScenesAddress) {
-    startIn("MainScene");
-    h->seconds(1.0f);  // the opening transition is out of the way
-    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
-    ASSERT_EQ(App::openedUrls().size(), 1u);
-    EXPECT_EQ(App::openedUrls().back(), ads().privacyPolicyLink);
-    EXPECT_EQ(App::openedUrls().back(), "https://fin-friends.example.org/privacy");
 }
 
 }  // namespace

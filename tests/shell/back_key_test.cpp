@@ -54,7 +54,9 @@ TEST_P(BackOnPopUps, PressesTheClosingButtonOfTheTopOne) {
         "PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo",
         "PopUpSettings/AnimationHolder/Body/ButtonExit",
         "PopUpRate/AnimationHolder/Body/ButtonExit",
-        "PopUpFreeCoins/AnimationHolder/Body/ButtonExit"};
+        "PopUpFreeCoins/AnimationHolder/Body/ButtonExit",
+        "PopUpPrivacy/AnimationHolder/Body/ButtonExit",
+        "PopUpGate/AnimationHolder/Body/ButtonExit"};
     std::vector<int> clicks(buttons.size(), 0);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         countClicks("Canvas/PopUps/" + buttons[i], clicks[i]);
@@ -86,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "PopUpDialog/AnimationHolder/Body/ButtonsHolder/ButtonNo"},
         PopUpCase{"RateOverSettings",
                   {"PopUpRate", "PopUpSettings"},
-                  "PopUpRate/AnimationHolder/Body/ButtonExit"}),
+                  "PopUpRate/AnimationHolder/Body/ButtonExit"},
+        PopUpCase{"Privacy", {"PopUpPrivacy"}, "PopUpPrivacy/AnimationHolder/Body/ButtonExit"},
+        // A star tap leaves the rate pop-up closing under the gate.
+        PopUpCase{"GateOverRate",
+                  {"PopUpGate", "PopUpRate"},
+                  "PopUpGate/AnimationHolder/Body/ButtonExit"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackKey, OnAPopUpWithoutAClosingButtonOnlyLogs) {

@@ -205,5 +205,25 @@ TEST_F(PopUps, SceneLoadsWithoutTheTransitionRefuseBadNames) {
     EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning");
 }
 
+// A mode whose scene file is damaged: the curtain comes down, goes up again
+// on the menu, and the menu answers as before.
+TEST_F(PopUps, AModeThatFailsToLoadLiftsTheTransitionAgain) {
+    engine("shell/fixtures/broken_mode");
+    ASSERT_TRUE(h->load("Splash"));
+    h->frames(1);
+    ASSERT_TRUE(h->load("MainScene"));
+    h->seconds(1.0f);
+    ASSERT_TRUE(h->tap("Canvas/Modes/ModeCleaning"));
+    h->seconds(2.0f);
+    EXPECT_EQ(h->engine().sceneName(), "MainScene");
+    EXPECT_TRUE(logHas("Could not open AquariumCleaning; staying in MainScene"));
+    EXPECT_EQ(nodeAt(MenuManager::kTransitionPath)->get<Animator>()->currentStateName(),
+              "TransitionHide");
+
+    ASSERT_TRUE(h->tap("Canvas/Modes/ModeDecoration"));
+    h->seconds(2.0f);
+    EXPECT_EQ(h->engine().sceneName(), "AquariumDecoration");
+}
+
 }  // namespace
 }  // namespace ff::test

@@ -1,5 +1,6 @@
-// The rate pop-up: a star tap lights the stars up to it, opens the store
-// page, closes the pop-up and remembers the answer; "no" remembers it too.
+// The rate pop-up: a star tap lights the stars up to it, asks a grown-up
+// before the store page opens, closes the pop-up and remembers the answer;
+// "no" remembers it too.
 #include "shell/rate.h"
 #include "platform/animator.h"
 #include "platform/app.h"
@@ -7,6 +8,7 @@
 #include "platform/prefs.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
+#include "shell/parental_gate.h"
 #include "shell/shell_test.h"
 
 namespace ff::test {
@@ -35,19 +37,22 @@ class RatePopUp : public ShellTest {
     Node& popUp() const { return *nodeAt(kRate); }
 };
 
-TEST_F(RatePopUp, StarTapLightsUpToItOpensTheStoreThenCloses) {
+TEST_F(RatePopUp, StarTapLightsUpToItAsksAGrownUpThenCloses) {
     openRate();
     ASSERT_TRUE(h->tap(star(3)));
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}));
-    EXPECT_EQ(App::openedUrls(), std::vector<std::string>{"https://fin-friends.example.org/rate"});
+    Node* gate = nodeAt("Canvas/PopUps/PopUpGate");
+    EXPECT_TRUE(gate->activeSelf());
+    EXPECT_TRUE(App::openedUrls().empty()) << "only the gate opens the store page";
     EXPECT_EQ(Rate::alreadyRated, 1);
     EXPECT_EQ(prefsOnDisk()["alreadyRated"], 1);
-    EXPECT_TRUE(popUp().get<Menu>()->IsOpen()) << "the page opens before the pop-up starts closing";
+    EXPECT_TRUE(popUp().get<Menu>()->IsOpen()) << "the gate asks before the pop-up starts closing";
 
+    gate->get<ParentalGate>()->Close();
     ASSERT_TRUE(h->tap(star(5)));
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}))
         << "a second tap does nothing";
-    EXPECT_EQ(App::openedUrls().size(), 1u);
+    EXPECT_FALSE(gate->get<Menu>()->IsOpen()) << "nor asks again";
 
     h->seconds(0.5f);
     EXPECT_FALSE(popUp().get<Menu>()->IsOpen());

@@ -5,6 +5,7 @@
 
 #include "platform/audio_source.h"
 #include "platform/headless_audio.h"
+#include "platform/log.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
 
@@ -32,6 +33,11 @@ const Row kRows[] = {
     {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
     {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
     {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
+    {"BigParticle", Group::Effect, false, false}, {"PickUp", Group::Effect, false, false},
+    {"Drop", Group::Effect, false, false},        {"Appear", Group::Effect, false, false},
+    {"FishTrash", Group::Effect, false, false},   {"TankClear", Group::Effect, false, false},
+    {"TankFull", Group::Effect, false, false},    {"CoinJingle", Group::Effect, false, false},
+    {"Fanfare", Group::Effect, false, false},     {"SplashOpening", Group::Effect, false, false},
 };
 
 class Sounds : public ShellTest {
@@ -75,6 +81,9 @@ TEST_F(Sounds, StopActsOnlyWhereTheTableHasOneAndTheSwitchIsOn) {
         EXPECT_EQ(source.isPlaying(), !row.stops) << row.name;
         source.stop();
     }
+    // Tools stop their contact sound whatever it is: no stop is no warning.
+    for (const Log::Line& line : Log::lines())
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
     // A switched-off group ignores its stops: what plays goes on.
     AudioSource& shower = sourceOf("Shower");
     shower.play();
@@ -102,12 +111,12 @@ TEST_F(Sounds, IsSoundPlayingKnowsNineNamesAndOnlyWithSoundOn) {
     SoundManager::soundOn = 1;
     EXPECT_TRUE(SoundManager::IsSoundPlaying("Dryer"));
     EXPECT_FALSE(SoundManager::IsSoundPlaying(""));
-    EXPECT_FALSE(SoundManager::IsSoundPlaying("BigParticle"));
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("NoSuchSound"));
 }
 
 TEST_F(Sounds, UnknownNamesAreHarmless) {
-    SoundManager::PlaySound("BigParticle");
-    SoundManager::StopSound("BigParticle");
+    SoundManager::PlaySound("NoSuchSound");
+    SoundManager::StopSound("NoSuchSound");
     h->frames(1);
     EXPECT_TRUE(played().empty());
 }

@@ -10,6 +10,7 @@
 #include "platform/prefs.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
+#include "shell/sound_manager.h"
 
 namespace ff::test {
 namespace {
@@ -22,6 +23,7 @@ TEST_F(StartUp, FirstStartEverCountsOneAndOpensTheMenuFiveSecondsLater) {
     engine();
     ASSERT_TRUE(h->load("Splash"));
     h->frames(1);  // the splash starts
+    EXPECT_EQ(timesPlayed("SplashOpening"), 1) << "the game opens with a sound";
     h->seconds(4.9f);
     EXPECT_EQ(h->engine().sceneName(), "Splash");
     EXPECT_EQ(Prefs::getInt("appStartedNumber"), 1);
@@ -126,6 +128,24 @@ TEST_F(StartUp, TheGameItselfLogsTheStartAndKeepsTheCount) {
     std::ifstream prefs(data + "/prefs.json");
     ASSERT_TRUE(prefs);
     EXPECT_EQ(json::parse(prefs)["appStartedNumber"], 1);
+}
+
+TEST_F(StartUp, ADamagedSoundPlaysSilenceAndTheGameStarts) {
+    engine("shell/fixtures/damaged_sound");
+    ASSERT_TRUE(h->load("Splash"));
+    h->frames(1);
+    ASSERT_TRUE(h->load("MainScene"));
+    h->frames(1);
+    std::vector<std::string> warnings;
+    for (const Log::Line& l : Log::lines())
+        if (l.level == Log::Level::Warning) warnings.push_back(l.text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(warnings[0].starts_with("sounds/Creme.wav: "));
+    EXPECT_TRUE(warnings[0].ends_with("; playing silence instead"));
+    sound().Play_Creme();
+    sound().Play_ButtonClick();
+    EXPECT_EQ(played().back(), "ButtonClick");
+    EXPECT_EQ(timesPlayed("Creme"), 0);
 }
 
 }  // namespace

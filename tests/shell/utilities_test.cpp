@@ -3,6 +3,7 @@
 
 #include "cleaning/anim_events.h"
 #include "platform/canvas.h"
+#include "platform/headless_audio.h"
 #include "platform/label.h"
 #include "platform/trail.h"
 #include "shell/dynamic_content_size.h"
@@ -54,6 +55,7 @@ class Utilities : public ShellTest {
         h->frames(1);
         ASSERT_TRUE(h->load("Utilities"));
         h->frames(1);
+        h->engine().headlessAudio().clearRecords();  // the splash's own opening sound
     }
 };
 

@@ -21,14 +21,17 @@ enum class Use { Effect, Held, Music };
 
 // Held sounds play while a tool is held; music plays as long as a scene.
 const std::map<std::string, Use> kClips{
-    {"GetWater", Use::Effect},     {"PourWater", Use::Effect},   {"DigSand", Use::Effect},
-    {"SoapingGlass", Use::Held},   {"ButtonClick", Use::Effect}, {"ItemLocked", Use::Effect},
-    {"Dryer", Use::Held},          {"Laser", Use::Held},         {"Thermometer", Use::Effect},
-    {"Scissors", Use::Effect},     {"PoppingHook", Use::Effect}, {"Spray", Use::Held},
-    {"Hammering", Use::Effect},    {"Electroshock", Use::Held},  {"WinSound", Use::Effect},
-    {"Shower", Use::Held},         {"Splash", Use::Effect},      {"Sponge", Use::Held},
-    {"Creme", Use::Effect},        {"Powder", Use::Effect},      {"MenuMusic", Use::Music},
-    {"GameplayMusic", Use::Music},
+    {"GetWater", Use::Effect},     {"PourWater", Use::Effect},     {"DigSand", Use::Effect},
+    {"SoapingGlass", Use::Held},   {"ButtonClick", Use::Effect},   {"ItemLocked", Use::Effect},
+    {"Dryer", Use::Held},          {"Laser", Use::Held},           {"Thermometer", Use::Effect},
+    {"Scissors", Use::Effect},     {"PoppingHook", Use::Effect},   {"Spray", Use::Held},
+    {"Hammering", Use::Effect},    {"Electroshock", Use::Held},    {"WinSound", Use::Effect},
+    {"Shower", Use::Held},         {"Splash", Use::Effect},        {"Sponge", Use::Held},
+    {"Creme", Use::Effect},        {"Powder", Use::Effect},        {"MenuMusic", Use::Music},
+    {"GameplayMusic", Use::Music}, {"BigParticle", Use::Effect},   {"PickUp", Use::Effect},
+    {"Drop", Use::Effect},         {"Appear", Use::Effect},        {"FishTrash", Use::Effect},
+    {"TankClear", Use::Effect},    {"TankFull", Use::Effect},      {"CoinJingle", Use::Effect},
+    {"Fanfare", Use::Effect},      {"SplashOpening", Use::Effect},
 };
 
 constexpr int kRate = 44100;
@@ -92,8 +95,9 @@ TEST_F(Clips, LengthsSuitHowTheyArePlayed) {
         SCOPED_TRACE(name);
         double s = seconds(samples(name));
         if (use == Use::Music) {
-            EXPECT_GE(s, 16.0);
-            EXPECT_LE(s, 30.0);
+            // Long enough not to wear thin over a whole game.
+            EXPECT_GE(s, 45.0);
+            EXPECT_LE(s, 120.0);
         } else {
             EXPECT_GE(s, 0.15);
             EXPECT_LE(s, 1.5);
@@ -132,6 +136,22 @@ TEST_F(Clips, LoopsRunIntoTheirOwnStartWithoutAClickOrAGap) {
         if (use == Use::Held) {
             EXPECT_LT(std::max(head, end) / std::min(head, end), 2.5);
         }
+    }
+}
+
+TEST_F(Clips, MusicChangesAsItGoesOnInsteadOfRepeatingOnePhrase) {
+    for (const auto& [name, use] : kClips) {
+        if (use != Use::Music) continue;
+        SCOPED_TRACE(name);
+        std::vector<double> x = samples(name);
+        const std::size_t third = x.size() / 3;
+        std::span<const double> first = std::span(x).first(third);
+        std::span<const double> second = std::span(x).subspan(third, third);
+        double both = 0;
+        for (std::size_t i = 0; i < third; ++i) both += first[i] * second[i];
+        // A third played again would line up with the one before (near 1).
+        const double alike = both / (rms(first) * rms(second) * static_cast<double>(third));
+        EXPECT_LT(std::abs(alike), 0.5);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Shared test helpers: a fresh data directory per test, asset roots, the
 // real game's start-up, and runs of the game's programs.
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,21 @@ class TempDir {
 
   private:
     std::string path_;
+};
+
+// Sets (or, with nullptr, removes) an environment variable for its lifetime.
+class EnvGuard {
+  public:
+    EnvGuard(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        if (old) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvGuard() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 // Asset roots: a test fixture folder (relative to tests/) first, then the

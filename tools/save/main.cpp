@@ -1,5 +1,6 @@
 // Prints or writes a save file, for parents and for support:
 //   fin-friends-save dump FILE
+//   fin-friends-save owned FILE
 //   fin-friends-save write FILE [--fish a,b,...|null] [--deco a,b,...|null]
 //                              [--coins N] [--tutorial true|false]
 // dump shows the file as stored, before the game mends anything on load.
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/owned_items.h"
 #include "core/save_data.h"
 #include "platform/storage.h"
 
@@ -20,9 +22,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: fin-friends-save dump FILE\n"
+    "       fin-friends-save owned FILE\n"
     "       fin-friends-save write FILE [--fish a,b,...|null] [--deco a,b,...|null]\n"
     "                                   [--coins N] [--tutorial true|false]\n"
-    "dump prints the save as one line of JSON; write makes a save the game loads\n"
+    "dump prints the save as one line of JSON; owned prints the bought items\n"
+    "(OwnedItems.json beside the save) the same way; write makes a save the game loads\n"
     "(members not given take the game's defaults).\n";
 
 void fail(const std::string& why) {
@@ -66,17 +70,20 @@ nlohmann::ordered_json arrayJson(const std::optional<std::vector<std::int32_t>>&
     return a ? nlohmann::ordered_json(*a) : nlohmann::ordered_json(nullptr);
 }
 
-int dump(const std::string& file) {
+std::optional<std::string> readInput(const std::string& file) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         fail(file + ": no such file");
-        return 1;
+        return std::nullopt;
     }
     std::optional<std::string> bytes = ff::readFile(file);
-    if (!bytes) {
-        fail(file + ": cannot be read");
-        return 1;
-    }
+    if (!bytes) fail(file + ": cannot be read");
+    return bytes;
+}
+
+int dump(const std::string& file) {
+    std::optional<std::string> bytes = readInput(file);
+    if (!bytes) return 1;
     std::string why;
     std::optional<ff::SaveData> data = ff::decodeSaveData(*bytes, why);
     if (!data) {
@@ -88,6 +95,23 @@ int dump(const std::string& file) {
     j["decoIndexes"] = arrayJson(data->decoIndexes);
     j["coins"] = data->coins;
     j["decoTutorialShown"] = data->decoTutorialShown;
+    std::printf("%s\n", j.dump().c_str());
+    return 0;
+}
+
+// Checked as the game checks it, so a file the game would set aside fails here.
+int owned(const std::string& file) {
+    std::optional<std::string> bytes = readInput(file);
+    if (!bytes) return 1;
+    std::string why;
+    std::optional<ff::OwnedItems> items = ff::decodeOwnedItems(*bytes, why);
+    if (!items) {
+        fail(file + ": " + why);
+        return 1;
+    }
+    nlohmann::ordered_json j;
+    j["fish"] = items->fish;
+    j["decorations"] = items->decorations;
     std::printf("%s\n", j.dump().c_str());
     return 0;
 }
@@ -135,6 +159,10 @@ int main(int argc, char** argv) {
     if (args[0] == "dump") {
         if (args.size() != 2) return usageError("dump takes only a file");
         return dump(file);
+    }
+    if (args[0] == "owned") {
+        if (args.size() != 2) return usageError("owned takes only a file");
+        return owned(file);
     }
     if (args[0] == "write") return write(file, {args.begin() + 2, args.end()});
     return usageError("unknown command " + std::string(args[0]));

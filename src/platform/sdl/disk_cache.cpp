@@ -1,21 +1,32 @@
 #include "platform/sdl/disk_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
+#include <zstd.h>
+
+#include "platform/storage.h"
 
 namespace ff::sdl {
 namespace {
 
-constexpr char kMagic[4] = {'F', 'F', 'R', '1'};
+// Version 2: the pixels are one zstd frame; version 1 files are misses.
+constexpr char kMagic[4] = {'F', 'F', 'R', '2'};
 constexpr std::uint32_t kMaxSide = 8192;  // refuses absurd headers before allocating
+// Fast enough not to slow the rasteriser's threads; flat art shrinks a lot.
+constexpr int kCompressionLevel = 1;
+constexpr const char* kEntrySuffix = ".raster";
 
 struct Header {
     char magic[4];
@@ -52,23 +63,31 @@ std::string DiskCache::fileName(std::uint64_t hash, int w, int h) const {
 
 SDL_Surface* DiskCache::load(std::uint64_t hash, int w, int h) const {
     if (dir_.empty()) return nullptr;
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(fileName(hash, w, h).c_str(), "rb"));
-    if (!f) return nullptr;
+    const std::string name = fileName(hash, w, h);
+    auto bytes = readFile(name);
     Header hd{};
-    if (std::fread(&hd, sizeof hd, 1, f.get()) != 1 || std::memcmp(hd.magic, kMagic, 4) != 0 ||
-        hd.width == 0 || hd.height == 0 || hd.width > kMaxSide || hd.height > kMaxSide)
+    if (!bytes || bytes->size() < sizeof hd) return nullptr;
+    std::memcpy(&hd, bytes->data(), sizeof hd);
+    if (std::memcmp(hd.magic, kMagic, 4) != 0 || hd.width == 0 || hd.height == 0 ||
+        hd.width > kMaxSide || hd.height > kMaxSide)
         return nullptr;
     const int fw = static_cast<int>(hd.width), fh = static_cast<int>(hd.height);
+    const std::size_t pixels = static_cast<std::size_t>(fw) * fh * 4;
+    const char* frame = bytes->data() + sizeof hd;
+    const std::size_t frameSize = bytes->size() - sizeof hd;
+    if (ZSTD_getFrameContentSize(frame, frameSize) != pixels) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
-    const std::size_t row = static_cast<std::size_t>(fw) * 4;
-    for (int y = 0; y < fh; ++y) {
-        if (std::fread(static_cast<char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch, 1,
-                       row, f.get()) != row) {
-            SDL_FreeSurface(s);
-            return nullptr;
-        }
+    // 32-bit rows have no padding, so the pixels go straight into the surface.
+    const std::size_t got = static_cast<std::size_t>(s->pitch) * fh == pixels
+                                ? ZSTD_decompress(s->pixels, pixels, frame, frameSize)
+                                : 0;
+    if (ZSTD_isError(got) || got != pixels) {
+        SDL_FreeSurface(s);
+        return nullptr;
     }
+    // The entry's time is its last use, which pruning goes by.
+    ::utimensat(AT_FDCWD, name.c_str(), nullptr, 0);
     return s;
 }
 
@@ -78,18 +97,23 @@ bool DiskCache::store(std::uint64_t hash, int w, int h, SDL_Surface* surface) co
     std::filesystem::create_directories(dir_, ec);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!s) return false;
-    std::string bytes(sizeof(Header) + static_cast<std::size_t>(s->w) * s->h * 4, '\0');
+    const std::size_t row = static_cast<std::size_t>(s->w) * 4;
+    std::string raw(row * s->h, '\0');
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(raw.data() + y * row,
+                    static_cast<const char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                    row);
     Header hd{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
               static_cast<std::uint32_t>(s->w),
               static_cast<std::uint32_t>(s->h)};
-    std::memcpy(bytes.data(), &hd, sizeof hd);
-    const std::size_t row = static_cast<std::size_t>(s->w) * 4;
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(bytes.data() + sizeof hd + y * row,
-                    static_cast<const char*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                    row);
-    const std::string name = fileName(hash, w, h);
     SDL_FreeSurface(s);
+    std::string bytes(sizeof hd + ZSTD_compressBound(raw.size()), '\0');
+    std::memcpy(bytes.data(), &hd, sizeof hd);
+    const std::size_t packed = ZSTD_compress(bytes.data() + sizeof hd, bytes.size() - sizeof hd,
+                                             raw.data(), raw.size(), kCompressionLevel);
+    if (ZSTD_isError(packed)) return false;
+    bytes.resize(sizeof hd + packed);
+    const std::string name = fileName(hash, w, h);
     // Another copy of the game may write the same entry at the same time: a
     // temporary name of our own and a rename keep readers from half a file.
     // No fsync: a lost entry is only rasterised again.
@@ -101,7 +125,38 @@ bool DiskCache::store(std::uint64_t hash, int w, int h, SDL_Surface* surface) co
     ok = std::fclose(f.release()) == 0 && ok;
     ok = ok && std::rename(tmp.c_str(), name.c_str()) == 0;
     if (!ok) std::remove(tmp.c_str());
+    if (ok) prune();
     return ok;
+}
+
+void DiskCache::prune() const {
+    namespace fs = std::filesystem;
+    struct Entry {
+        fs::file_time_type used;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_, ec)) {
+        std::error_code entryError;
+        if (e.path().extension() != kEntrySuffix || !e.is_regular_file(entryError)) continue;
+        const std::uintmax_t size = e.file_size(entryError);
+        const fs::file_time_type used = e.last_write_time(entryError);
+        if (entryError) continue;  // another copy of the game removed it
+        entries.push_back({used, size, e.path()});
+        total += size;
+    }
+    if (total <= budget_) return;
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    for (const Entry& e : entries) {
+        if (total <= budget_) break;
+        std::error_code removeError;
+        fs::remove(e.path, removeError);
+        total -= e.size;
+    }
 }
 
 }  // namespace ff::sdl

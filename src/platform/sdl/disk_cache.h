@@ -2,6 +2,8 @@
 // Rasterised sprites kept on disk between runs, so a start does not pay for
 // rasterising again. An entry is named by a hash of the SVG file's bytes and
 // the pixel size, so an edited file or another size never hits a stale one.
+// Entries are compressed, and the folder is kept under a budget by removing
+// the entries used longest ago.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,24 +17,31 @@ std::uint64_t contentHash(std::string_view bytes);
 
 class DiskCache {
   public:
+    static constexpr std::uint64_t kDefaultBudgetBytes = 64ull << 20;
+
     // "" switches the cache off.
-    explicit DiskCache(std::string dir) : dir_(std::move(dir)) {}
+    explicit DiskCache(std::string dir, std::uint64_t budgetBytes = kDefaultBudgetBytes)
+        : dir_(std::move(dir)), budget_(budgetBytes) {}
 
     // $XDG_CACHE_HOME/fin-friends, or ~/.cache/fin-friends ("" if neither is known).
     static std::string defaultDir();
 
     // The entry of a file with this content hash asked for at w x h
     // pixels: a new ARGB8888 surface (its size is what the rasteriser made),
-    // or nullptr when there is none or it is damaged.
+    // or nullptr when there is none or it is damaged. A hit counts as a use.
     SDL_Surface* load(std::uint64_t hash, int w, int h) const;
-    // Writes the surface (any format); false if it could not be written.
+    // Writes the surface (any format), then removes the least recently used
+    // entries while the folder holds more than the budget; false if it could
+    // not be written.
     bool store(std::uint64_t hash, int w, int h, SDL_Surface* surface) const;
 
     const std::string& dir() const { return dir_; }
 
   private:
     std::string fileName(std::uint64_t hash, int w, int h) const;
+    void prune() const;
     std::string dir_;
+    std::uint64_t budget_;
 };
 
 }  // namespace ff::sdl

@@ -37,17 +37,43 @@ std::string findFile(const std::vector<std::string>& dirs, const char* relative)
     return {};
 }
 
+// Past the last code point: no font has a glyph for it.
+constexpr Uint32 kMalformed = 0x110000;
+
+// The code point starting at text[i]; moves i past it. A malformed byte
+// gives kMalformed, so it is reported missing rather than skipped.
+Uint32 nextCodePoint(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    int extra = -1;
+    if (lead < 0x80)
+        extra = 0;
+    else if ((lead >> 5) == 6)
+        extra = 1;
+    else if ((lead >> 4) == 14)
+        extra = 2;
+    else if ((lead >> 3) == 30)
+        extra = 3;
+    if (extra < 0 || i + extra >= text.size()) {
+        ++i;
+        return kMalformed;
+    }
+    Uint32 c = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
+    i += extra + 1;
+    return c;
+}
+
 }  // namespace
 
 Fonts::Fonts(std::vector<std::string> dataDirs) {
     if (dataDirs.empty()) dataDirs = xdgDataDirs();
     if (!TTF_WasInit()) TTF_Init();
     for (auto [regular, bold] : kFaces) {
-        regular_ = findFile(dataDirs, regular);
-        if (regular_.empty()) continue;
-        bold_ = findFile(dataDirs, bold);
-        if (bold_.empty()) bold_ = regular_;
-        return;
+        Face f{findFile(dataDirs, regular), findFile(dataDirs, bold)};
+        if (f.regular.empty()) continue;
+        if (f.bold.empty()) f.bold = f.regular;
+        faces_.push_back(std::move(f));
     }
 }
 
@@ -56,21 +82,51 @@ Fonts::~Fonts() {
         if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* Fonts::get(int pixelSize, bool bold, bool italic) {
-    if (!available()) return nullptr;
+const std::string& Fonts::file(bool bold) const {
+    static const std::string none;
+    if (faces_.empty()) return none;
+    return bold ? faces_.front().bold : faces_.front().regular;
+}
+
+TTF_Font* Fonts::open(std::size_t face, int pixelSize, bool bold, bool italic) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    auto key = std::make_pair(pixelSize, (bold ? 2 : 0) + (italic ? 1 : 0));
+    auto key = std::make_tuple(face, pixelSize, (bold ? 2 : 0) + (italic ? 1 : 0));
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(file(bold).c_str(), pixelSize);
-    if (f) {
+    const Face& f = faces_[face];
+    TTF_Font* font = TTF_OpenFont((bold ? f.bold : f.regular).c_str(), pixelSize);
+    if (font) {
         // A bold request on the regular file still looks bold.
         int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
-        if (bold && bold_ == regular_) style |= TTF_STYLE_BOLD;
-        TTF_SetFontStyle(f, style);
+        if (bold && f.bold == f.regular) style |= TTF_STYLE_BOLD;
+        TTF_SetFontStyle(font, style);
     }
-    open_.emplace(key, f);
-    return f;
+    open_.emplace(key, font);
+    return font;
+}
+
+bool Fonts::draws(TTF_Font* font, std::string_view text) const {
+    if (!font) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const Uint32 c = nextCodePoint(text, i);
+        if (c != '\n' && !TTF_GlyphIsProvided32(font, c)) return false;
+    }
+    return true;
+}
+
+TTF_Font* Fonts::get(int pixelSize, bool bold, bool italic, std::string_view text) {
+    if (!available()) return nullptr;
+    for (std::size_t face = 0; face < faces_.size() && !text.empty(); ++face) {
+        TTF_Font* font = open(face, pixelSize, bold, italic);
+        if (draws(font, text)) return font;
+    }
+    return open(0, pixelSize, bold, italic);
+}
+
+bool Fonts::covers(std::string_view text, bool bold) {
+    for (std::size_t face = 0; face < faces_.size(); ++face)
+        if (draws(open(face, 32, bold, false), text)) return true;
+    return false;
 }
 
 }  // namespace ff::sdl

@@ -1,10 +1,12 @@
 #pragma once
 // The game's fonts through SDL_ttf: Quicksand (rounded, friendly) from
-// Debian's fonts-quicksand, DejaVu Sans from fonts-dejavu-core when it is
-// missing. Opened lazily per pixel size; render thread only.
+// Debian's fonts-quicksand, then DejaVu Sans from fonts-dejavu-core for
+// what Quicksand lacks (Cyrillic, for one). Opened lazily per pixel size;
+// render thread only.
 #include <map>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -21,17 +23,26 @@ class Fonts {
     Fonts& operator=(const Fonts&) = delete;
 
     // False when no font file was found at all (text is then not drawn).
-    bool available() const { return !regular_.empty(); }
-    // The file used for regular or bold text.
-    const std::string& file(bool bold) const { return bold ? bold_ : regular_; }
+    bool available() const { return !faces_.empty(); }
+    // The file of the first face found, for regular or bold text.
+    const std::string& file(bool bold) const;
 
     // The font at this pixel size (clamped to a sane range), with italics
-    // as a style; nullptr if it cannot be opened.
-    TTF_Font* get(int pixelSize, bool bold, bool italic);
+    // as a style: of the first face that draws every character of `text`,
+    // else of the first face. nullptr if it cannot be opened.
+    TTF_Font* get(int pixelSize, bool bold, bool italic, std::string_view text = {});
+    // Whether some face draws every character of `text`.
+    bool covers(std::string_view text, bool bold);
 
   private:
-    std::string regular_, bold_;
-    std::map<std::pair<int, int>, TTF_Font*> open_;  // (size, bold*2+italic)
+    struct Face {
+        std::string regular, bold;
+    };
+    TTF_Font* open(std::size_t face, int pixelSize, bool bold, bool italic);
+    bool draws(TTF_Font* font, std::string_view text) const;
+
+    std::vector<Face> faces_;
+    std::map<std::tuple<std::size_t, int, int>, TTF_Font*> open_;  // (face, size, bold*2+italic)
 };
 
 }  // namespace ff::sdl

@@ -14,6 +14,7 @@ Offscreen::Offscreen(const std::string& cacheDir) : rasterizer_(DiskCache(cacheD
         return;
     }
     scene_ = std::make_unique<SceneRenderer>(renderer_, rasterizer_, fonts_);
+    scene_->setCpuTarget(surface_);
 }
 
 Offscreen::~Offscreen() {

@@ -28,8 +28,11 @@ class Offscreen {
 
     bool ok() const { return renderer_ != nullptr; }
 
-    // Draws the scene as it is now, every sprite included.
+    // Draws the scene as it is now, every sprite included, painting again
+    // only what changed since the last render.
     void render(const Engine& engine);
+    // Pixels the last render painted (0: the picture was already right).
+    long long paintedPixels() const { return scene_ ? scene_->paintedPixels() : 0; }
     // The colour at a pixel of the last render (x right, y down from the top-left).
     Color pixel(int x, int y) const;
     // Writes the last render as a PNG; false (and a log line) on failure.

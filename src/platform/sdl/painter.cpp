@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <pixman.h>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -19,19 +21,94 @@ Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
+// Corners in local space, texture top-left first (texture rows go down).
+Vec2 corner(Vec2 min, Vec2 size, int i) {
+    switch (i) {
+        case 0:
+            return {min.x, min.y + size.y};
+        case 1:
+            return min + size;
+        case 2:
+            return {min.x + size.x, min.y};
+        default:
+            return min;
+    }
+}
+constexpr SDL_FPoint kCornerUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// A texture without a see-through pixel, drawn at full opacity, covers what
+// is under it: no blending needed.
+SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color c) {
+    const TextureInfo* info = textureInfo(texture);
+    return c.a == 255 && info && info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 }  // namespace
 
-void Painter::clear(Color background) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g), byte(background.b),
-                           255);
-    const SDL_Rect all = area();
-    SDL_RenderFillRect(renderer_, &all);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void setTextureInfo(SDL_Texture* texture, const TextureInfo* info) {
+    SDL_SetTextureUserData(texture, const_cast<TextureInfo*>(info));
+}
+
+const TextureInfo* textureInfo(SDL_Texture* texture) {
+    return texture ? static_cast<const TextureInfo*>(SDL_GetTextureUserData(texture)) : nullptr;
+}
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Painter::~Painter() = default;
+
+SDL_Rect Painter::target() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {0, 0, w, h};
+}
+
+void Painter::begin() {
+    list_.clear();
     unclip();
+}
+
+void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
+                    SDL_Texture* under) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    painting_ = region;
+    if (under) {
+        SDL_RenderCopy(renderer_, under, &region, &region);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &region);
+        SDL_SetRenderDrawColor(renderer_, byte(background.r), byte(background.g),
+                               byte(background.b), 255);
+        const SDL_Rect all = area();
+        SDL_RenderFillRect(renderer_, &all);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect* clipped = &region;
+    SDL_Rect inside;
+    const auto& commands = list_.commands();
+    for (std::size_t i = from; i < std::min(to, commands.size()); ++i) {
+        const DrawCommand& c = commands[i];
+        if (!SDL_HasIntersection(&c.bounds, &region)) continue;
+        if (clipped != &c.clip) {
+            SDL_IntersectRect(&c.clip, &region, &inside);
+            SDL_RenderSetClipRect(renderer_, &inside);
+            painting_ = inside;
+            clipped = &c.clip;
+        }
+        draw(c);
+    }
+}
+
+void Painter::draw(const DrawCommand& c) {
+    if (c.vertexCount > 0)
+        drawRibbon(c);
+    else
+        drawQuad(c);
 }
 
 bool Painter::clipTo(const Affine2& world, Vec2 min, Vec2 size) {
@@ -53,38 +130,42 @@ bool Painter::clipTo(const Affine2& world, Vec2 min, Vec2 size) {
     const int y0 = pixel(lo.y, all.y, all.y + all.h), y1 = pixel(hi.y, all.y, all.y + all.h);
     // An empty rectangle would switch clipping off altogether.
     if (x1 <= x0 || y1 <= y0) return false;
-    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
 void Painter::unclip() {
     // Nothing spills onto the bars.
-    const SDL_Rect all = area();
-    SDL_RenderSetClipRect(renderer_, &all);
+    clip_ = area();
 }
 
 void Painter::quad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, Color color) {
     if (color.a <= 0) return;
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-    if (copy(world, min, size, texture, c)) return;
-    // Sheared or squeezed after turning: two triangles.
-    // Corners in local space, texture top-left first (texture rows go down).
-    const Vec2 corner[4] = {{min.x, min.y + size.y}, min + size, {min.x + size.x, min.y}, min};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = viewport_.worldToWindow(world.apply(corner[i]));
-        v[i] = {{p.x, p.y}, c, uv[i]};
-    }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = viewport_.worldToWindow(world.apply(corner(min, size, i)));
+    list_.addQuad(world, min, size, texture, c, corners, clip_);
 }
 
-bool Painter::copy(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, SDL_Color c) {
+void Painter::drawQuad(const DrawCommand& q) {
+    if (copy(q)) return;
+    // Sheared, or a turned fill: two triangles.
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
+        v[i] = {{p.x, p.y}, q.color, kCornerUv[i]};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (q.texture) SDL_SetTextureBlendMode(q.texture, blendFor(q.texture, q.color));
+    SDL_RenderGeometry(renderer_, q.texture, v, 4, kIndices, 6);
+}
+
+bool Painter::copy(const DrawCommand& q) {
     // Only turns, even scales and mirrors: a rectangle copy, which every
-    // renderer (SDL's software one above all) does far faster than triangles.
+    // renderer (SDL's software one above all) does far faster than triangles,
+    // and smoother too where it turns.
+    const Affine2& world = q.world;
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
     if (sx <= 0 || sy <= 0) return true;  // flattened: nothing to draw
     const float dot = world.a * world.c + world.b * world.d;
@@ -94,23 +175,97 @@ bool Painter::copy(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* textu
     const float turn = mirrored ? std::atan2(-world.b, -world.a) : std::atan2(world.b, world.a);
     const float degrees = turn * 180.0f / 3.14159265f;
     const float k = viewport_.pixelsPerWorldUnit();
-    const Vec2 centre = viewport_.worldToWindow(world.apply(min + size * 0.5f));
-    const SDL_FRect dst{centre.x - size.x * sx * k * 0.5f, centre.y - size.y * sy * k * 0.5f,
-                        size.x * sx * k, size.y * sy * k};
+    const Vec2 centre = viewport_.worldToWindow(world.apply(q.min + q.size * 0.5f));
+    const SDL_FRect dst{centre.x - q.size.x * sx * k * 0.5f, centre.y - q.size.y * sy * k * 0.5f,
+                        q.size.x * sx * k, q.size.y * sy * k};
     const bool straight = std::abs(degrees) < kStraightDegrees;
-    if (!texture) {
+    const SDL_Color c = q.color;
+    if (!q.texture) {
         if (!straight) return false;
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(q.texture, blendFor(q.texture, c));
+    SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(q.texture, c.a);
+    if (straight && !mirrored) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(q.texture, nullptr, nullptr, &tw, &th);
+        if (std::abs(dst.w - tw) < 1 && std::abs(dst.h - th) < 1) {
+            // A raster made for this size: whole pixels, copied without stretching.
+            const SDL_Rect exact{static_cast<int>(std::lround(centre.x - tw * 0.5f)),
+                                 static_cast<int>(std::lround(centre.y - th * 0.5f)), tw, th};
+            SDL_RenderCopy(renderer_, q.texture, nullptr, &exact);
+        } else {
+            SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
+        }
+        return true;
+    }
+    if (const TextureInfo* info = textureInfo(q.texture);
+        software_ && info && info->pixels && drawTurned(q, info->pixels))
+        return true;
     // The screen's y goes down: a turn to the left is a negative angle.
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, straight ? 0.0 : -degrees, nullptr,
+    SDL_RenderCopyExF(renderer_, q.texture, nullptr, &dst, straight ? 0.0 : -degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
+}
+
+bool Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
+    // Only onto the target's own pixels, and only a tint pixman's masks can
+    // give: opacity, no colour.
+    if (!cpuTarget_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255) return false;
+    const Uint32 format = cpuTarget_->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    // Window points of the picture's top-left, top-right and bottom-left corners.
+    auto window = [&](int i) {
+        return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
+    };
+    const Vec2 c0 = window(0), c1 = window(1), c3 = window(3);
+    const Vec2 c2 = c1 + c3 - c0;
+    const Vec2 lo = glm::min(glm::min(c0, c1), glm::min(c2, c3));
+    const Vec2 hi = glm::max(glm::max(c0, c1), glm::max(c2, c3));
+    SDL_Rect box{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), 0, 0};
+    box.w = static_cast<int>(std::ceil(hi.x)) - box.x;
+    box.h = static_cast<int>(std::ceil(hi.y)) - box.y;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
+    // Window pixels to texture pixels: the inverse of the corners' frame.
+    const Vec2 u = (c1 - c0) / static_cast<float>(pixels->w);
+    const Vec2 v = (c3 - c0) / static_cast<float>(pixels->h);
+    const double det = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+    if (std::abs(det) < 1e-9) return true;
+    const double i00 = v.y / det, i01 = -v.x / det, i10 = -u.y / det, i11 = u.x / det;
+    const double dx = -c0.x, dy = -c0.y;
+    pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
+                           pixman_double_to_fixed(i00 * dx + i01 * dy)},
+                          {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
+                           pixman_double_to_fixed(i10 * dx + i11 * dy)},
+                          {0, 0, pixman_fixed_1}}};
+    // What SDL queued so far goes first: the order of drawing stays.
+    SDL_RenderFlush(renderer_);
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, pixels->w, pixels->h,
+        static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
+    pixman_image_t* dst = pixman_image_create_bits(
+        format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cpuTarget_->w,
+        cpuTarget_->h, static_cast<uint32_t*>(cpuTarget_->pixels), cpuTarget_->pitch);
+    pixman_image_t* mask = nullptr;
+    if (q.color.a < 255) {
+        const uint16_t a = static_cast<uint16_t>(q.color.a * 257);
+        const pixman_color_t opacity{a, a, a, a};
+        mask = pixman_image_create_solid_fill(&opacity);
+    }
+    if (src && dst) {
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, shown.x, shown.y, 0, 0, shown.x,
+                                 shown.y, shown.w, shown.h);
+    }
+    for (pixman_image_t* image : {src, dst, mask})
+        if (image) pixman_image_unref(image);
+    return src && dst;
 }
 
 void Painter::beginRibbon() {
@@ -128,7 +283,6 @@ void Painter::endRibbon(Color color) {
     if (n < 2 || color.a <= 0) return;
     const SDL_Color c{byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     vertices_.clear();
-    indices_.clear();
     for (std::size_t i = 0; i < n; ++i) {
         // Across the ribbon: perpendicular to the way through this point.
         Vec2 along = ribbonPoints_[std::min(i + 1, n - 1)] - ribbonPoints_[i > 0 ? i - 1 : 0];
@@ -139,11 +293,15 @@ void Painter::endRibbon(Color color) {
             Vec2 w = viewport_.worldToWindow(p);
             vertices_.push_back({{w.x, w.y}, c, {0, 0}});
         }
-        if (i == 0) continue;
-        const int a = static_cast<int>(2 * i - 2);
-        indices_.insert(indices_.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+    list_.addRibbon(vertices_, clip_);
+}
+
+void Painter::drawRibbon(const DrawCommand& r) {
+    indices_.clear();
+    for (int i = 2; i + 1 < r.vertexCount; i += 2)
+        indices_.insert(indices_.end(), {i - 2, i - 1, i, i - 1, i + 1, i});
+    SDL_RenderGeometry(renderer_, nullptr, list_.vertices().data() + r.firstVertex, r.vertexCount,
                        indices_.data(), static_cast<int>(indices_.size()));
 }
 

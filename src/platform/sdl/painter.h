@@ -1,30 +1,64 @@
 #pragma once
 // Draws the engine's basic shape, a rectangle in some node's local space
 // mapped to the world (rotation, negative scale and all), onto an SDL
-// renderer: stretched over a texture or filled with a colour.
+// renderer: stretched over a texture or filled with a colour. Shapes are
+// first recorded into a draw list, then painted region by region.
 #include <vector>
 
 #include <SDL_render.h>
 
 #include "platform/math.h"
 #include "platform/node.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/viewport.h"
 
 namespace ff::sdl {
 
+// What the painter may know of a texture beyond what SDL keeps.
+struct TextureInfo {
+    bool opaque = false;  // no see-through pixel: drawn without blending
+    // Its pixels (ARGB8888, alpha premultiplied), to draw it turned on the CPU.
+    SDL_Surface* pixels = nullptr;
+};
+// Hangs `info` (owned by the caller, who keeps it alive) on the texture.
+void setTextureInfo(SDL_Texture* texture, const TextureInfo* info);
+// The texture's info; nullptr when it has none.
+const TextureInfo* textureInfo(SDL_Texture* texture);
+
 class Painter {
   public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Whether the renderer draws on the CPU (textures with their pixels at
+    // hand are then drawn turned from those pixels).
+    bool software() const { return software_; }
+    // The surface a software renderer draws into, so that turned sprites
+    // are composited straight onto it; nullptr: none.
+    void setCpuTarget(SDL_Surface* surface) { cpuTarget_ = surface; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Where the canvas lands in the render target (pixels).
     void setViewport(const Viewport& v) { viewport_ = v; }
     const Viewport& viewport() const { return viewport_; }
 
-    // The target in black (the letterbox bars), then the drawn area in `background`.
-    void clear(Color background);
+    // Starts recording a frame: an empty list, no clipping.
+    void begin();
+    // Later shapes are `owner`'s (see DrawList).
+    void setOwner(const void* owner) { list_.setOwner(owner); }
+    const DrawList& list() const { return list_; }
 
-    // The local rectangle [min, min + size] mapped by `world` (world units),
+    // Paints `region` of the target afresh with the recorded shapes
+    // [from, to): over the same region of `under`, or, without it, over
+    // black (the letterbox bars) and the drawn area in `background`.
+    void paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
+               SDL_Texture* under);
+    // The whole target, bars included (pixels).
+    SDL_Rect target() const;
+
+    // Records the local rectangle [min, min + size] mapped by `world` (world units),
     // tinted by `color` (its alpha is the opacity). `texture` nullptr fills
     // with the colour.
     void quad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, Color color);
@@ -35,7 +69,7 @@ class Painter {
     void addRibbonPoint(Vec2 world, float width);
     void endRibbon(Color color);
 
-    // Later drawing stays inside the local rectangle [min, min + size] mapped
+    // Later shapes stay inside the local rectangle [min, min + size] mapped
     // by `world` (its bounding box in pixels), within the drawn area. False
     // when that leaves nothing to draw in.
     bool clipTo(const Affine2& world, Vec2 min, Vec2 size);
@@ -47,12 +81,23 @@ class Painter {
 
   private:
     SDL_Rect area() const { return {viewport_.x, viewport_.y, viewport_.width, viewport_.height}; }
+    void draw(const DrawCommand& c);
+    void drawQuad(const DrawCommand& c);
+    void drawRibbon(const DrawCommand& c);
     // Draws the quad as a rectangle copy when the node is not sheared;
     // false when it must be drawn as triangles.
-    bool copy(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* texture, SDL_Color color);
+    bool copy(const DrawCommand& c);
+    // A turned, untinted quad resampled from the texture's own pixels
+    // straight onto the CPU target; false when that cannot be done here.
+    bool drawTurned(const DrawCommand& c, const SDL_Surface* pixels);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
+    DrawList list_;
+    SDL_Rect clip_{};      // where shapes recorded now may draw
+    SDL_Rect painting_{};  // where painting is clipped to now
+    bool software_ = false;
+    SDL_Surface* cpuTarget_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;
     std::vector<float> ribbonWidths_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/rasterizer.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -11,6 +12,9 @@
 
 namespace ff::sdl {
 namespace {
+
+// Blocks at least this large get a mapping of their own (a raster of 180 x 180 pixels).
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 // The number at the start of an attribute value ("120", "120px", "12.5");
 // nothing for percentages, which say nothing about the shape.
@@ -75,6 +79,9 @@ float svgAspect(std::string_view text) {
 }
 
 Rasterizer::Rasterizer(DiskCache cache, int threads) : cache_(std::move(cache)) {
+    // Rasters are large and made on the workers: freed, they would stay in
+    // the workers' malloc arenas. Mapped on their own, they go back at once.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (threads <= 0)
         threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });

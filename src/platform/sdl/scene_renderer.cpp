@@ -7,12 +7,15 @@
 
 #include "platform/button.h"
 #include "platform/label.h"
+#include "platform/log.h"
 #include "platform/node.h"
 
 namespace ff::sdl {
 namespace {
 
 constexpr int kParticlePixels = 32;  // the particle disc's texture
+// Below this sine of its turn a node counts as straight.
+constexpr float kStraight = 1e-4f;
 
 Color withOpacity(Color c, float alpha) {
     c.a *= alpha;
@@ -23,6 +26,10 @@ Color times(Color c, Color tint) {
     return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
 }
 
+long long area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+
 bool disabledButton(const Node& n) {
     for (const auto& c : n.components())
         if (auto* b = dynamic_cast<const Button*>(c.get()); b && b->enabled() && !b->interactable)
@@ -30,11 +37,9 @@ bool disabledButton(const Node& n) {
     return false;
 }
 
-// The largest rectangle of the picture's shape inside [min, min + size], centred.
-void fitInside(SDL_Texture* texture, Vec2& min, Vec2& size) {
-    int tw = 0, th = 0;
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
-    const float aspect = static_cast<float>(tw) / th;
+// The largest rectangle of the picture's shape (width over height) inside
+// [min, min + size], centred.
+void fitInside(float aspect, Vec2& min, Vec2& size) {
     Vec2 fitted =
         size.x > size.y * aspect ? Vec2{size.y * aspect, size.y} : Vec2{size.x, size.x / aspect};
     min += (size - fitted) * 0.5f;
@@ -70,10 +75,17 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Rasterizer& rasterizer, Fon
 
 SceneRenderer::~SceneRenderer() {
     if (particle_) SDL_DestroyTexture(particle_);
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (still_) SDL_DestroyTexture(still_);
 }
 
-void SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool complete) {
+bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool complete) {
+    if (viewport.x != painter_.viewport().x || viewport.y != painter_.viewport().y ||
+        viewport.width != painter_.viewport().width ||
+        viewport.height != painter_.viewport().height)
+        frameValid_ = false;
     painter_.setViewport(viewport);
+    sprites_.settleAtOnce(complete);
     if (complete) {
         // A first pass only asks for the sprites at their sizes.
         drawItems(engine, false);
@@ -82,8 +94,70 @@ void SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
         sprites_.update(false);
     }
     texts_.update();
-    painter_.clear(kBackground);
+    painter_.begin();
     drawItems(engine, true);
+    painted_ = 0;
+    SDL_Renderer* r = painter_.renderer();
+    const SDL_Rect all = painter_.target();
+    const std::size_t count = painter_.list().commands().size();
+    // Drawing on the CPU, the target keeps its pixels from frame to frame; a
+    // GPU's back buffer does not, so there the frame is kept in a texture.
+    const bool direct = painter_.software();
+    SDL_Texture* const kept = frame_;
+    if (!direct && !keep(frame_, all)) {
+        // No texture to keep it in: everything, straight onto the target.
+        painter_.paint(all, kBackground, 0, count, nullptr);
+        painted_ = area(all);
+        return true;
+    }
+    if (frame_ != kept) frameValid_ = false;
+    if (!frameValid_) changes_.invalidate(all);
+    frameValid_ = true;
+    changes_.compare(painter_.list(), regions_);
+    if (regions_.empty()) return false;
+    updateStillLayer(all);
+    SDL_Texture* under = stillCount_ > 0 ? still_ : nullptr;
+    SDL_SetRenderTarget(r, direct ? nullptr : frame_);
+    for (const SDL_Rect& region : regions_) {
+        painter_.paint(region, kBackground, stillCount_, count, under);
+        painted_ += area(region);
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (!direct) SDL_RenderCopy(r, frame_, nullptr, nullptr);
+    return true;
+}
+
+void SceneRenderer::updateStillLayer(const SDL_Rect& all) {
+    const DrawList& list = painter_.list();
+    if (stillCount_ > 0 && ChangeTracker::prefixPrint(list, stillCount_) != stillPrint_)
+        stillCount_ = 0;  // something in it changed
+    const std::size_t still = changes_.stillCount();
+    if (still <= stillCount_ || !keep(still_, all)) return;
+    // Everything that has kept still at the bottom, painted once.
+    SDL_SetRenderTarget(painter_.renderer(), still_);
+    painter_.paint(all, kBackground, 0, still, nullptr);
+    painted_ += area(all);
+    stillCount_ = still;
+    stillPrint_ = ChangeTracker::prefixPrint(list, still);
+}
+
+bool SceneRenderer::keep(SDL_Texture*& texture, const SDL_Rect& all) {
+    int w = 0, h = 0;
+    if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == all.w &&
+        h == all.h)
+        return true;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                SDL_TEXTUREACCESS_TARGET, all.w, all.h);
+    stillCount_ = 0;
+    if (!texture) {
+        if (!frameWarned_) Log::warning(std::string("Cannot keep the frame: ") + SDL_GetError());
+        frameWarned_ = true;
+        return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
 }
 
 void SceneRenderer::drawItems(const Engine& engine, bool paint) {
@@ -91,6 +165,7 @@ void SceneRenderer::drawItems(const Engine& engine, bool paint) {
     for (const DrawItem& item : items_) {
         if (paint && !clipFor(item)) continue;
         const Node& n = *item.node;
+        painter_.setOwner(&n);
         const Affine2 world = n.worldMatrix();
         const Color tint = disabledButton(n) ? kDisabledTint : Color{};
         for (const auto& c : n.components()) {
@@ -136,19 +211,24 @@ bool SceneRenderer::clipFor(const DrawItem& item) {
 void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& image, Color tint,
                               bool paint) {
     if (!n.hasRect()) return;
-    const Vec2 rectSize = n.rectSize();
-    SDL_Texture* texture = nullptr;
+    Vec2 min = n.rectMin(), size = n.rectSize();
+    SpriteTextures::Sprite sprite;
     if (!image.sprite.empty()) {
+        const std::string& name = image.sprite.name;
+        if (const float aspect = sprites_.aspect(name); image.preserveAspect && aspect > 0)
+            fitInside(aspect, min, size);
         const float k = painter_.viewport().pixelsPerWorldUnit();
-        const float w = glm::length(world.applyVector({rectSize.x, 0})) * k;
-        const float h = glm::length(world.applyVector({0, rectSize.y})) * k;
-        texture = sprites_.get(image.sprite.name, w, h);
-        if (!texture) return;  // not ready yet, or no such file
+        const float w = glm::length(world.applyVector({size.x, 0})) * k;
+        const float h = glm::length(world.applyVector({0, size.y})) * k;
+        const bool turned = std::abs(world.b) > kStraight * std::hypot(world.a, world.b);
+        sprite = sprites_.get(name, w, h, world.determinant() < 0, turned);
+        if (!sprite.texture) return;  // not ready yet, or no such file
     }
     if (!paint) return;
-    Vec2 min = n.rectMin(), size = rectSize;
-    if (texture && image.preserveAspect) fitInside(texture, min, size);
-    painter_.quad(world, min, size, texture, times(image.color, tint));
+    // Its pixels are mirrored already: draw it unmirrored over the same rectangle.
+    const Affine2 drawn =
+        sprite.mirrored ? world * Affine2{-1, 0, 0, 1, 2 * min.x + size.x, 0} : world;
+    painter_.quad(drawn, min, size, sprite.texture, times(image.color, tint));
 }
 
 void SceneRenderer::drawParticles(const ParticleEffect& effect, float alpha) {

@@ -2,7 +2,8 @@
 // Draws everything the engine shows, back to front (draw_order.h): images
 // (sprites or plain colour), labels, particles and trails, each by its
 // node's world matrix and rectangle, with the UI groups' opacity, scroll
-// view content clipped to its viewport.
+// view content clipped to its viewport. The frame is kept between calls
+// and only the pixels whose drawing changed are painted again.
 #include <SDL_render.h>
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/particle_effect.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/rasterizer.h"
@@ -26,8 +28,19 @@ class SceneRenderer {
 
     // Draws the engine's scene into the viewport. With `complete`, sprites
     // still being rasterised are waited for (a screenshot shows everything);
-    // without, they appear a frame or two later.
-    void draw(const Engine& engine, const Viewport& viewport, bool complete);
+    // without, they appear a frame or two later. False when the frame is the
+    // same as the last one drawn: nothing was drawn and there is nothing to
+    // present.
+    bool draw(const Engine& engine, const Viewport& viewport, bool complete);
+    // The surface a software renderer draws into (see Painter); nullptr: none.
+    void setCpuTarget(SDL_Surface* surface) { painter_.setCpuTarget(surface); }
+    // The next draw paints everything (the target's pixels were lost).
+    void invalidate() {
+        frameValid_ = false;
+        stillCount_ = 0;
+    }
+    // Pixels painted by the last draw (0: none).
+    long long paintedPixels() const { return painted_; }
 
     // The colour behind everything inside the canvas.
     static constexpr Color kBackground{0, 0, 0, 1};
@@ -47,6 +60,11 @@ class SceneRenderer {
                    bool paint);
     void drawParticles(const ParticleEffect& effect, float alpha);
     void drawTrail(const Trail& trail, float alpha);
+    // Makes `texture` a render target of the target's size `all`, if it is not.
+    bool keep(SDL_Texture*& texture, const SDL_Rect& all);
+    // Repaints the still layer when more of the bottom has kept still, and
+    // forgets it when something in it changed.
+    void updateStillLayer(const SDL_Rect& all);
 
     Painter painter_;
     SDL_Texture* particle_ = nullptr;  // a soft white disc
@@ -54,6 +72,16 @@ class SceneRenderer {
     TextTextures texts_;
     std::vector<DrawItem> items_;  // the draw order, refilled every pass
     const Node* clip_ = nullptr;   // the viewport drawing is clipped to now
+    SDL_Texture* frame_ = nullptr;
+    // The commands at the bottom that keep still, painted: [0, stillCount_).
+    SDL_Texture* still_ = nullptr;
+    std::size_t stillCount_ = 0;
+    std::uint64_t stillPrint_ = 0;
+    bool frameValid_ = false;
+    bool frameWarned_ = false;
+    ChangeTracker changes_;
+    std::vector<SDL_Rect> regions_;  // what this draw paints
+    long long painted_ = 0;
 };
 
 }  // namespace ff::sdl

@@ -1,5 +1,6 @@
 #include "platform/sdl/sprite_textures.h"
 
+#include <malloc.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,8 +11,10 @@
 namespace ff::sdl {
 namespace {
 
-// A size not drawn for this many frames (10 s at 60 fps) gives its memory back.
-constexpr long long kKeepFrames = 600;
+// A size not drawn for this many frames (3 s at 60 fps) gives its memory back.
+constexpr long long kKeepFrames = 180;
+// A stepped size stands in while a size changes; once unused it goes sooner.
+constexpr long long kKeepSteppedFrames = 30;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -25,9 +28,32 @@ constexpr auto kSteps = [] {
     return steps;
 }();
 
-std::uint64_t ticketOf(std::size_t file, int w, int h) {
-    return (static_cast<std::uint64_t>(file) << 32) | (static_cast<std::uint64_t>(w) << 16) |
+constexpr int kSideBits = 15;
+constexpr std::uint64_t kSideMask = (1u << kSideBits) - 1;
+
+std::uint64_t ticketOf(std::size_t file, int w, int h, bool exact, bool mirrored) {
+    return (static_cast<std::uint64_t>(file) << 32) | (std::uint64_t{exact} << 31) |
+           (std::uint64_t{mirrored} << 30) | (static_cast<std::uint64_t>(w) << kSideBits) |
            static_cast<std::uint64_t>(h);
+}
+
+bool allOpaque(const SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & s->format->Amask) != s->format->Amask) return false;
+    }
+    return true;
+}
+
+void mirrorRows(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * s->pitch);
+        std::reverse(row, row + s->w);
+    }
 }
 
 }  // namespace
@@ -42,14 +68,16 @@ int rasterStep(float pixels) {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer)
     : renderer_(renderer), rasterizer_(rasterizer) {
     finished_.reserve(64);
+    SDL_RendererInfo info{};
+    keepPixels_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SpriteTextures::~SpriteTextures() {
     rasterizer_.waitIdle();
     update(false);
     for (auto& [name, f] : files_)
-        for (Level& l : f.levels)
-            if (l.texture) SDL_DestroyTexture(l.texture);
+        for (Level& l : f.levels) release(l);
 }
 
 SpriteTextures::File& SpriteTextures::file(std::string_view name) {
@@ -60,38 +88,109 @@ SpriteTextures::File& SpriteTextures::file(std::string_view name) {
     if (auto p = Assets::find(relative))
         f.path = *p;
     else
-        Log::warning("No sprite file " + relative);
+        Assets::reportUnusable(relative, "missing", "drawing nothing in its place");
     f.index = byTicket_.size();
     it = files_.emplace(std::string(name), std::move(f)).first;
     byTicket_.push_back(&it->second);
     return it->second;
 }
 
-SDL_Texture* SpriteTextures::get(std::string_view name, float w, float h) {
+bool SpriteTextures::steady(File& f, const Size& size) {
+    auto it = std::find_if(f.asked.begin(), f.asked.end(),
+                           [&](const Asked& a) { return a.size == size; });
+    if (it == f.asked.end()) {
+        f.asked.push_back({size, frame_, frame_});
+        return settleAtOnce_;
+    }
+    if (it->last < frame_ - 1) it->since = frame_;  // a gap starts the count again
+    it->last = frame_;
+    return settleAtOnce_ || frame_ - it->since >= kSteadyFrames;
+}
+
+SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored,
+                                           bool turned) {
     File& f = file(name);
-    if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return nullptr;
-    const int sw = rasterStep(w), sh = rasterStep(h);
-    auto exact = std::find_if(f.levels.begin(), f.levels.end(),
-                              [&](const Level& l) { return l.w == sw && l.h == sh; });
-    if (exact == f.levels.end()) {
-        f.levels.push_back({sw, sh});
-        rasterizer_.request(f.path, sw, sh, ticketOf(f.index, sw, sh));
+    if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return {};
+    const Size exact{std::clamp(static_cast<int>(std::lround(w)), 1, kMaxRasterSide),
+                     std::clamp(static_cast<int>(std::lround(h)), 1, kMaxRasterSide), true,
+                     mirrored};
+    const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
+    auto same = [&](const Level& l) { return l.size == wanted; };
+    auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
+    const bool pixels = keepPixels_ && turned && wanted.exact;
+    // A level that starts turning is made again, this time keeping its pixels.
+    const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
+    if (it == f.levels.end() || again) {
+        Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
+        l.size = wanted;
+        l.waiting = true;
+        l.keepPixels = pixels;
+        rasterizer_.request(f.path, wanted.w, wanted.h,
+                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
         ++pending_;
     }
-    // The asked size if it is there, else the one closest in area.
+    // The wanted size if it is there, else the one closest in area that
+    // is not mirrored the wrong way.
     Level* best = nullptr;
     float bestDistance = 0;
     for (Level& l : f.levels) {
-        if (!l.texture) continue;
-        float d = std::abs(std::log(static_cast<float>(l.w) * l.h / (static_cast<float>(sw) * sh)));
+        if (!l.texture || (l.size.mirrored && !mirrored)) continue;
+        float d = same(l) ? -1
+                          : std::abs(std::log(static_cast<float>(l.size.w) * l.size.h /
+                                              (static_cast<float>(wanted.w) * wanted.h)));
         if (!best || d < bestDistance) {
             best = &l;
             bestDistance = d;
         }
     }
     for (Level& l : f.levels)
-        if (&l == best || (l.w == sw && l.h == sh)) l.lastUsed = frame_;
-    return best ? best->texture : nullptr;
+        if (&l == best || same(l)) l.lastUsed = frame_;
+    if (!best) return {};
+    return {best->texture, best->size.mirrored};
+}
+
+float SpriteTextures::aspect(std::string_view name) {
+    return file(name).aspect;
+}
+
+void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
+    const Size& size = level.size;
+    SDL_Surface* exact = nullptr;
+    if (size.exact && (surface->w != size.w || surface->h != size.h)) {
+        // Stretched once here rather than every time it is drawn.
+        exact = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
+        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
+            SDL_FreeSurface(exact);
+            exact = nullptr;
+        }
+        if (exact) surface = exact;
+    }
+    if (size.mirrored) mirrorRows(surface);
+    level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (level.texture) {
+        SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
+        level.info = std::make_unique<TextureInfo>();
+        level.info->opaque = allOpaque(surface);
+        if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* kept = surface == exact ? exact : SDL_DuplicateSurface(surface);
+            if (surface == exact) exact = nullptr;
+            // Compositing wants colour already multiplied by opacity.
+            if (kept)
+                SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
+                                     kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
+                                     kept->pitch);
+            level.info->pixels = kept;
+        }
+        setTextureInfo(level.texture, level.info.get());
+    }
+    SDL_FreeSurface(exact);
+}
+
+void SpriteTextures::release(Level& level) {
+    if (level.texture) SDL_DestroyTexture(level.texture);
+    if (level.info) SDL_FreeSurface(level.info->pixels);
+    level.texture = nullptr;
+    level.info.reset();
 }
 
 void SpriteTextures::update(bool wait) {
@@ -102,14 +201,19 @@ void SpriteTextures::update(bool wait) {
     for (const Rasterizer::Result& r : finished_) {
         --pending_;
         File* f = byTicket_[r.ticket >> 32];
-        const int w = static_cast<int>((r.ticket >> 16) & 0xffff),
-                  h = static_cast<int>(r.ticket & 0xffff);
+        const Size size{static_cast<int>((r.ticket >> kSideBits) & kSideMask),
+                        static_cast<int>(r.ticket & kSideMask), ((r.ticket >> 31) & 1) != 0,
+                        ((r.ticket >> 30) & 1) != 0};
         auto level = std::find_if(f->levels.begin(), f->levels.end(),
-                                  [&](const Level& l) { return l.w == w && l.h == h; });
+                                  [&](const Level& l) { return l.size == size; });
+        if (r.surface && f->aspect == 0 && r.surface->h > 0)
+            f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
         if (level != f->levels.end()) {
             level->waiting = false;
-            if (r.surface) level->texture = SDL_CreateTextureFromSurface(renderer_, r.surface);
-            if (level->texture) SDL_SetTextureScaleMode(level->texture, SDL_ScaleModeLinear);
+            if (r.surface) {
+                release(*level);
+                makeTexture(*level, r.surface);
+            }
         }
         if (!r.surface && !f->path.empty()) {
             Log::warning("Cannot rasterise " + f->path);
@@ -117,13 +221,18 @@ void SpriteTextures::update(bool wait) {
         }
         SDL_FreeSurface(r.surface);
     }
+    std::size_t released = 0;
     for (auto& [name, f] : files_) {
-        std::erase_if(f.levels, [this](const Level& l) {
-            if (l.waiting || frame_ - l.lastUsed <= kKeepFrames) return false;
-            if (l.texture) SDL_DestroyTexture(l.texture);
+        released += std::erase_if(f.levels, [this](Level& l) {
+            const long long keep = l.size.exact ? kKeepFrames : kKeepSteppedFrames;
+            if (l.waiting || frame_ - l.lastUsed <= keep) return false;
+            release(l);
             return true;
         });
+        std::erase_if(f.asked, [this](const Asked& a) { return a.last < frame_ - 1; });
     }
+    // Small freed blocks too go back to the system, not only to malloc.
+    if (released > 0) malloc_trim(0);
 }
 
 }  // namespace ff::sdl

@@ -1,17 +1,22 @@
 #pragma once
-// Textures of SVG sprites at the sizes they are drawn. Sizes are rounded up
-// to steps of about a quarter, so a sprite that grows or shrinks is
-// rasterised a few times, not every frame. While a size is being made on
-// the workers, the nearest size at hand is drawn (or nothing, the first
-// time), unless the owner waits for them (screenshots).
+// Textures of SVG sprites at the sizes they are drawn. A size that keeps
+// steady for a few frames gets a raster of exactly that many pixels (and a
+// mirrored one for a mirrored picture), so it is copied 1:1 instead of
+// stretched. While a size changes, it is taken in steps of about a quarter,
+// so a sprite that grows or shrinks is rasterised a few times, not every
+// frame. While a size is being made on the workers, the nearest size at
+// hand is drawn (or nothing, the first time), unless the owner waits for
+// them (screenshots).
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <SDL_render.h>
 
+#include "platform/sdl/painter.h"
 #include "platform/sdl/rasterizer.h"
 
 namespace ff::sdl {
@@ -22,15 +27,28 @@ inline constexpr int kMaxRasterSide = 4096;
 
 class SpriteTextures {
   public:
+    // Frames a size must be drawn in a row before it gets its exact raster.
+    static constexpr int kSteadyFrames = 6;
+
     SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+    struct Sprite {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw yet, or no such file
+        bool mirrored = false;           // its pixels are already mirrored left to right
+    };
     // The texture to draw the sprite `name` (below assets/art) with at
-    // w x h pixels; asks for that size if it is not there yet. nullptr:
-    // nothing to draw yet, or the file is missing or unreadable.
-    SDL_Texture* get(std::string_view name, float w, float h);
+    // w x h pixels, `mirrored` or not; asks for that size if it is not there
+    // yet. A `turned` one keeps its pixels too when drawing on the CPU.
+    Sprite get(std::string_view name, float w, float h, bool mirrored = false, bool turned = false);
+
+    // Width over height of the sprite's picture; 0 until a raster of it is made.
+    float aspect(std::string_view name);
+
+    // Every size counts as steady at once (a screenshot wants the best raster).
+    void settleAtOnce(bool on) { settleAtOnce_ = on; }
 
     // Turns finished rasters into textures; `wait` first lets every
     // request finish. Drops sizes not drawn for a while. Once per frame.
@@ -39,26 +57,49 @@ class SpriteTextures {
     bool pending() const { return pending_ > 0; }
 
   private:
+    struct Size {
+        int w, h;
+        bool exact;     // stretched to exactly w x h, not just covering it
+        bool mirrored;  // only exact sizes are mirrored
+        bool operator==(const Size&) const = default;
+    };
     struct Level {
-        int w, h;  // the asked (stepped) size
+        Size size;
         SDL_Texture* texture = nullptr;
+        // Kept with a texture of an exact size when drawing on the CPU.
+        std::unique_ptr<TextureInfo> info;
         bool waiting = true;
+        bool keepPixels = false;
         long long lastUsed = 0;
+    };
+    // An exact size asked for, and since when in a row.
+    struct Asked {
+        Size size;
+        long long since, last;
     };
     struct File {
         std::string path;       // "" when the asset does not exist or cannot be read
         std::size_t index = 0;  // in byTicket_
         std::vector<Level> levels;
+        std::vector<Asked> asked;
+        float aspect = 0;
     };
     File& file(std::string_view name);
+    // Whether `size` has been asked for kSteadyFrames frames in a row.
+    bool steady(File& f, const Size& size);
+    // The level's texture (and info) from a finished raster.
+    void makeTexture(Level& level, SDL_Surface* surface);
+    static void release(Level& level);
 
     SDL_Renderer* renderer_;
     Rasterizer& rasterizer_;
     std::map<std::string, File, std::less<>> files_;
-    std::vector<File*> byTicket_;  // a ticket: index here, then the stepped size
+    std::vector<File*> byTicket_;  // a ticket: index here, then the size
     std::vector<Rasterizer::Result> finished_;
     long long frame_ = 0;
     int pending_ = 0;
+    bool settleAtOnce_ = false;
+    bool keepPixels_ = false;  // the renderer draws on the CPU
 };
 
 }  // namespace ff::sdl

@@ -20,9 +20,11 @@ struct Line {
     int height = 0;
 };
 
+// One face per run, the first that draws all of it, so a run is measured
+// and drawn alike.
 TTF_Font* fontOf(Fonts& fonts, const TextRun& run, float pixelsPerUnit) {
     return fonts.get(static_cast<int>(std::lround(run.style.size * pixelsPerUnit)), run.style.bold,
-                     run.style.italic);
+                     run.style.italic, run.text);
 }
 
 // Words, space runs and line breaks, each with its run.

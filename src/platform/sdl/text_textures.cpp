@@ -31,13 +31,14 @@ TextTextures::~TextTextures() {
 
 TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rectSize,
                                       float pixelsPerUnit) {
-    if (label.text.empty() || !(pixelsPerUnit > 0)) return {};
+    const std::string& text = label.shownText();
+    if (text.empty() || !(pixelsPerUnit > 0)) return {};
     const int step = static_cast<int>(std::ceil(std::log2(pixelsPerUnit) * kStepsPerDoubling));
     const float scale = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
     const int w = static_cast<int>(std::lround(rectSize.x * scale));
     const int h = static_cast<int>(std::lround(rectSize.y * scale));
 
-    std::uint64_t hash = std::hash<std::string_view>{}(label.text);
+    std::uint64_t hash = std::hash<std::string_view>{}(text);
     for (float f : {label.fontSize, label.color.r, label.color.g, label.color.b})
         hash = mix(hash, bits(f));
     hash = mix(hash, static_cast<std::uint64_t>(label.alignment) * 2 + (label.bold ? 1 : 0));
@@ -49,7 +50,7 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
     auto [first, last] = entries_.equal_range(hash);
     for (auto it = first; it != last; ++it) {
         const Key& k = it->second.key;
-        if (k.text == label.text && k.fontSize == label.fontSize && k.r == label.color.r &&
+        if (k.text == text && k.fontSize == label.fontSize && k.r == label.color.r &&
             k.g == label.color.g && k.b == label.color.b && k.alignment == label.alignment &&
             k.bold == label.bold && k.step == step && k.w == w && k.h == h) {
             entry = &it->second;
@@ -57,8 +58,8 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
         }
     }
     if (!entry) {
-        Entry e{{label.text, label.fontSize, label.color.r, label.color.g, label.color.b,
-                 label.alignment, label.bold, step, w, h}};
+        Entry e{{text, label.fontSize, label.color.r, label.color.g, label.color.b, label.alignment,
+                 label.bold, step, w, h}};
         e.pixelsPerUnit = scale;
         TextImage img =
             renderText(fonts_, label.runs(), scale, w, h, label.alignment, label.color.a);

@@ -39,6 +39,20 @@ bool noDisplayAtAll() {
            !std::filesystem::exists("/dev/dri", ec);
 }
 
+bool isInput(Uint32 type) {
+    return type == SDL_WINDOWEVENT || type == SDL_KEYDOWN || type == SDL_KEYUP ||
+           (type >= SDL_MOUSEMOTION && type <= SDL_MOUSEWHEEL) ||
+           (type >= SDL_FINGERDOWN && type <= SDL_FINGERMOTION);
+}
+
+// The window's pixels, or the renderer's textures, may be gone.
+bool losesPixels(const SDL_Event& e) {
+    return e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET ||
+           (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
@@ -75,16 +89,15 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* r =
-        SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, 0);
+    std::string why;
+    SDL_Renderer* r = createRenderer(w, options.renderer, why);
     if (!r) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    Log::info("Renderer: " + why);
     return std::unique_ptr<Window>(new Window(w, r, options));
 }
 
@@ -93,9 +106,10 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& 
       renderer_(renderer),
       options_(options),
       rasterizer_(DiskCache(DiskCache::defaultDir())) {
+    lastInput_ = SDL_GetTicks64();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0)
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (options_.hideCursor) SDL_ShowCursor(SDL_DISABLE);
     scene_ = std::make_unique<SceneRenderer>(renderer_, rasterizer_, fonts_);
     if (!fonts_.available()) Log::warning("No font found: labels are not drawn");
@@ -115,6 +129,18 @@ void Window::refreshSize() {
     SDL_GetWindowSize(window_, &ww, &wh);
     viewport_ = Viewport::fit(pw, ph);
     mapper_.setWindow(ww, wh, pw, ph, viewport_);
+}
+
+float Window::refreshInterval() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0f / static_cast<float>(mode.refresh_rate);
+    return kDefaultRefreshInterval;
+}
+
+float Window::secondsSinceInput() const {
+    return static_cast<float>(SDL_GetTicks64() - lastInput_) / 1000.0f;
 }
 
 void Window::toggleFullscreen() {
@@ -145,6 +171,8 @@ void Window::pollDevice(Engine& engine) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT) refreshSize();
+        if (isInput(e.type)) lastInput_ = SDL_GetTicks64();
+        if (losesPixels(e)) scene_->invalidate();
         mapper_.handle(e, notices_);
     }
     for (Notice n : notices_) {
@@ -179,8 +207,10 @@ void Window::pollDevice(Engine& engine) {
 }
 
 void Window::drawDevice(Engine& engine) {
-    scene_->draw(engine, viewport_, false);
-    SDL_RenderPresent(renderer_);
+    // The software renderer draws into the window's surface, which a resize replaces.
+    scene_->setCpuTarget(software_ ? SDL_GetWindowSurface(window_) : nullptr);
+    // An unchanged frame is not presented again: the window still shows it.
+    if (scene_->draw(engine, viewport_, false)) SDL_RenderPresent(renderer_);
 }
 
 }  // namespace ff::sdl

@@ -15,6 +15,7 @@
 #include "platform/sdl/input_mapper.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/rasterizer.h"
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/scene_renderer.h"
 
 namespace ff::sdl {
@@ -22,6 +23,7 @@ namespace ff::sdl {
 struct WindowOptions {
     int width = 0, height = 0;  // 0: fullscreen
     bool hideCursor = false;
+    RendererKind renderer = RendererKind::Auto;
     std::string title = "Fin Friends";
 };
 
@@ -30,6 +32,8 @@ class Window : public FrontEndBase {
     // The size of the window that F11 switches to from fullscreen when no
     // size was asked for.
     static constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+    // When the display does not say its rate: 60 Hz.
+    static constexpr float kDefaultRefreshInterval = 1.0f / 60.0f;
 
     // nullptr, with a one-line reason in `error`, when no window can be
     // opened (no display).
@@ -38,8 +42,10 @@ class Window : public FrontEndBase {
 
     // Paused and resumed with the app; may be nullptr.
     void setAudio(MixerAudio* audio) { audio_ = audio; }
-    // Presenting waits for the screen's refresh.
-    bool vsync() const { return vsync_; }
+    // Seconds between two refreshes of the screen the window is on.
+    float refreshInterval() const;
+    // Seconds since the last touch, click, key or window event.
+    float secondsSinceInput() const;
     SDL_Window* sdlWindow() const { return window_; }
     const Viewport& viewport() const { return viewport_; }
 
@@ -56,8 +62,9 @@ class Window : public FrontEndBase {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     WindowOptions options_;
-    bool vsync_ = false;
     bool iconSet_ = false;
+    bool software_ = false;  // the renderer draws into the window's surface
+    Uint64 lastInput_ = 0;   // SDL ticks (ms)
     Viewport viewport_;
     InputMapper mapper_;
     std::vector<Notice> notices_;

@@ -47,6 +47,16 @@ constexpr std::array kRecipes{
     ClipRecipe{"Powder", Effect, -4.0, powder},
     ClipRecipe{"MenuMusic", Music, -6.0, menuMusic},
     ClipRecipe{"GameplayMusic", Music, -6.0, gameplayMusic},
+    ClipRecipe{"BigParticle", Effect, -3.0, bigParticle},
+    ClipRecipe{"PickUp", Effect, -5.0, pickUp},
+    ClipRecipe{"Drop", Effect, -5.0, drop},
+    ClipRecipe{"Appear", Effect, -5.0, appear},
+    ClipRecipe{"FishTrash", Effect, -4.0, fishTrash},
+    ClipRecipe{"TankClear", Effect, -4.0, tankClear},
+    ClipRecipe{"TankFull", Effect, -4.0, tankFull},
+    ClipRecipe{"CoinJingle", Effect, -4.0, coinJingle},
+    ClipRecipe{"Fanfare", Effect, -4.0, fanfare},
+    ClipRecipe{"SplashOpening", Effect, -5.0, splashOpening},
 };
 
 Signal render(const ClipRecipe& recipe) {

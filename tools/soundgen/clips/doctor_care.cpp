@@ -11,11 +11,7 @@ Signal creme() {
     constexpr double kLength = 0.8;
     Signal out(samplesFor(kLength));
     // Goo: noise through a resonance that sinks as the cream spreads...
-    Signal goo = noise(0.7, rng, Noise::Pink);
-    filter(
-        goo, Pass::Band, [](double t) { return sweep(t, 1400.0, 350.0, 0.6); }, 2.5);
-    shape(goo, [](double t) { return swell(t, 0.7, 0.06, 0.3); });
-    mix(out, goo, 0.0, 0.8);
+    mix(out, glidingNoise(0.7, rng, {1400.0, 350.0, 0.6, 2.5}, 0.06, 0.3), 0.0, 0.8);
     // ...and a few fat, slow bubbles.
     scatter(out, rng, {5, 0.05, 0.5},
             bubbles({.hz = {180.0, 320.0},

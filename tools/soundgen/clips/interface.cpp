@@ -53,8 +53,28 @@ Signal winSound() {
     play(out, tempo, {{5, 84, 4, 0.8}, {5, 91, 4, 0.6}}, bell, 0.35, Edge::Clip);
     scatter(out, rng, {12, 0.45, 0.95, Edge::Clip, [](double t) { return 1.4 - t; }},
             sparkles(96, 108, 0.1, 0.25));
-    reverb(out, {0.45, 0.4, 0.18}, Edge::Clip);
-    shape(out, [](double t) { return rise(kLength - t, 0.35); });
+    ringOut(out, {0.45, 0.4, 0.18}, 0.35);
+    return out;
+}
+
+Signal bigParticle() {
+    Rng rng(0x42696750);
+    constexpr double kLength = 1.5;
+    Signal out(samplesFor(kLength));
+    // A patient is well again: a quick run up two octaves, a bright held
+    // chord, and a long shower of sparkles, bigger than a single tool's win.
+    const Tempo tempo{833.0};  // a beat per 72 ms
+    const std::vector<Note> run{{0, 67, 1, 0.6},  {1, 72, 1, 0.65}, {2, 76, 1, 0.7},
+                                {3, 79, 1, 0.75}, {4, 84, 1, 0.8},  {5, 88, 1, 0.85},
+                                {6, 91, 1, 0.9}};
+    play(out, tempo, run, marimba, 0.45, Edge::Clip);
+    play(out, tempo, run, bell, 0.2, Edge::Clip);
+    play(out, tempo, {{8, 79, 10, 0.7}, {8, 84, 10, 0.75}, {8, 88, 10, 0.7}, {8, 96, 8, 0.5}}, bell,
+         0.35, Edge::Clip);
+    scatter(out, rng, {28, 0.5, 1.3, Edge::Clip, [](double t) { return 1.6 - 0.8 * t; }},
+            sparkles(96, 112, 0.08, 0.22));
+    reverb(out, {0.5, 0.4, 0.18}, Edge::Clip);
+    shape(out, [](double t) { return rise(kLength - t, 0.4); });
     return out;
 }
 

@@ -43,6 +43,27 @@ std::vector<Note> line(std::initializer_list<std::pair<int, double>> notes, doub
     return out;
 }
 
+std::vector<Note> shifted(std::vector<Note> notes, double beats) {
+    for (Note& n : notes) n.beat += beats;
+    return notes;
+}
+
+std::vector<Note> inTurn(std::initializer_list<Section> sections) {
+    std::vector<Note> out;
+    double start = 0.0;
+    for (const Section& section : sections) {
+        for (const Note& n : shifted(section.notes, start)) out.push_back(n);
+        start += section.beats;
+    }
+    return out;
+}
+
+std::vector<Bar> joined(std::initializer_list<std::vector<Bar>> sections) {
+    std::vector<Bar> out;
+    for (const auto& section : sections) out.insert(out.end(), section.begin(), section.end());
+    return out;
+}
+
 Signal loopOf(Tempo tempo, std::size_t bars, const std::vector<Layer>& layers, const Room& room) {
     Signal out(samplesFor(tempo.secondsOf(static_cast<double>(bars * kBeatsPerBar))));
     for (const Layer& layer : layers)

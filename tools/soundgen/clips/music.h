@@ -36,6 +36,18 @@ std::vector<Note> sustain(const std::vector<Bar>& bars, double velocity);
 std::vector<Note> line(std::initializer_list<std::pair<int, double>> notes, double velocity,
                        int transpose = 0);
 
+// `notes` moved `beats` later.
+std::vector<Note> shifted(std::vector<Note> notes, double beats);
+// A part of a layer and the beats it lasts.
+struct Section {
+    std::vector<Note> notes;
+    double beats;
+};
+// The sections one after another.
+std::vector<Note> inTurn(std::initializer_list<Section> sections);
+// The bars of the sections one after another.
+std::vector<Bar> joined(std::initializer_list<std::vector<Bar>> sections);
+
 struct Layer {
     std::vector<Note> notes;
     Instrument instrument;

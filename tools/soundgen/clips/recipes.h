@@ -32,6 +32,18 @@ Signal powder();
 Signal buttonClick();
 Signal itemLocked();
 Signal winSound();
+Signal bigParticle();
+
+// Answers to actions and rewards (feedback.cpp)
+Signal pickUp();
+Signal drop();
+Signal appear();
+Signal fishTrash();
+Signal tankClear();
+Signal tankFull();
+Signal coinJingle();
+Signal fanfare();
+Signal splashOpening();
 
 // Music loops (menu_music.cpp, gameplay_music.cpp)
 Signal menuMusic();

@@ -71,4 +71,20 @@ Signal noiseLoop(double seconds, Rng& rng, Noise kind, std::initializer_list<Sta
     return crossfadeLoop(bed, seconds);
 }
 
+Signal glidingNoise(double seconds, Rng& rng, const Glide& glide, double attack, double release) {
+    Signal out = noise(seconds, rng, Noise::Pink);
+    filter(
+        out, Pass::Band,
+        [glide](double t) { return sweep(t, glide.fromHz, glide.toHz, glide.glideSeconds); },
+        glide.q);
+    shape(out, [=](double t) { return swell(t, seconds, attack, release); });
+    return out;
+}
+
+void ringOut(Signal& s, const Room& room, double fadeSeconds) {
+    reverb(s, room, Edge::Clip);
+    const double length = durationOf(s);
+    shape(s, [=](double t) { return rise(length - t, fadeSeconds); });
+}
+
 }  // namespace ff::soundgen

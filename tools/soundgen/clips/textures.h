@@ -5,6 +5,7 @@
 
 #include "synth/filter.h"
 #include "synth/noise.h"
+#include "synth/reverb.h"
 #include "synth/rng.h"
 #include "synth/signal.h"
 
@@ -48,5 +49,17 @@ EventMaker ticks(double gainLo, double gainHi);
 // A steady noise bed of `seconds` that loops: coloured by `colour`, then
 // its tail faded into its head.
 Signal noiseLoop(double seconds, Rng& rng, Noise kind, std::initializer_list<Stage> colour);
+
+// Pink noise `seconds` long through a band pass of `q` whose centre glides
+// from `fromHz` to `toHz` over `glideSeconds`, swelling in over `attack` and
+// out over `release`: a swoosh, a smear.
+struct Glide {
+    double fromHz, toHz, glideSeconds, q;
+};
+Signal glidingNoise(double seconds, Rng& rng, const Glide& glide, double attack, double release);
+
+// The room added to `s`, then its last `fadeSeconds` faded to silence, so a
+// ringing end never stops on a cut.
+void ringOut(Signal& s, const Room& room, double fadeSeconds);
 
 }  // namespace ff::soundgen

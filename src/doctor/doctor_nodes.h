@@ -1,6 +1,7 @@
 #pragma once
-// Small lookups the hold-over tool makes on the nodes the scene gives it;
-// a missing node or component is logged and skipped.
+// Small lookups the doctor's tools, the sewing game and the end of a patient
+// make on the nodes the scene gives them; a missing node or component is
+// logged and skipped.
 #include <string_view>
 
 namespace ff {
@@ -8,7 +9,7 @@ namespace ff {
 class Animator;
 class Node;
 
-namespace hold_item {
+namespace doctor_nodes {
 
 // The animator on `holder`, or nullptr (with a log line naming `what`).
 Animator* animatorOn(const Node* holder, std::string_view what);
@@ -21,5 +22,5 @@ void particlesOn(const Node* holder, bool on, std::string_view what);
 Node* childOf(const Node* node, std::string_view name);
 void setActive(Node* node, bool active, std::string_view what);
 
-}  // namespace hold_item
+}  // namespace doctor_nodes
 }  // namespace ff

@@ -1,4 +1,4 @@
-#include "doctor/hold_item_nodes.h"
+#include "doctor/doctor_nodes.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "platform/node.h"
 #include "platform/particle_effect.h"
 
-namespace ff::hold_item {
+namespace ff::doctor_nodes {
 
 namespace {
 void missing(std::string_view what, std::string_view thing) {
@@ -61,4 +61,4 @@ void setActive(Node* node, bool active, std::string_view what) {
     node->setActive(active);
 }
 
-}  // namespace ff::hold_item
+}  // namespace ff::doctor_nodes

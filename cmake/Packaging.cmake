@@ -1,0 +1,20 @@
+# `make deb`: a Debian package of what `cmake --install` puts in place,
+# installed under /usr, with library dependencies found by dpkg-shlibdeps.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME fin-friends)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Fin Friends")
+set(CPACK_PACKAGE_CONTACT "Fin Friends <hello@fin-friends.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Touch game for young children about looking after an aquarium")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Clean the tank, decorate it with fish and ornaments, and treat sick fish as\ntheir doctor. Big pictures instead of words, soft sounds and music. The game\nworks offline, shows no advertising from third parties and collects no data.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fin-friends.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The fonts are read at run time; xdg-utils opens the game's pages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand | fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+include(CPack)

@@ -1,0 +1,37 @@
+#pragma once
+// The end of a cleaning: the clean tank celebrates (its fish dart about
+// happily, sparkles rise) and, once the award pop-up is closed, two big
+// picture buttons offer another cleaning or the way home, so the mode never
+// ends on a screen with nothing to do.
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace ff {
+
+class ParticleEffect;
+
+class CleaningFinale : public Component {
+  public:
+    static constexpr float kHappySeconds = 3.0f;  // the fish swim faster this long
+    static constexpr float kHappySpeedFactor = 2.5f;
+    static constexpr float kChoicePopSeconds = 0.35f;  // the buttons grow in
+
+    std::vector<Node*> fishes;
+    ParticleEffect* sparkles = nullptr;
+    Node* choice = nullptr;  // holds the two buttons; hidden until the pop-up closes
+    Node* popUp = nullptr;   // the award pop-up
+
+    static void describe(TypeInfo<CleaningFinale>& t);
+    // Starts the celebration; the buttons follow when the pop-up has closed.
+    void Celebrate();
+    Routine HappyFish();
+    Routine OfferChoice();
+
+    void onCreate() override;
+
+  private:
+    bool popUpOpen() const { return popUp && popUp->activeInHierarchy(); }
+};
+
+}  // namespace ff

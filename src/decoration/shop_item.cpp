@@ -1,0 +1,121 @@
+#include "decoration/shop_item.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/collection.h"
+#include "core/global_variables.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/node.h"
+#include "platform/time.h"
+#include "shell/coin_reward.h"
+#include "shell/sound_manager.h"
+
+namespace ff {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+constexpr float kWobbleDegrees = 14.0f;
+constexpr float kNodDegrees = 8.0f;
+constexpr float kPulse = 0.18f;  // the counter grows by this share at its widest
+constexpr float kPopSwell = 0.4f;
+
+// Runs `shape` over `seconds` with the share of time gone (0 to 1), then once at 1.
+template <class Shape>
+Routine animate(float seconds, Shape shape) {
+    for (float t = 0; t < seconds; t += Time::deltaTime()) {
+        shape(t / seconds);
+        co_await nextFrame();
+    }
+    shape(1.0f);
+}
+
+// 0 at both ends, `turns` swings in between, fading out.
+float swing(float p, float turns) {
+    return std::sin(p * turns * 2 * kPi) * (1 - p);
+}
+
+}  // namespace
+
+void ShopItem::describe(TypeInfo<ShopItem>& t) {
+    t.field("price", &ShopItem::price)
+        .field("decoration", &ShopItem::decoration)
+        .field("tag", &ShopItem::tag)
+        .field("priceText", &ShopItem::priceText)
+        .field("coinReward", &ShopItem::coinReward)
+        .field("freeCoinsButton", &ShopItem::freeCoinsButton)
+        .field("onUse", &ShopItem::onUse)
+        .method("Tap", &ShopItem::Tap);
+}
+
+int ShopItem::index() const {
+    return node()->siblingIndex();
+}
+
+bool ShopItem::owned() const {
+    return price <= 0 ||
+           Collection::owns(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
+}
+
+void ShopItem::onStart() {
+    if (priceText) priceText->text = std::to_string(price);
+    if (tag) tag->setActive(!owned());
+}
+
+void ShopItem::Tap() {
+    // A full tank says so itself; nothing is spent on a fish with no room.
+    const bool tankFull = !decoration && GlobalVariables::fishInTank() >= kMaxTankFish;
+    if (owned() || tankFull)
+        onUse.invoke();
+    else if (GlobalVariables::coins >= price)
+        buy();
+    else
+        refuse();
+}
+
+void ShopItem::buy() {
+    if (coinReward) coinReward->spendTowards(node()->position());
+    GlobalVariables::coins -= price;
+    Collection::add(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
+    // The coins go with the item at once: a crash now must not leave it free.
+    GlobalVariables::saveNow();
+    Log::info(std::string(decoration ? "Decoration" : "Fish") + " bought " +
+              std::to_string(index()) + " for " + std::to_string(price));
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();
+    if (Node* t = tag) {
+        const Vec3 scale = t->localScale();
+        startRoutine(animate(kPopSeconds, [t, scale](float p) {
+            const float s = 1 + kPopSwell * std::sin(p * kPi);
+            t->setLocalScale(scale * Vec3{s * (1 - p), s * (1 - p), 1});
+            if (p >= 1) {
+                t->setActive(false);
+                t->setLocalScale(scale);
+            }
+        }));
+    }
+    onUse.invoke();
+}
+
+void ShopItem::refuse() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->Play_ItemLocked();
+    // A tap during the show starts it again from rest.
+    auto turn = [](Node* n, float degrees) {
+        return [n, degrees](float p) { n->setLocalEulerAngles({0, 0, degrees * swing(p, 2)}); };
+    };
+    auto restart = [this](std::string_view name, Routine r) {
+        stopRoutine(name);
+        startRoutine(std::move(r), name);
+    };
+    if (tag) restart("wobble", animate(kRefuseSeconds, turn(tag, kWobbleDegrees)));
+    if (freeCoinsButton)
+        restart("nod", animate(kRefuseSeconds, turn(freeCoinsButton, kNodDegrees)));
+    if (Node* c = coinReward ? coinReward->counter : nullptr) {
+        restart("pulse", animate(kRefuseSeconds, [c](float p) {
+                    const float s = 1 + kPulse * std::abs(swing(p, 1));
+                    c->setLocalScale({s, s, 1});
+                }));
+    }
+}
+
+}  // namespace ff

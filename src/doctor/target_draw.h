@@ -1,0 +1,38 @@
+#pragma once
+// The random choice of a tool's targets among the spots the scene offers. The
+// hold-over and the tapping tools draw alike, so one seed gives the same spots.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace ff::target_draw {
+
+// Draws how many targets (countMin up to countMax), then each one among the
+// candidates still left; `take(j)` must remove candidate j. Returns the drawn
+// positions, each into the list as it was at that draw.
+std::vector<int> draw(const std::string& who, int countMin, int countMax, std::size_t candidates,
+                      const std::function<void(int)>& take);
+
+template <class T>
+T takeAt(std::vector<T>& list, std::size_t j) {
+    T item = list[j];
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(j));
+    return item;
+}
+
+// Moves entry `at` of a list kept beside the candidates to `chosen`; a list
+// shorter than the candidates is logged.
+template <class T>
+void takeBeside(std::vector<T>& from, std::size_t at, std::vector<T>& chosen,
+                const std::string& who, std::string_view what) {
+    if (at < from.size())
+        chosen.push_back(takeAt(from, at));
+    else
+        Log::warning(who + ": no candidate " + std::string(what) + " " + std::to_string(at));
+}
+
+}  // namespace ff::target_draw

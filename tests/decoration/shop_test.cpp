@@ -1,0 +1,174 @@
+// The real decoration scene's priced buttons, tapped as a child taps them:
+// buying, being refused, ownership across visits and a damaged list of
+// owned items.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/collection.h"
+#include "core/global_variables.h"
+#include "core/save_data.h"
+#include "decoration/aquarium_scene.h"
+#include "decoration/shop_item.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/storage.h"
+#include "shell/coin_reward.h"
+
+namespace ff::test {
+namespace {
+
+constexpr int kFreeItems = 8;
+
+class Shopping : public AquariumScene {
+  protected:
+    void SetUp() override {
+        AquariumScene::SetUp();
+        GlobalVariables::decoTutorialShown = true;  // these visits come after it
+    }
+    ShopItem& item(const std::string& button) { return *h->node(button)->get<ShopItem>(); }
+    // Found hidden too, where a path lookup would not.
+    Node& tag(const std::string& button) { return *h->node(button)->child("PriceTag"); }
+    bool tagShown(const std::string& button) { return tag(button).activeInHierarchy(); }
+    std::string counterText() { return h->node("Canvas/Coins/Text")->get<Label>()->text; }
+    std::string ownedFile() const { return Storage::path(Collection::kFileName); }
+    int savedCoins() const {
+        std::string why;
+        auto bytes = readFile(Storage::path("SavkeFile.dat"));
+        auto data = bytes ? decodeSaveData(*bytes, why) : std::nullopt;
+        return data ? data->coins : -1;
+    }
+};
+
+TEST_F(Shopping, TheStarterSetIsFreeAndEveryOtherItemWearsARisingPrice) {
+    start();
+    int last = 0;
+    for (int i = 0; i < kFishKinds; ++i) {
+        for (const std::string& b : {fishButton(i), decoButton(i)}) {
+            const int price = item(b).price;
+            EXPECT_EQ(tagShown(b), i >= kFreeItems) << b;
+            EXPECT_EQ(price == 0, i < kFreeItems) << b;
+            EXPECT_EQ(tag(b).child("Text")->get<Label>()->text, std::to_string(price)) << b;
+            EXPECT_GE(price, last) << b;
+        }
+        last = item(fishButton(i)).price;
+    }
+    EXPECT_EQ(item(fishButton(kFreeItems)).price, 10);
+    EXPECT_EQ(last, 60);
+}
+
+TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
+    start();
+    GlobalVariables::coins = 50;
+    const std::string fish = fishButton(kFreeItems);
+    const int price = item(fish).price;
+    tapListButton(fish);
+    EXPECT_EQ(GlobalVariables::coins, 50 - price);
+    ASSERT_EQ(fishInTank().size(), 1u);
+    EXPECT_EQ(played("CoinJingle"), 1);
+    EXPECT_EQ(played("ItemLocked"), 0);
+    // The counter counts down rather than jumping.
+    h->seconds(CoinReward::kCountSeconds / 2);
+    const int midway = std::stoi(h->node("Canvas/Coins/Count")->get<Label>()->text);
+    EXPECT_LT(midway, 50);
+    EXPECT_GT(midway, 50 - price);
+    // Coins fly from the counter towards the button meanwhile.
+    Node* coin = h->node("Canvas/CoinReward/Coin0");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_GT(coin->position().x, h->node("Canvas/Coins/Coin")->position().x);
+    EXPECT_LT(coin->position().x, h->node(fish)->position().x);
+    h->seconds(1.5f);
+    EXPECT_EQ(counterText(), std::to_string(50 - price));
+    EXPECT_FALSE(tagShown(fish));
+
+    EXPECT_EQ(savedCoins(), 50 - price) << "the save holds the coins left at once";
+
+    // A second tap only adds a fish.
+    tapListButton(fish);
+    EXPECT_EQ(GlobalVariables::coins, 50 - price);
+    EXPECT_EQ(fishInTank().size(), 2u);
+
+    // Bought for good: the next run finds it owned, from its own file.
+    h->pause(true);
+    start();
+    EXPECT_FALSE(tagShown(fish));
+    const int coins = GlobalVariables::coins;
+    tapListButton(fish);
+    EXPECT_EQ(GlobalVariables::coins, coins);
+    EXPECT_EQ(readFile(ownedFile()).value_or(""), "{\"decorations\":[],\"fish\":[8]}\n");
+}
+
+TEST_F(Shopping, TooFewCoinsBuyNothingAndSaySoGently) {
+    start();
+    GlobalVariables::coins = 5;
+    const std::string deco = decoButton(kFreeItems + 2);
+    const std::string before = holderSprite((kFreeItems + 2) / 4);
+    tapListButton(deco);
+    EXPECT_EQ(played("ItemLocked"), 1);
+    h->seconds(ShopItem::kRefuseSeconds / 8);
+    // The tag wobbles, the counter pulses and the free-coins button nods.
+    EXPECT_NE(tag(deco).localEulerAngles().z, 0.0f);
+    EXPECT_GT(h->node("Canvas/Coins")->localScale().x, 1.0f);
+    EXPECT_NE(h->node("Canvas/Footer/FreeCoinsButton")->localEulerAngles().z, 0.0f);
+    h->seconds(ShopItem::kRefuseSeconds);
+    EXPECT_EQ(tag(deco).localEulerAngles().z, 0.0f);
+    EXPECT_EQ(h->node("Canvas/Coins")->localScale().x, 1.0f);
+
+    EXPECT_EQ(GlobalVariables::coins, 5);
+    EXPECT_EQ(holderSprite((kFreeItems + 2) / 4), before);
+    EXPECT_TRUE(tagShown(deco));
+    EXPECT_FALSE(std::filesystem::exists(ownedFile()));
+}
+
+TEST_F(Shopping, ABoughtDecorationIsShownAndItsButtonRests) {
+    start();
+    const std::string deco = decoButton(kFreeItems + 1);
+    tapListButton(deco);
+    EXPECT_EQ(GlobalVariables::coins, 50 - item(deco).price);
+    EXPECT_EQ(GlobalVariables::decoIndexes[(kFreeItems + 1) / 4], kFreeItems + 1);
+    EXPECT_FALSE(interactable(deco));
+    EXPECT_TRUE(Collection::owns(ItemKind::Decoration, kFreeItems + 1));
+}
+
+TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
+    start();
+    GlobalVariables::fishIndexes.assign(kFishKinds, 0);
+    GlobalVariables::fishIndexes[0] = kMaxTankFish;
+    tapListButton(fishButton(kFreeItems));
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_EQ(played("TankFull"), 1);
+    EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+}
+
+TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {
+    start();
+    GlobalVariables::fishIndexes.assign(kFishKinds, 0);
+    GlobalVariables::fishIndexes[kFishKinds - 1] = 2;
+    GlobalVariables::decoIndexes[kDecoPlaces - 1] = kDecorations - 1;
+    h->pause(true);
+    start();
+    EXPECT_EQ(fishInTank().size(), 2u);
+    EXPECT_EQ(holderSprite(kDecoPlaces - 1), "deco/deco20_column");
+    EXPECT_TRUE(tagShown(fishButton(kFishKinds - 1)));
+}
+
+TEST_F(Shopping, ADamagedListOfOwnedItemsIsKeptAsideAndTheGameStarts) {
+    start();
+    ASSERT_TRUE(Storage::writeAtomic(Collection::kFileName, "{\"fish\": [8, \"nine\"]"));
+    start();
+    EXPECT_TRUE(std::filesystem::exists(ownedFile() + ".bad"));
+    EXPECT_FALSE(std::filesystem::exists(ownedFile()));
+    EXPECT_TRUE(
+        Log::contains("OwnedItems.json cannot be read (not a JSON object); kept as "
+                      "OwnedItems.json.bad, starting from the defaults"))
+        << ::testing::PrintToString(Log::texts());
+    EXPECT_TRUE(tagShown(fishButton(kFreeItems)));
+    // The game plays on, and the next purchase writes the file anew.
+    tapListButton(fishButton(kFreeItems));
+    EXPECT_TRUE(Collection::owns(ItemKind::Fish, kFreeItems));
+    EXPECT_TRUE(std::filesystem::exists(ownedFile()));
+}
+
+}  // namespace
+}  // namespace ff::test

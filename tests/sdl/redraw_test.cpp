@@ -1,0 +1,113 @@
+// Drawing again only what changed: a scene that keeps still is not painted
+// again, and any change, also under the cached layer of what kept still,
+// shows in the very next picture exactly as a fresh render draws it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/offscreen.h"
+#include "support/test_support.h"
+
+namespace ff::sdl {
+namespace {
+
+// Pixels where two renders differ.
+long long differingPixels(const Offscreen& a, const Offscreen& b) {
+    long long n = 0;
+    for (int y = 0; y < Offscreen::kHeight; ++y)
+        for (int x = 0; x < Offscreen::kWidth; ++x) {
+            const Color p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
+        }
+    return n;
+}
+
+class Redraw : public ::testing::Test {
+  public:  // the cases below reach in
+    void SetUp() override { ASSERT_TRUE(game.load("StillTest")); }
+
+    // A frame of the game, then its picture.
+    void frame() {
+        game.frames(1);
+        shot.render(game.engine());
+    }
+    // The same picture drawn by a renderer that has seen no earlier frame.
+    long long differsFromFresh() {
+        Offscreen fresh{""};
+        fresh.render(game.engine());
+        return differingPixels(shot, fresh);
+    }
+    Image& image(const char* path) { return *game.node(path)->get<Image>(); }
+
+    test::TempDir dir;
+    Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
+    Offscreen shot{dir.file("cache")};
+};
+
+TEST_F(Redraw, AStillSceneIsPaintedOnceAndThenNotAgain) {
+    frame();
+    EXPECT_EQ(shot.paintedPixels(), 1920LL * 1080) << "the first picture is painted whole";
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        EXPECT_EQ(shot.paintedPixels(), 0) << "frame " << i;
+    }
+    EXPECT_EQ(differsFromFresh(), 0);
+}
+
+TEST_F(Redraw, OnlyTheChangedPlaceIsPaintedAgain) {
+    frame();
+    game.node("Canvas/Bubble")->setAnchoredPosition({600, -280});
+    frame();
+    EXPECT_GT(shot.paintedPixels(), 0);
+    EXPECT_LT(shot.paintedPixels(), 1920LL * 1080 / 20) << "a bubble's move is a small place";
+    EXPECT_EQ(differsFromFresh(), 0);
+}
+
+TEST_F(Redraw, AChangeUnderTheStillLayerShowsInTheNextPicture) {
+    struct Case {
+        const char* what;
+        std::function<void(Redraw&)> change;
+    } cases[] = {
+        {"a colour",
+         [](Redraw& t) {
+             t.image("Canvas/Tank/Fish").color = {0, 1, 0, 1};
+         }},
+        {"a move",
+         [](Redraw& t) {
+             t.game.node("Canvas/Tank")->setAnchoredPosition({-250, 30});
+         }},
+        {"a turn",
+         [](Redraw& t) {
+             t.game.node("Canvas/Tank/Shell")->setLocalEulerAngles({0, 0, 35});
+         }},
+        {"a mirror taken back",
+         [](Redraw& t) {
+             t.game.node("Canvas/Tank/Fish")->setLocalScale({1, 1, 1});
+         }},
+        {"a node switched off",
+         [](Redraw& t) { t.game.node("Canvas/Tank/Shell")->setActive(false); }},
+        {"another sprite", [](Redraw& t) { t.image("Canvas/Tank").sprite.name = "disc"; }},
+        {"a text", [](Redraw& t) { t.game.node("Canvas/Sign")->get<Label>()->text = "Moved"; }},
+        {"an order", [](Redraw& t) { t.game.node("Canvas/Tank/Fish")->setSiblingIndex(1); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(game.load("StillTest"));
+        // The bubble keeps moving above the rest, which keeps still long
+        // enough to be cached as one layer.
+        for (int i = 0; i <= ChangeTracker::kStillFrames + 2; ++i) {
+            game.node("Canvas/Bubble")->setAnchoredPosition({600, -300.0f + 5 * (i % 4)});
+            frame();
+        }
+        c.change(*this);
+        frame();
+        EXPECT_GT(shot.paintedPixels(), 0) << c.what;
+        EXPECT_EQ(differsFromFresh(), 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace ff::sdl

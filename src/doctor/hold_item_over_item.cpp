@@ -4,6 +4,7 @@
 #include <string>
 
 #include "doctor/doctor_nodes.h"
+#include "doctor/doctor_tutorial.h"
 #include "doctor/target_item.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animator.h"
@@ -87,7 +88,8 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .routine("WaitForItemToFinish", &H::WaitForItemToFinish)
         .routine("GoToPositionAndAnimateCoroutine", &H::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime)
-        .expectsChild(&H::additionalObjectHolder, kAdditionalAnimation);
+        .expectsChild(&H::additionalObjectHolder, kAdditionalAnimation)
+        .expectsNode(DoctorTutorial::kPath);
 }
 
 ItemDragScript* HoldItemOverItem::drag() const {

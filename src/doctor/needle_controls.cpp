@@ -4,6 +4,7 @@
 #include <string>
 
 #include "doctor/doctor_nodes.h"
+#include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/item_game.h"
 #include "doctor/level_manager.h"
@@ -51,7 +52,8 @@ void NeedleControls::describe(TypeInfo<NeedleControls>& t) {
         .method("MouseUp", &N::MouseUp)
         .routine("StartGameCooutine", &N::StartGameCooutine)
         .routine("GameCompletedCoroutine", &N::GameCompletedCoroutine)
-        .expectsChild(&N::threads, kSewnChild);
+        .expectsChild(&N::threads, kSewnChild)
+        .expectsNode(DoctorTutorial::kPath);
 }
 
 void NeedleControls::onCreate() {

@@ -19,7 +19,8 @@ void PopupItem::describe(TypeInfo<PopupItem>& t) {
         .field("needsWaitTime", &PopupItem::needsWaitTime)
         .field("timeWait", &PopupItem::timeWait)
         .field("popup", &PopupItem::popup)
-        .method("PopupItemClicked", &PopupItem::PopupItemClicked);
+        .method("PopupItemClicked", &PopupItem::PopupItemClicked)
+        .expectsNode(DoctorTutorial::kPath);
 }
 
 void PopupItem::PopupItemClicked() {

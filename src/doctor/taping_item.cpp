@@ -52,7 +52,8 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .routine("TapedCoroutine", &T::TapedCoroutine)
         .routine("GoToPositionAndAnimateCoroutine", &T::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &T::DisableMovementForAllItemsAfterTime)
-        .expectsChild(kShownAtTargetChild);
+        .expectsChild(kShownAtTargetChild)
+        .expectsNode(DoctorTutorial::kPath);
 }
 
 ItemDragScript* TapingItem::drag() const {

@@ -25,11 +25,6 @@ Label* labelAt(const Node& below, const std::string& path) {
     return n ? n->get<Label>() : nullptr;
 }
 
-MenuManager* sceneMenu() {
-    Node* canvas = Engine::current().find("Canvas");
-    return canvas ? canvas->get<MenuManager>() : nullptr;
-}
-
 }  // namespace
 
 void ParentalGate::describe(TypeInfo<ParentalGate>& t) {
@@ -37,8 +32,8 @@ void ParentalGate::describe(TypeInfo<ParentalGate>& t) {
 }
 
 void ParentalGate::ask(std::function<void()> pass) {
-    Node* canvas = Engine::current().find("Canvas");
-    Node* n = canvas ? canvas->find(kPath) : nullptr;
+    MenuManager* menu = MenuManager::ofScene();
+    Node* n = menu ? menu->node()->find(kPath) : nullptr;
     auto* gate = n ? n->get<ParentalGate>() : nullptr;
     if (!gate) {
         Log::warning(std::string("No parental gate at Canvas/") + kPath +
@@ -52,7 +47,7 @@ void ParentalGate::open(std::function<void()> pass) {
     pass_ = std::move(pass);
     wrong_ = 0;
     newQuestion();
-    if (MenuManager* menu = sceneMenu()) menu->ShowPopUpMenu(node());
+    if (MenuManager* menu = MenuManager::ofScene()) menu->ShowPopUpMenu(node());
 }
 
 void ParentalGate::newQuestion() {
@@ -95,7 +90,7 @@ void ParentalGate::Close() {
 
 void ParentalGate::hide() {
     pass_ = nullptr;
-    if (MenuManager* menu = sceneMenu()) menu->ClosePopUpMenu(node());
+    if (MenuManager* menu = MenuManager::ofScene()) menu->ClosePopUpMenu(node());
 }
 
 }  // namespace ff

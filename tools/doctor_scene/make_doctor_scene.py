@@ -163,7 +163,7 @@ def spot(name, size, kids, comps=None):
     return N(name, size=size, comps=base, kids=children)
 
 
-def holder(kids, ctrl="DoctorSpot", size=(10, 10)):
+def holder(kids, ctrl, size=(10, 10)):
     comps = [anim(ctrl), {"type": "AnimEvents"}] if ctrl else []
     return N("AnimationHolder", size=size, comps=comps or None, kids=kids)
 
@@ -196,7 +196,7 @@ def scrape_site(k, p):
 def plaster_site(k, p):
     return site("DoctorPlaster", "Plaster%d" % k, p, N("Plaster", size=(170, 130), kids=[
         spot("PlasterSpot", (170, 120), [
-            holder([N("Plaster", size=(160, 90), comps=[img(None, color=[1, 1, 1, 0])])]),
+            holder([N("Plaster", size=(160, 90), comps=[img(None, color=[1, 1, 1, 0])])], "DoctorPlasterSpot"),
         ], comps=[{"type": "TargetItem",
                    "imageHolderForAnimatedSprite": "PlasterSpot/AnimationHolder/Plaster"}]),
         indicator("PlasterMark")]))
@@ -215,7 +215,8 @@ def hook_site(k, p):
 def powder_site(k, p):
     return site("DoctorPowder", "Powder%d" % k, p, N("Powder", size=(170, 170), kids=[
         spot("PowderSpot", (170, 170), [
-            holder([N("Cloud", size=(260, 200), comps=[img("powder_cloud", "tank/foam", alpha=0)])]),
+            holder([N("Cloud", size=(260, 200), comps=[img("powder_cloud", "tank/foam", alpha=0)])],
+                   "DoctorPowderSpot"),
         ]),
         indicator("PowderMark")]))
 
@@ -275,7 +276,7 @@ def injuries():
                  scale=PAT_SCALE["Angelfish"], kids=[
         spot("FinCrack", (180, 160), [
             N("Mended", size=(180, 160), comps=[img("fin_mended", "tank/bubble")]),
-            holder([N("Crack", size=(180, 160), comps=[img("fin_crack", "tank/sand_fall")])]),
+            holder([N("Crack", size=(180, 160), comps=[img("fin_crack", "tank/sand_fall")])], "DoctorFinCrack"),
         ]),
         indicator("FinMark"),
     ]))
@@ -1015,16 +1016,23 @@ def anims():
         st("Pulse", length=1.2, loop=True, tracks=[
             tr("", "scale", [[0, 0.85], [0.6, 1.1], [1.2, 0.85]]),
             tr("", "opacity", [[0, 0.9], [0.6, 0.45], [1.2, 0.9]])])]})
-    w("DoctorSpot", {"default": "Rest", "states": [
+    # Each spot kind has its own controller: its states animate its own children.
+    w("DoctorPlasterSpot", {"default": "Rest", "states": [
         st("Rest"),
         st("PlasterSpotActive", length=0.5, tracks=[
             tr("Plaster", "opacity", [[0, 0], [0.15, 1]]),
             tr("Plaster", "scale", [[0, 1.6], [0.3, 0.9], [0.5, 1]])]),
+    ]})
+    w("DoctorPowderSpot", {"default": "Rest", "states": [
+        st("Rest"),
         st("PowderSpotActive", length=2.6, tracks=[
             tr("Cloud", "opacity", [[0, 0], [0.3, 1], [2.0, 0.8], [2.6, 0]]),
             tr("Cloud", "scale", [[0, 0.4], [0.5, 1.1], [2.6, 1.4]])],
            events=[{"time": 0.05, "method": "PlaySound", "arg": "Powder"},
                    {"time": 2.0, "method": "StopSound", "arg": "Powder"}]),
+    ]})
+    w("DoctorFinCrack", {"default": "Rest", "states": [
+        st("Rest"),
         st("FinCrackActive", length=0.6, tracks=[
             tr("Crack", "scale", [[0, 1], [0.2, 1.15], [0.6, 1]])]),
     ]})

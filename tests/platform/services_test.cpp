@@ -213,15 +213,17 @@ TEST_F(Services, AnEndedBrowserHelperIsReapedWhileTheGamePlays) {
     h->engine().app().launchBrowser = true;
     ASSERT_TRUE(App::openUrl("https://fin-friends.org/"));
     setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_EQ(h->engine().app().helpers.size(), 1u);
+    const pid_t helper = h->engine().app().helpers.front();
     for (int i = 0; i < 200 && !h->engine().app().helpers.empty(); ++i) {
         ::usleep(5000);
         h->frames(1);
     }
     EXPECT_TRUE(h->engine().app().helpers.empty());
-    // No child of ours is left, not even a zombie.
+    // The helper is gone, not even a zombie (other tests' children aside).
     int status = 0;
     errno = 0;
-    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(::waitpid(helper, &status, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
 }
 

@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,7 +17,6 @@
 #include "cleaning/decos_script.h"
 #include "cleaning/tool_part.h"
 #include "core/global_variables.h"
-#include "core/save_data.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/headless.h"
 #include "platform/headless_audio.h"
@@ -32,6 +28,7 @@
 #include "platform/screen.h"
 #include "shell/coin_reward.h"
 #include "shell/menu_manager.h"
+#include "support/saved_game.h"
 #include "support/test_support.h"
 
 namespace ff::test {
@@ -369,12 +366,7 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
 
     h->pause(true);
     h->frames(1);
-    std::ifstream file(dir.file("SavkeFile.dat"), std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    std::string why;
-    std::optional<SaveData> saved = decodeSaveData(bytes, why);
-    ASSERT_TRUE(saved) << why;
-    EXPECT_EQ(saved->coins, 60);
+    EXPECT_EQ(savedCoinsIn(dir.file("SavkeFile.dat")), 60);
     h->pause(false);
 
     // The award is seen: the counter this scene hides comes up, counts to the

@@ -8,13 +8,13 @@
 
 #include "core/collection.h"
 #include "core/global_variables.h"
-#include "core/save_data.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/shop_item.h"
 #include "platform/label.h"
 #include "platform/log.h"
 #include "platform/storage.h"
 #include "shell/coin_reward.h"
+#include "support/saved_game.h"
 
 namespace ff::test {
 namespace {
@@ -33,12 +33,7 @@ class Shopping : public AquariumScene {
     bool tagShown(const std::string& button) { return tag(button).activeInHierarchy(); }
     std::string counterText() { return h->node("Canvas/Coins/Text")->get<Label>()->text; }
     std::string ownedFile() const { return Storage::path(Collection::kFileName); }
-    int savedCoins() const {
-        std::string why;
-        auto bytes = readFile(Storage::path("SavkeFile.dat"));
-        auto data = bytes ? decodeSaveData(*bytes, why) : std::nullopt;
-        return data ? data->coins : -1;
-    }
+    int savedCoins() const { return savedCoinsIn(Storage::path("SavkeFile.dat")); }
 };
 
 TEST_F(Shopping, TheStarterSetIsFreeAndEveryOtherItemWearsARisingPrice) {

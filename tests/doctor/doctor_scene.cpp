@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <stdexcept>
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "core/save_data.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
@@ -18,6 +14,7 @@
 #include "platform/headless_audio.h"
 #include "platform/label.h"
 #include "platform/log.h"
+#include "support/saved_game.h"
 
 namespace ff::test {
 
@@ -156,12 +153,7 @@ void DoctorScene::expectPatientDone(int total) {
 void DoctorScene::expectCoinsSaved(int coins) {
     h->pause(true);
     h->frames(1);
-    std::ifstream file(dir.file("SavkeFile.dat"), std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    std::string why;
-    std::optional<SaveData> saved = decodeSaveData(bytes, why);
-    ASSERT_TRUE(saved) << why;
-    EXPECT_EQ(saved->coins, coins);
+    EXPECT_EQ(savedCoinsIn(dir.file("SavkeFile.dat")), coins);
     h->pause(false);
 }
 

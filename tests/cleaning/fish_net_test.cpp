@@ -115,6 +115,16 @@ class FishNet : public ::testing::Test {
         h.seconds(0.65f);
         h.release();
     }
+    // On the last screen: the first fish back in the tank, the second let go
+    // over it at once.
+    void bringBothFishBack() {
+        takeFromHelpTank();
+        releaseInTank();
+        takeFromHelpTank();
+        grab();
+        moveTo(kTank);
+        h.release();
+    }
 
     TempDir dir;
     Headless h{dir.path(), 1, assetRoots("cleaning/fixtures")};
@@ -248,12 +258,7 @@ TEST_F(FishNet, SecondUseBringsTheFishBackInListOrderThenAwardsTheCoins) {
 TEST_F(FishNet, AHelpTankContactAfterTheLastFishIsBackTakesNothing) {
     firstUse();
     toLastScreen();
-    takeFromHelpTank();
-    releaseInTank();
-    takeFromHelpTank();
-    grab();
-    moveTo(kTank);
-    h.release();
+    bringBothFishBack();
 
     netNode->setPosition(at(kHelpTank)->position());
     h.frames(3);
@@ -272,12 +277,7 @@ TEST_F(FishNet, TheAwardStopsAtTheLargestBalance) {
     firstUse();
     toLastScreen();
     GlobalVariables::coins = std::numeric_limits<int>::max() - 3;
-    takeFromHelpTank();
-    releaseInTank();
-    takeFromHelpTank();
-    grab();
-    moveTo(kTank);
-    h.release();
+    bringBothFishBack();
     h.seconds(1.0f);
     EXPECT_EQ(GlobalVariables::coins, std::numeric_limits<int>::max());
     EXPECT_EQ(label("ContentHolder/TextBG/TextMessage"),

@@ -35,6 +35,20 @@ ToolRun runTool(const TempDir& dir, const std::string& args) {
     return run;
 }
 
+// A reading command either prints `json` (and a newline) or, with `json`
+// nullptr, fails with one line on stderr that names `named`.
+void expectPrintsOrRefuses(const ToolRun& run, const char* json, const std::string& named) {
+    if (json) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::string(json) + "\n");
+    } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
 std::string fixturePath(const std::string& name) {
     return std::string(FF_SOURCE_DIR) + "/tests/core/fixtures/save/" + name;
 }
@@ -57,16 +71,7 @@ TEST(SaveTool, DumpPrintsWhatTheFileHolds) {
     TempDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        ToolRun run = runTool(dir, "dump '" + fixturePath(c.file) + "'");
-        if (c.json) {
-            EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.out, std::string(c.json) + "\n");
-        } else {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.out, "");
-            EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
-            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        }
+        expectPrintsOrRefuses(runTool(dir, "dump '" + fixturePath(c.file) + "'"), c.json, c.file);
     }
 }
 
@@ -90,15 +95,7 @@ TEST(SaveTool, OwnedPrintsTheBoughtItemsAndRefusesWhatTheGameWouldSetAside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         ASSERT_TRUE(writeFileAtomic(file, c.stored));
-        ToolRun run = runTool(dir, "owned '" + file + "'");
-        if (c.json) {
-            EXPECT_EQ(run.status, 0) << run.err;
-            EXPECT_EQ(run.out, std::string(c.json) + "\n");
-        } else {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.out, "");
-            EXPECT_NE(run.err.find("OwnedItems.json: "), std::string::npos) << run.err;
-        }
+        expectPrintsOrRefuses(runTool(dir, "owned '" + file + "'"), c.json, "OwnedItems.json: ");
     }
 }
 

@@ -13,9 +13,9 @@
 #include "app/run.h"
 #include "core/global_variables.h"
 #include "core/save_data.h"
-#include "platform/assets.h"
-#include "platform/headless.h"
+#include "platform/scene/headless.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/storage/assets.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "platform/component.h"
-#include "platform/engine.h"
-#include "platform/node.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
 
 namespace {
 

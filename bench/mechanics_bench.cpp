@@ -9,11 +9,11 @@
 
 #include "mechanics/object_movement_script.h"
 #include "mechanics/register.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/time.h"
-#include "platform/trigger_area.h"
-#include "platform/trigger_world.h"
+#include "platform/animation/animator.h"
+#include "platform/base/time.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/triggers/trigger_world.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "core/save_data.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 namespace {
 

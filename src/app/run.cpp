@@ -11,15 +11,15 @@
 #include <thread>
 
 #include "app/script.h"
-#include "platform/app.h"
-#include "platform/assets.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/registry.h"
+#include "platform/base/app.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/registry.h"
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
-#include "platform/translation.h"
+#include "platform/services/translation.h"
+#include "platform/storage/assets.h"
 
 #include "cleaning/register.h"
 #include "core/register.h"

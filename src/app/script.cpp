@@ -3,11 +3,11 @@
 #include <charconv>
 #include <sstream>
 
-#include "platform/app.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/screen.h"
-#include "platform/storage.h"
+#include "platform/base/app.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
+#include "platform/storage/storage.h"
 
 namespace ff {
 namespace {

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/math.h"
+#include "platform/base/math.h"
+#include "platform/scene/engine.h"
 
 namespace ff {
 

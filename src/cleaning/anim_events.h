@@ -6,7 +6,7 @@
 // child, so that its parent is the tool.
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -6,13 +6,13 @@
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/tool_drag.h"
 #include "cleaning/tool_part.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/time.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/engine.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

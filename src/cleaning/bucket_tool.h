@@ -11,9 +11,9 @@
 
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/tool_part.h"
-#include "platform/math.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 

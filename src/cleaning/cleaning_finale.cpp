@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "mechanics/object_movement_script.h"
-#include "platform/particle_effect.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/effects/particle_effect.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

@@ -5,7 +5,7 @@
 // ends on a screen with nothing to do.
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -5,11 +5,11 @@
 #include "cleaning/decos_script.h"
 #include "cleaning/tool_part.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
-#include "platform/ui_group.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/ui_group.h"
 
 namespace ff {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

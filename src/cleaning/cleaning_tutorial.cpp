@@ -5,9 +5,9 @@
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/decos_script.h"
 #include "mechanics/hand_glide.h"
-#include "platform/animator.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/input.h"
+#include "platform/base/log.h"
 
 namespace ff {
 

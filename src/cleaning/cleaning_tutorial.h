@@ -7,7 +7,7 @@
 // child, so moving this node moves the hand.
 #include <vector>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -5,8 +5,8 @@
 // (tank look); carried and in the bucket it shows its own image instead
 // (carried look). Dropped anywhere else, it goes back to where it came from
 // in that screen and glides to its rest position there.
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -12,8 +12,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

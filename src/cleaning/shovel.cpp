@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cleaning/cleaning_tutorial.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

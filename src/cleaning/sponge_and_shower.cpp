@@ -6,12 +6,12 @@
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/tool_drag.h"
 #include "cleaning/tool_part.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/time.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/engine.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/image.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

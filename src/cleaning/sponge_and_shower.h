@@ -7,8 +7,8 @@
 // CleaningManager::numOfStains.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

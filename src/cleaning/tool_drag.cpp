@@ -1,8 +1,8 @@
 #include "cleaning/tool_drag.h"
 
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/screen.h"
+#include "platform/base/input.h"
+#include "platform/base/screen.h"
+#include "platform/scene/node.h"
 
 namespace ff::tool_drag {
 

@@ -2,7 +2,7 @@
 // The dragging every cleaning tool shares: the held tool trails the finger
 // (plus an offset), never higher than a fraction of the screen, on the
 // canvas plane.
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 namespace ff {
 

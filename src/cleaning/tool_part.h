@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

@@ -1,10 +1,10 @@
 #include "cleaning/water_bucket.h"
 
 #include "cleaning/cleaning_tutorial.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/screen.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/base/time.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "cleaning/water_level.h"
 
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

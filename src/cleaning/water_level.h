@@ -4,7 +4,7 @@
 // sits on the same floor and eases its height after it, so the level sinks
 // and rises instead of jumping. It also shows whatever picture the bucket
 // gives the rectangle (the fresh water), whose own image stays clear.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/log.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/storage/storage.h"
 
 namespace ff {
 

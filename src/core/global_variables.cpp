@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "core/collection.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/prefs.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/storage.h"
 
 namespace ff {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/save_data.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

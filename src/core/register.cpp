@@ -1,7 +1,7 @@
 #include "core/register.h"
 
 #include "core/global_variables.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

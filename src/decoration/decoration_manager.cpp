@@ -6,9 +6,9 @@
 #include "decoration/decoration_tutorial.h"
 #include "decoration/pop_out.h"
 #include "decoration/tank_contents.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/image.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 

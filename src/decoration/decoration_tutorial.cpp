@@ -3,13 +3,13 @@
 #include "core/global_variables.h"
 #include "decoration/tank_contents.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/button.h"
-#include "platform/click_binding.h"
-#include "platform/engine.h"
-#include "platform/scroll_view.h"
-#include "platform/scrollbar.h"
-#include "platform/time.h"
+#include "platform/animation/animator.h"
+#include "platform/base/time.h"
+#include "platform/scene/click_binding.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/scrollbar.h"
 
 namespace ff {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "decoration/tank_contents.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -3,9 +3,9 @@
 // above topMarker of the screen height) and drop: on the trash can it is
 // deleted and uncounted, anywhere else it swims on from its spawn position.
 // While held it hangs under the top UI node so it draws above the lists.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

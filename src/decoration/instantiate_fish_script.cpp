@@ -2,7 +2,7 @@
 
 #include "decoration/decoration_manager.h"
 #include "decoration/tank_contents.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace ff {
 

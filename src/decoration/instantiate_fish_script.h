@@ -3,8 +3,8 @@
 // button's position among its siblings.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/image.h"
-#include "platform/node.h"
-#include "platform/routine.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
+#include "platform/scene/routine.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A decoration that makes way for another on its place pops out where the
 // child can see it (it rises, swells and fades) instead of vanishing.
-#include "platform/component.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 

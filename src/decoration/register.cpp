@@ -6,7 +6,7 @@
 #include "decoration/instantiate_fish_script.h"
 #include "decoration/shop_item.h"
 #include "mechanics/register.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 #include "shell/register.h"
 
 namespace ff {

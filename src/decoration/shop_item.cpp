@@ -5,10 +5,10 @@
 
 #include "core/collection.h"
 #include "core/global_variables.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
+#include "platform/ui/label.h"
 #include "shell/coin_reward.h"
 #include "shell/sound_manager.h"
 

@@ -4,10 +4,10 @@
 // `onUse` (adds the fish, shows the decoration); on a priced one it buys it
 // when the coins suffice, and otherwise says "not yet" without spending.
 // The item is the button's position among its siblings.
-#include "platform/click_binding.h"
-#include "platform/component.h"
-#include "platform/registry.h"
-#include "platform/routine.h"
+#include "platform/scene/click_binding.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
+#include "platform/scene/routine.h"
 
 namespace ff {
 

@@ -4,10 +4,10 @@
 
 #include "core/global_variables.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

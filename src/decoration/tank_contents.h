@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

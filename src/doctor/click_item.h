@@ -2,7 +2,7 @@
 // A tool earned by winning a mini-game first: until then it shows its
 // not-played look and neither drags nor works; once won it becomes a normal
 // hold-over tool with its real look and animator. There is no way back.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,6 +1,6 @@
 #include "doctor/contact_events.h"
 
-#include "platform/trigger_area.h"
+#include "platform/triggers/trigger_area.h"
 
 namespace ff {
 

@@ -3,8 +3,8 @@
 // object of a given name: a found germ ends the throat game, for instance.
 #include <string>
 
-#include "platform/click_binding.h"
-#include "platform/registry.h"
+#include "platform/scene/click_binding.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

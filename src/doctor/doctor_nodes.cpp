@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/particle_effect.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/scene/node.h"
 
 namespace ff::doctor_nodes {
 

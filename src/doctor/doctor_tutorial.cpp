@@ -5,9 +5,9 @@
 #include "doctor/hold_item_over_item.h"
 #include "doctor/taping_item.h"
 #include "mechanics/hand_glide.h"
-#include "platform/animator.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/input.h"
+#include "platform/base/log.h"
 
 namespace ff {
 

@@ -4,7 +4,7 @@
 // before it) and plays its tap-and-drag animation; a touch hides it. Tools
 // pause it while they show a pop-up or work on their own. It sits on
 // "Canvas/DoctorTutorial"; the hand is its first child.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

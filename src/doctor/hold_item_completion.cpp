@@ -6,8 +6,8 @@
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
-#include "platform/animator.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

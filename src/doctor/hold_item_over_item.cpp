@@ -7,10 +7,10 @@
 #include "doctor/doctor_tutorial.h"
 #include "doctor/target_item.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

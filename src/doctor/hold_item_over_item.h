@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "mechanics/restorable_look.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 

@@ -5,9 +5,9 @@
 #include "doctor/hold_item_over_item.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/log.h"
-#include "platform/ui_group.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/ui/ui_group.h"
 
 namespace ff {
 

@@ -8,8 +8,8 @@
 #include "doctor/level_manager.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/ui/image.h"
 #include "shell/menu_manager.h"
 
 namespace ff {

@@ -5,9 +5,9 @@
 #include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/target_draw.h"
-#include "platform/animator.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

@@ -6,7 +6,7 @@
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
 #include "doctor/tool_steps.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace ff {
 

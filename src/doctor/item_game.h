@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a mini-game: winning it counts as one finished treatment item
 // when it is part of the patient's treatment, and cheers the patient up.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

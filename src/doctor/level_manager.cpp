@@ -6,9 +6,9 @@
 
 #include "doctor/doctor_tutorial.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
 #include "shell/menu_manager.h"
 
 namespace ff {

@@ -9,13 +9,13 @@
 #include "doctor/item_game.h"
 #include "doctor/level_manager.h"
 #include "doctor/patient_done.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/time.h"
-#include "platform/trigger_area.h"
+#include "platform/base/input.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/screen.h"
+#include "platform/base/time.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

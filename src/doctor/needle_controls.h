@@ -5,8 +5,8 @@
 // each time it opens, a new game starts on the wound the tool was dropped on.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

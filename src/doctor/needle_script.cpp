@@ -5,9 +5,9 @@
 
 #include "doctor/doctor_nodes.h"
 #include "doctor/needle_controls.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
+#include "platform/base/log.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

@@ -4,9 +4,9 @@
 #include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
 #include "doctor/level_manager.h"
-#include "platform/animator.h"
-#include "platform/engine.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
 #include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
 

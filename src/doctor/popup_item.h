@@ -3,8 +3,8 @@
 // say): tapping it gives the tool's target the chosen picture, lets the tool
 // finish or work a while, closes the pop-up and, when that completes the
 // patient's last treatment item, ends the patient.
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 

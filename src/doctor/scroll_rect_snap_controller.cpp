@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/button.h"
-#include "platform/grid_layout.h"
-#include "platform/image.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/scroll_view.h"
+#include "platform/base/input.h"
+#include "platform/base/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 
 namespace ff {
 namespace {

@@ -15,8 +15,8 @@
 // alone; a missing arrow is logged and the list works without it.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

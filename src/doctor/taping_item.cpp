@@ -10,9 +10,9 @@
 #include "doctor/target_draw.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/triggers/trigger_area.h"
 
 namespace ff {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "mechanics/restorable_look.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -11,7 +11,7 @@
 #include "doctor/taping_item.h"
 #include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

@@ -1,6 +1,6 @@
 #include "doctor/target_draw.h"
 
-#include "platform/random.h"
+#include "platform/base/random.h"
 
 namespace ff::target_draw {
 

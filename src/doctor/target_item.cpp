@@ -1,6 +1,6 @@
 #include "doctor/target_item.h"
 
-#include "platform/image.h"
+#include "platform/ui/image.h"
 
 namespace ff {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A target spot's display for a picture chosen in a pop-up.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

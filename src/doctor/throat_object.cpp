@@ -1,6 +1,6 @@
 #include "doctor/throat_object.h"
 
-#include "platform/trigger_area.h"
+#include "platform/triggers/trigger_area.h"
 
 namespace ff {
 

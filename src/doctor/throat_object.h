@@ -1,7 +1,7 @@
 #pragma once
 // The throat: its gate child (kGateChild, with a box trigger area) takes part
 // in contacts only while the object "BlacknessHolder" overlaps the throat.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -5,8 +5,8 @@
 #include "doctor/doctor_nodes.h"
 #include "doctor/level_manager.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/base/log.h"
+#include "platform/scene/node.h"
 
 namespace ff::tool_steps {
 

@@ -1,10 +1,10 @@
 #include "mechanics/drag_item.h"
 
 #include "mechanics/glide_home.h"
-#include "platform/input.h"
-#include "platform/node.h"
-#include "platform/screen.h"
-#include "platform/time.h"
+#include "platform/base/input.h"
+#include "platform/base/screen.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

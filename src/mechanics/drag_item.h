@@ -8,9 +8,9 @@
 // returningToStartPosition to start or stop the glide home, switch the
 // component off (then it neither follows nor glides) and call
 // ReleaseOnPause to make it drop.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "mechanics/glide_home.h"
 
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
 
 namespace ff::glide_home {
 

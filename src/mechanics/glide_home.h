@@ -1,7 +1,7 @@
 #pragma once
 // The glide back to a rest position that let-go items share: each frame a
 // slice of the way, slower than the drag, snapping on at the end.
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "mechanics/hand_glide.h"
 
-#include "platform/math.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/base/math.h"
+#include "platform/base/time.h"
+#include "platform/scene/node.h"
 
 namespace ff::hand_glide {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pointing hands' drag demonstration: the hand's node slides to a target
 // in about one second whatever the distance, one physics step at a time.
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace ff {
 

@@ -1,9 +1,9 @@
 #include "mechanics/item_drag_script.h"
 
 #include "mechanics/restorable_look.h"
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 namespace {

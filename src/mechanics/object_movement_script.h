@@ -11,9 +11,9 @@
 // own left. Fish pictures are drawn facing right, so a fish template puts its
 // picture on a child mirrored in x (scale (-1, 1, 1)); then the picture
 // always faces the way the fish swims, whichever way flipObject turned it.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -5,7 +5,7 @@
 #include "mechanics/drag_item.h"
 #include "mechanics/item_drag_script.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "mechanics/restorable_look.h"
 
-#include "platform/component.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/scene/component.h"
 
 namespace ff {
 namespace {

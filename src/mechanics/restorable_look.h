@@ -2,7 +2,7 @@
 // A tool that shows an in-use look while it is handled and its resting look
 // otherwise (the hold-over and the tapping tools). The drag component puts
 // the resting look back once the item has glided home.
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

@@ -1,11 +1,11 @@
 #include "shell/ads_manager.h"
 
 #include "core/global_variables.h"
-#include "platform/engine.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/translation.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
+#include "platform/services/translation.h"
+#include "platform/ui/label.h"
 #include "shell/cached_instance.h"
 #include "shell/menu_manager.h"
 

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/ad_service.h"
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
+#include "platform/services/ad_service.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The long-lived managers' accessor: the cached one, else the first found
 // in the active roots (then cached); never makes one.
-#include "platform/engine.h"
-#include "platform/node.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/node.h"
 
 namespace ff {
 

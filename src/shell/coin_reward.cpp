@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/global_variables.h"
-#include "platform/canvas.h"
-#include "platform/label.h"
-#include "platform/particle_effect.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

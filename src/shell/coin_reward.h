@@ -9,8 +9,8 @@
 // counter counts down; coins that fall otherwise are shown at once.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes a scrolling content panel to its children and lines them up along
 // one axis, first child at the positive end.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

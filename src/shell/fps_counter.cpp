@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/label.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/ui/label.h"
 
 namespace ff {
 

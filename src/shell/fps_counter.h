@@ -3,8 +3,8 @@
 // by how smooth the game runs.
 #include <string>
 
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

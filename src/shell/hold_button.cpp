@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/button.h"
-#include "platform/time.h"
+#include "platform/base/time.h"
+#include "platform/ui/button.h"
 
 namespace ff {
 

@@ -7,8 +7,8 @@
 // interactable stops it too.
 #include <vector>
 
-#include "platform/click_binding.h"
-#include "platform/registry.h"
+#include "platform/scene/click_binding.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,6 +1,6 @@
 #include "shell/intro_loading.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace ff {
 

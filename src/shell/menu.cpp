@@ -1,6 +1,6 @@
 #include "shell/menu.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace ff {
 

@@ -3,8 +3,8 @@
 // opening (true) or closing (false) animation.
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/registry.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

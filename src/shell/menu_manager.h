@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/registry.h"
-#include "platform/translation.h"
+#include "platform/scene/registry.h"
+#include "platform/services/translation.h"
 
 namespace ff {
 

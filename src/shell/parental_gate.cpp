@@ -3,11 +3,11 @@
 #include <numeric>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/translation.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/engine.h"
+#include "platform/services/translation.h"
+#include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 
 namespace ff {

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,6 +1,6 @@
 #include "shell/particle_scaler.h"
 
-#include "platform/trail.h"
+#include "platform/effects/trail.h"
 
 namespace ff {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Rescales the trails of a particle effect and its children.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

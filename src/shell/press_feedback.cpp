@@ -1,6 +1,6 @@
 #include "shell/press_feedback.h"
 
-#include "platform/animator.h"
+#include "platform/animation/animator.h"
 
 namespace ff {
 

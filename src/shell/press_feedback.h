@@ -2,7 +2,7 @@
 // Makes a button give way under a finger: plays the node's animator state
 // "Pressed" when a touch goes down on it and "Released" when it lifts, so a
 // child sees that the tap was felt even before anything else happens.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

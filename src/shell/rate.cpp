@@ -1,10 +1,10 @@
 #include "shell/rate.h"
 
-#include "platform/animator.h"
-#include "platform/app.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/prefs.h"
+#include "platform/animation/animator.h"
+#include "platform/base/app.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
 

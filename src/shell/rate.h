@@ -4,7 +4,7 @@
 // remembers it too.
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

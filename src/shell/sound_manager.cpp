@@ -1,8 +1,8 @@
 #include "shell/sound_manager.h"
 
-#include "platform/engine.h"
-#include "platform/prefs.h"
-#include "platform/screen.h"
+#include "platform/base/screen.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
 #include "shell/cached_instance.h"
 
 namespace ff {

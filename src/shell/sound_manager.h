@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio_source.h"
-#include "platform/registry.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,8 +1,8 @@
 #include "shell/sound_settings.h"
 
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/prefs.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

@@ -1,7 +1,7 @@
 #pragma once
 // The sound and music toggles of the settings panel; each shows an "off"
 // marker image while its group is off and stores both switches at once.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -1,7 +1,7 @@
 #include "shell/splash_scene.h"
 
-#include "platform/engine.h"
-#include "platform/prefs.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
 #include "shell/sound_manager.h"
 
 namespace ff {

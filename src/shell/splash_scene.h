@@ -2,7 +2,7 @@
 // The start screen: counts the start and opens the main menu after 5 s.
 #include <string>
 
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/own_addresses.h"
+#include "platform/base/own_addresses.h"
 
 namespace ff {
 namespace {

@@ -1,6 +1,6 @@
 #include "probe.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace ff::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A component for the app tests that writes its pause notifications to the log.
-#include "platform/registry.h"
+#include "platform/scene/registry.h"
 
 namespace ff::test {
 

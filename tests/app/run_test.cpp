@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "core/save_data.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 #include "probe.h"
 #include "support/test_support.h"
 

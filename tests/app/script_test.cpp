@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/base/app.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
 #include "platform/sdl/front_end_base.h"
 #include "probe.h"
 #include "support/test_support.h"

@@ -2,11 +2,11 @@
 
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/register.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace ff::test {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "bucket_tool_scene.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/ui/canvas.h"
 
 namespace ff::test {
 namespace {

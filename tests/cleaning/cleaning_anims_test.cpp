@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/run.h"
-#include "platform/animator_controller.h"
-#include "platform/headless.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/scene/headless.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -7,11 +7,11 @@
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/register.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
-#include "platform/ui_group.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/ui_group.h"
 #include "support/test_support.h"
 
 namespace ff::test {

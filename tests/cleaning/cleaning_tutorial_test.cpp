@@ -7,9 +7,9 @@
 #include "cleaning/cleaning_tutorial.h"
 #include "cleaning/decos_script.h"
 #include "cleaning/register.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
 #include "support/test_support.h"
 
 namespace ff::test {

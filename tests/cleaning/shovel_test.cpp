@@ -9,11 +9,11 @@
 #include "bucket_tool_scene.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace ff::test {
 namespace {

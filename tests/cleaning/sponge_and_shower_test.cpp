@@ -8,12 +8,12 @@
 
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/register.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/headless_audio.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/trigger_area.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/image.h"
 #include "shell/sound_manager.h"
 #include "support/test_support.h"
 

@@ -7,8 +7,8 @@
 #include "cleaning/register.h"
 #include "cleaning/shovel.h"
 #include "cleaning/water_bucket.h"
-#include "platform/headless.h"
-#include "platform/node.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -9,10 +9,10 @@
 #include "bucket_tool_scene.h"
 #include "cleaning/cleaning_manager.h"
 #include "cleaning/cleaning_tutorial.h"
-#include "platform/animator.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/ui/image.h"
 
 namespace ff::test {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "core/global_variables.h"
 #include "core/register.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/storage.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "core/save_data.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -5,10 +5,10 @@
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "platform/button.h"
-#include "platform/headless_audio.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace ff::test {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/node.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

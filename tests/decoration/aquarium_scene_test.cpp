@@ -13,12 +13,12 @@
 #include "decoration/fish_drag_script.h"
 #include "decoration/pop_out.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/screen.h"
-#include "platform/scroll_view.h"
-#include "platform/scrollbar.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/scrollbar.h"
 #include "shell/hold_button.h"
 
 namespace ff::test {

@@ -11,7 +11,7 @@
 #include "decoration/decoration_manager.h"
 #include "decoration/decoration_tutorial.h"
 #include "decoration/small_tank.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace ff::test {
 namespace {

@@ -8,9 +8,9 @@
 #include "decoration/decoration_tutorial.h"
 #include "decoration/small_tank.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/storage.h"
-#include "platform/time.h"
+#include "platform/animation/animator.h"
+#include "platform/base/time.h"
+#include "platform/storage/storage.h"
 
 namespace ff::test {
 namespace {

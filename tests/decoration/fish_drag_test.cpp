@@ -7,8 +7,8 @@
 #include "decoration/fish_drag_script.h"
 #include "decoration/small_tank.h"
 #include "mechanics/object_movement_script.h"
-#include "platform/animator.h"
-#include "platform/screen.h"
+#include "platform/animation/animator.h"
+#include "platform/base/screen.h"
 
 namespace ff::test {
 namespace {

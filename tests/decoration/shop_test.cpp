@@ -10,9 +10,9 @@
 #include "core/global_variables.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/shop_item.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/storage.h"
+#include "platform/base/log.h"
+#include "platform/storage/storage.h"
+#include "platform/ui/label.h"
 #include "shell/coin_reward.h"
 #include "support/saved_game.h"
 

@@ -6,10 +6,10 @@
 #include "decoration/decoration_tutorial.h"
 #include "decoration/fish_drag_script.h"
 #include "decoration/register.h"
-#include "platform/animator.h"
-#include "platform/button.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
 
 namespace ff::test {
 

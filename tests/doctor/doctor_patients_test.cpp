@@ -9,9 +9,9 @@
 #include "doctor/click_item.h"
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
-#include "platform/animator.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 
 namespace ff::test {
 namespace {

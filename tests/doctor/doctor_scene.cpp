@@ -10,10 +10,10 @@
 #include "doctor/hold_item_over_item.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
-#include "platform/audio_source.h"
-#include "platform/headless_audio.h"
-#include "platform/label.h"
-#include "platform/log.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/ui/label.h"
 #include "support/saved_game.h"
 
 namespace ff::test {

@@ -9,9 +9,9 @@
 #include "doctor/hold_item_over_item.h"
 #include "doctor/register.h"
 #include "doctor/taping_item.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -11,8 +11,8 @@
 #include "doctor/level_manager.h"
 #include "hold_item_scene.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
 
 namespace ff::test {
 namespace {

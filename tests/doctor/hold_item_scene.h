@@ -11,8 +11,8 @@
 #include <string>
 
 #include "doctor/hold_item_over_item.h"
-#include "platform/headless.h"
-#include "platform/node.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

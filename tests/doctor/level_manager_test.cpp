@@ -11,10 +11,10 @@
 #include "doctor/level_manager.h"
 #include "doctor/register.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
+#include "platform/ui/image.h"
 #include "support/test_support.h"
 
 namespace ff::test {

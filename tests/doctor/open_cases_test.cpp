@@ -3,7 +3,7 @@
 
 #include "doctor/level_manager.h"
 #include "hold_item_scene.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace ff::test {
 namespace {

@@ -12,12 +12,12 @@
 #include "doctor/level_manager.h"
 #include "hold_item_scene.h"
 #include "mechanics/item_drag_script.h"
-#include "platform/animator.h"
-#include "platform/headless_audio.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/particle_effect.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 
 namespace ff::test {

@@ -16,14 +16,14 @@
 
 #include "doctor/register.h"
 #include "doctor/scroll_rect_snap_controller.h"
-#include "platform/button.h"
-#include "platform/grid_layout.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/screen.h"
-#include "platform/scroll_view.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_view.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -10,10 +10,10 @@
 #include "mechanics/item_drag_script.h"
 #include "mechanics/register.h"
 #include "mechanics/restorable_look.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/screen.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -6,10 +6,10 @@
 
 #include "mechanics/object_movement_script.h"
 #include "mechanics/register.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/random.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

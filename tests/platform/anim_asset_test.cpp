@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "anim_listener.h"
-#include "platform/animator.h"
-#include "platform/field_codec.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/scene/field_codec.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "support/test_support.h"
 
 namespace ff::test {

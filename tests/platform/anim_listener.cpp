@@ -1,6 +1,6 @@
 #include "anim_listener.h"
 
-#include "platform/animator.h"
+#include "platform/animation/animator.h"
 
 namespace ff::test {
 

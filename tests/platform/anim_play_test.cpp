@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "anim_listener.h"
-#include "platform/animator.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "support/test_support.h"
 
 namespace ff::test {

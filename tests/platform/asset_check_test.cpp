@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/asset_check.h"
-#include "platform/headless.h"
-#include "platform/registry.h"
+#include "platform/check/asset_check.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/registry.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -8,13 +8,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/audio_clip.h"
-#include "platform/audio_source.h"
-#include "platform/headless.h"
-#include "platform/headless_audio.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/time.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/base/time.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "recorder.h"
 #include "support/test_support.h"
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/app.h"
-#include "platform/engine.h"
+#include "platform/base/app.h"
+#include "platform/scene/engine.h"
 #include "support/test_support.h"
 
 namespace ff {

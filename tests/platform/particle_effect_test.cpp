@@ -1,10 +1,10 @@
 // Particle effects and trails as the engine simulates them for drawing.
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/particle_effect.h"
-#include "platform/trail.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/effects/trail.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
 #include "support/test_support.h"
 
 namespace ff::test {

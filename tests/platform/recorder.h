@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff::test {
 

@@ -10,15 +10,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app.h"
-#include "platform/headless.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/prefs.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/storage.h"
+#include "platform/base/app.h"
+#include "platform/base/input.h"
+#include "platform/base/log.h"
+#include "platform/base/random.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/storage/prefs.h"
+#include "platform/storage/storage.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -1,14 +1,14 @@
 // Texts in the player's language: which language the desktop asks for,
 // the shipped catalogues, what a label shows, and translations with
 // mistakes in them.
-#include "platform/translation.h"
+#include "platform/services/translation.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/label.h"
+#include "platform/ui/label.h"
 #include "support/test_support.h"
 
 namespace ff {

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/time.h"
-#include "platform/trigger_area.h"
-#include "platform/trigger_world.h"
+#include "platform/base/time.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/triggers/trigger_world.h"
 #include "support/test_support.h"
 #include "trigger_journal.h"
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/trigger_area.h"
-#include "platform/trigger_world.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/triggers/trigger_world.h"
 #include "support/test_support.h"
 
 namespace ff::test {

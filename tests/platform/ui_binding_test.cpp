@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "recorder.h"
 #include "support/test_support.h"
 #include "ui_probe.h"

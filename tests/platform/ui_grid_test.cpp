@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid_layout.h"
-#include "platform/headless.h"
-#include "platform/node.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/grid_layout.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -1,6 +1,6 @@
 #include "ui_probe.h"
 
-#include "platform/screen.h"
+#include "platform/base/screen.h"
 #include "recorder.h"
 
 namespace ff::test {

@@ -4,9 +4,9 @@
 // shared journal (recorder.h).
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/registry.h"
 
 namespace ff::test {
 

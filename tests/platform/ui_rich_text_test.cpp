@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/rich_text.h"
+#include "platform/ui/rich_text.h"
 
 namespace ff {
 

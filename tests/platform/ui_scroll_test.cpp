@@ -10,10 +10,10 @@
 
 #include <cmath>
 
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/scroll_view.h"
-#include "platform/scrollbar.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/scrollbar.h"
 #include "recorder.h"
 #include "support/test_support.h"
 #include "ui_probe.h"

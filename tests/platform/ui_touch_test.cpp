@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.h"
-#include "platform/canvas.h"
-#include "platform/draw_order.h"
-#include "platform/headless.h"
-#include "platform/node.h"
-#include "platform/touch_receiver.h"
-#include "platform/touch_system.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/touch_receiver.h"
+#include "platform/ui/touch_system.h"
 #include "recorder.h"
 #include "support/test_support.h"
 #include "ui_probe.h"

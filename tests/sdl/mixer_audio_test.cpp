@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/audio_clip.h"
-#include "platform/log.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/log.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

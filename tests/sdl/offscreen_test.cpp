@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/headless.h"
+#include "platform/scene/headless.h"
 #include "platform/sdl/offscreen.h"
 #include "support/test_support.h"
 

@@ -9,12 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/scene/headless.h"
 #include "platform/sdl/disk_cache.h"
 #include "platform/sdl/rasterizer.h"
 #include "platform/sdl/sprite_textures.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "platform/headless.h"
-#include "platform/image.h"
-#include "platform/label.h"
+#include "platform/scene/headless.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

@@ -9,7 +9,7 @@
 
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
-#include "platform/translation.h"
+#include "platform/services/translation.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

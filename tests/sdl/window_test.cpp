@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app.h"
-#include "platform/headless.h"
-#include "platform/screen.h"
+#include "platform/base/app.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

@@ -6,11 +6,11 @@
 #include <thread>
 
 #include "core/global_variables.h"
-#include "platform/ad_show.h"
-#include "platform/label.h"
-#include "platform/local_ad_service.h"
-#include "platform/log.h"
-#include "platform/particle_effect.h"
+#include "platform/base/log.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/services/ad_show.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/ui/label.h"
 #include "shell/ads_manager.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"

@@ -2,7 +2,7 @@
 // to the main menu from a mode, and in the main menu only logs.
 #include <ostream>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
 

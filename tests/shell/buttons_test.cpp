@@ -1,8 +1,8 @@
 // What every button of the shell's scenes owes a small child: it is big
 // enough for a finger, it clicks, and it gives way while pressed.
-#include "platform/animator.h"
-#include "platform/button.h"
-#include "platform/headless_audio.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/ui/button.h"
 #include "shell/shell_test.h"
 
 namespace ff::test {

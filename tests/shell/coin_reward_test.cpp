@@ -5,9 +5,9 @@
 
 #include "core/global_variables.h"
 #include "doctor/patient_done.h"
-#include "platform/headless_audio.h"
-#include "platform/label.h"
-#include "platform/local_ad_service.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/ui/label.h"
 #include "shell/coin_reward.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"

@@ -1,6 +1,6 @@
 // The main menu and its pop-ups in the player's language.
-#include "platform/label.h"
-#include "platform/translation.h"
+#include "platform/services/translation.h"
+#include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <set>
 
-#include "platform/app.h"
-#include "platform/button.h"
-#include "platform/engine.h"
-#include "platform/label.h"
-#include "platform/scroll_view.h"
+#include "platform/base/app.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/scroll_view.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
 #include "shell/shell_test.h"

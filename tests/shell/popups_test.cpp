@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "core/global_variables.h"
-#include "platform/animator.h"
-#include "platform/label.h"
-#include "platform/log.h"
+#include "platform/animation/animator.h"
+#include "platform/base/log.h"
+#include "platform/ui/label.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"

@@ -2,10 +2,10 @@
 // before the store page opens, closes the pop-up and remembers the answer;
 // "no" remembers it too.
 #include "shell/rate.h"
-#include "platform/animator.h"
-#include "platform/app.h"
-#include "platform/image.h"
-#include "platform/prefs.h"
+#include "platform/animation/animator.h"
+#include "platform/base/app.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/image.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"

@@ -5,9 +5,9 @@
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "platform/button.h"
-#include "platform/headless_audio.h"
-#include "platform/log.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
+#include "platform/ui/button.h"
 #include "shell/menu_manager.h"
 #include "shell/rate.h"
 #include "shell/sound_manager.h"

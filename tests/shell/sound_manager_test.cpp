@@ -3,9 +3,9 @@
 // names can be asked whether they play.
 #include <ostream>
 
-#include "platform/audio_source.h"
-#include "platform/headless_audio.h"
-#include "platform/log.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/base/log.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
 

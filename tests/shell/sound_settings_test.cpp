@@ -1,7 +1,7 @@
 // The settings panel's two toggles, tapped the way a child taps them.
-#include "platform/audio_source.h"
-#include "platform/headless_audio.h"
-#include "platform/image.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/ui/image.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"

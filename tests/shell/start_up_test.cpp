@@ -5,9 +5,9 @@
 #include <fstream>
 #include <ostream>
 
-#include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/base/log.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/prefs.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"

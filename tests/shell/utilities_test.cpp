@@ -2,10 +2,10 @@
 #include <ostream>
 
 #include "cleaning/anim_events.h"
-#include "platform/canvas.h"
-#include "platform/headless_audio.h"
-#include "platform/label.h"
-#include "platform/trail.h"
+#include "platform/audio/headless_audio.h"
+#include "platform/effects/trail.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
 #include "shell/particle_scaler.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/save_data.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 namespace ff::test {
 

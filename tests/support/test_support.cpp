@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/headless.h"
+#include "platform/scene/headless.h"
 
 namespace ff::test {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "app/run.h"
-#include "platform/asset_check.h"
-#include "platform/assets.h"
-#include "platform/headless.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/check/asset_check.h"
+#include "platform/scene/headless.h"
+#include "platform/storage/assets.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "core/owned_items.h"
 #include "core/save_data.h"
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 namespace {
 

@@ -15,16 +15,16 @@
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "platform/app.h"
-#include "platform/button.h"
-#include "platform/draw_order.h"
-#include "platform/headless.h"
-#include "platform/log.h"
-#include "platform/node.h"
-#include "platform/screen.h"
-#include "platform/scroll_view.h"
-#include "platform/touch_receiver.h"
-#include "platform/trigger_area.h"
+#include "platform/base/app.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/scene/headless.h"
+#include "platform/scene/node.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/ui/button.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/touch_receiver.h"
 
 namespace ff::soak {
 namespace {

@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 #include <zstd.h>
 
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 namespace ff::sdl {
 namespace {

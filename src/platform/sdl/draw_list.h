@@ -9,7 +9,7 @@
 
 #include <SDL_render.h>
 
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace ff::sdl {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/offscreen.h"
 
 namespace ff::sdl {

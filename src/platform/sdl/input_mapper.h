@@ -6,7 +6,7 @@
 
 #include <SDL_events.h>
 
-#include "platform/input.h"
+#include "platform/base/input.h"
 #include "platform/sdl/viewport.h"
 
 namespace ff::sdl {

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "platform/audio_clip.h"
-#include "platform/log.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/base/log.h"
 
 namespace ff::sdl {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <SDL_mixer.h>
 
-#include "platform/audio_device.h"
+#include "platform/audio/audio_device.h"
 
 namespace ff::sdl {
 

@@ -8,7 +8,7 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/rasterizer.h"
 #include "platform/sdl/scene_renderer.h"

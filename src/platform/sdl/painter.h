@@ -7,8 +7,8 @@
 
 #include <SDL_render.h>
 
-#include "platform/math.h"
-#include "platform/node.h"
+#include "platform/base/math.h"
+#include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/viewport.h"
 

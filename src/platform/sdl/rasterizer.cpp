@@ -8,7 +8,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/storage.h"
+#include "platform/storage/storage.h"
 
 namespace ff::sdl {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/log.h"
-#include "platform/node.h"
+#include "platform/base/log.h"
+#include "platform/scene/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 namespace ff::sdl {
 namespace {

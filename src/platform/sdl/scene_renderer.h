@@ -8,17 +8,17 @@
 
 #include <vector>
 
-#include "platform/draw_order.h"
-#include "platform/engine.h"
-#include "platform/image.h"
-#include "platform/particle_effect.h"
+#include "platform/effects/particle_effect.h"
+#include "platform/effects/trail.h"
+#include "platform/scene/engine.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/painter.h"
 #include "platform/sdl/rasterizer.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_textures.h"
-#include "platform/trail.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/image.h"
 
 namespace ff::sdl {
 

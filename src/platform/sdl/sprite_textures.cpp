@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "platform/assets.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
+#include "platform/storage/assets.h"
 
 namespace ff::sdl {
 namespace {

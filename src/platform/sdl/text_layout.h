@@ -7,9 +7,9 @@
 
 #include <SDL_surface.h>
 
-#include "platform/label.h"
-#include "platform/rich_text.h"
 #include "platform/sdl/fonts.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rich_text.h"
 
 namespace ff::sdl {
 

@@ -9,8 +9,8 @@
 
 #include <SDL_render.h>
 
-#include "platform/label.h"
 #include "platform/sdl/fonts.h"
+#include "platform/ui/label.h"
 
 namespace ff::sdl {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/screen.h"
+#include "platform/base/screen.h"
 
 namespace ff::sdl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the 1920 x 1080 canvas lands in a window: the largest area of the
 // canvas shape that fits, centred, with bars on the other sides.
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 namespace ff::sdl {
 

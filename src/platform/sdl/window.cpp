@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/app.h"
-#include "platform/assets.h"
-#include "platform/log.h"
-#include "platform/screen.h"
+#include "platform/base/app.h"
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/storage/assets.h"
 
 namespace ff::sdl {
 namespace {

@@ -1,9 +1,0 @@
-#include "platform/touch_receiver.h"
-
-namespace ff {
-
-void TouchReceiver::describe(TypeInfo<TouchReceiver>& t) {
-    t.field("onPress", &TouchReceiver::onPress).field("onRelease", &TouchReceiver::onRelease);
-}
-
-}  // namespace ff

@@ -58,6 +58,9 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
     preRun: [() => {
+      // The page always has a display: naming SDL's driver for it tells the
+      // game's check for one so.
+      Module.ENV.SDL_VIDEODRIVER = "emscripten";
       const FS = Module.FS;
       FS.mkdir(DATA);
       FS.mount(Module.IDBFS || FS.filesystems.IDBFS, {}, DATA);

@@ -78,8 +78,8 @@ fetch() {
         rm -rf "$dir" && mkdir -p "$dir/dl"
         local wanted
         wanted=$(available_version "$pkg" "$version")
-        (cd "$dir/dl" && apt-get source --download-only -qq "$pkg=$wanted" >&2) ||
-            say "$pkg: not every file downloaded; using the original tarball"
+        (cd "$dir/dl" && apt-get source --download-only -qq "$pkg=$wanted" >"$dir/fetch.log" 2>&1) ||
+            say "$pkg: not every file downloaded (see $dir/fetch.log); using the original tarball"
         local tarball
         tarball=$(find "$dir/dl" -name '*.orig.tar.*' ! -name '*.asc' | head -n1)
         [ -n "$tarball" ] || { say "$pkg: no original tarball downloaded"; exit 1; }
@@ -130,7 +130,8 @@ compile_archive() {
     local objs=$CACHE/obj-$(basename "$lib" .a)
     rm -rf "$objs" && mkdir -p "$objs"
     printf '%s\n' "${SOURCE_FILES[@]}" |
-        xargs -P "$JOBS" -I{} sh -c 'emcc '"$CFLAGS_WASM $*"' -c "$1" -o "$2/$(basename "$1" .c).o"' _ {} "$objs"
+        xargs -P "$JOBS" -I{} sh -c 'emcc '"$CFLAGS_WASM $*"' -c "$1" -o "$2/$(basename "$1" .c).o"' _ {} "$objs" \
+            >"$objs.log" 2>&1 || { tail -n 30 "$objs.log" >&2; exit 1; }
     mkdir -p "$PREFIX/lib"
     rm -f "$lib"
     emar rcs "$lib" "$objs"/*.o

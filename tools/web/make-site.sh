@@ -24,7 +24,8 @@ cp "$web/bin/fin-friends.js" "$web/bin/fin-friends.wasm" "$site/"
 python3 /usr/share/emscripten/tools/file_packager.py "$site/fin-friends.data" \
     --preload "$stage/assets@/assets" "$stage/locale@/locale" \
     "$stage/fonts@/usr/share/fonts/truetype" \
-    --js-output="$site/fin-friends.data.js" >/dev/null
+    --js-output="$site/fin-friends.data.js" >/dev/null 2>"$web/packager.log" ||
+    { cat "$web/packager.log" >&2; exit 1; }
 
 for size in 192 512; do
     "$host/bin/fin-friends-art-preview" assets/art/icon/fin-friends.svg \

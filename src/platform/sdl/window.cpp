@@ -7,6 +7,7 @@
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
+#include "platform/sdl/host_size.h"
 #include "platform/storage/assets.h"
 
 namespace ff::sdl {
@@ -89,6 +90,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    followHostSize(w);
     std::string why;
     SDL_Renderer* r = createRenderer(w, options.renderer, why);
     if (!r) {

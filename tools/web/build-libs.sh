@@ -225,9 +225,10 @@ build_sdl2_mixer() {
 }
 
 # The header-only libraries: the desktop's own headers serve as they are.
+# Their times are kept, so copying them again rebuilds nothing.
 copy_headers() {
     mkdir -p "$PREFIX/include"
-    cp -r /usr/include/nlohmann /usr/include/glm "$PREFIX/include/"
+    cp -rp /usr/include/nlohmann /usr/include/glm "$PREFIX/include/"
 }
 
 mkdir -p "$PREFIX" "$SOURCES"

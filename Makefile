@@ -2,7 +2,7 @@
 PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev \
+	libvorbis-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-quicksand fonts-dejavu-core \
 	gettext help2man dpkg-dev file desktop-file-utils appstream
 JOBS ?= $(shell nproc)

@@ -4,7 +4,8 @@ PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
 	libvorbis-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-quicksand fonts-dejavu-core \
-	gettext help2man dpkg-dev file desktop-file-utils appstream
+	gettext help2man dpkg-dev file desktop-file-utils appstream \
+	emscripten
 # The browser test's: Chromium, and node with npm (npm comes with some
 # builds of nodejs, and Debian's npm package refuses to sit beside those).
 WEB_TEST_PACKAGES := chromium nodejs $(if $(shell command -v npm),,npm)
@@ -13,7 +14,13 @@ FUZZ_SECONDS ?= 60
 SOAK_RUNS ?= 50
 SOAK_BIN ?= build/bin
 
-.PHONY: all setup build play test web-test check-assets asan bench fuzz soak format clean deb check-desktop po
+WEB_CACHE ?= $(or $(FF_WEB_CACHE),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/fin-friends/wasm)
+WEB_PORT ?= 8080
+# Debian's emscripten finds its node modules only here.
+export NODE_PATH ?= /usr/share/nodejs
+
+.PHONY: all setup build play test check-assets asan bench fuzz soak format clean deb check-desktop po \
+	web serve-web web-test
 
 all: build
 
@@ -76,8 +83,24 @@ po: build
 soak: build
 	tools/soak/soak.sh $(SOAK_BIN) $(SOAK_RUNS)
 
+# The browser build (docs/web.md): the wasm libraries from Debian's source
+# packages into WEB_CACHE (kept between builds), the game, then the site.
+web: setup
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target ff_sounds ff_translations fin-friends-art-preview
+	FF_WEB_CACHE=$(WEB_CACHE) JOBS=$(JOBS) tools/web/build-libs.sh >/dev/null
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DFF_WEB_PREFIX=$(WEB_CACHE)/prefix \
+		-DFF_BUILD_TESTS=OFF -DFF_BUILD_BENCH=OFF >/dev/null
+	cmake --build build-web -j $(JOBS) --target fin-friends
+	tools/web/make-site.sh build build-web build-web/site
+
+serve-web:
+	@test -f build-web/site/index.html || { echo "No site yet: run make web"; exit 1; }
+	@echo "Fin Friends on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-debug build-asan build-fuzz
+	rm -rf build build-debug build-asan build-fuzz build-web

@@ -5,8 +5,11 @@
 
 #include "app/options.h"
 #include "app/run.h"
+#include "platform/base/host.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int parseAndRun(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ff::parseOptions(args, error);
@@ -23,4 +26,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     return ff::runGame(*options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int code = parseAndRun(argc, argv);
+    ff::host::exited(code);  // a run that never started, too
+    return code;
 }

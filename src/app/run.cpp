@@ -8,11 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/script.h"
 #include "platform/base/app.h"
+#include "platform/base/host.h"
 #include "platform/base/log.h"
+#include "platform/base/main_loop.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
 #include "platform/sdl/front_end_base.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr float kFrameTime = 1.0f / 60.0f;  // headless frames, and the first windowed one
 constexpr const char* kFirstScene = "Splash";
+constexpr const char* kMenuScene = "MainScene";
 // After this long without input only ambient motion is left: half the rate does.
 constexpr float kIdleSeconds = 10.0f;
 constexpr float kIdleFrameTime = 1.0f / 30.0f;
@@ -73,13 +75,6 @@ class FrameClock {
         started_ = true;
         last_ = now;
         return dt;
-    }
-    // Sleeps out the rest of a frame of `seconds` from the last tick, if
-    // presenting returned early (a renderer that claims vsync may not wait).
-    void pace(float seconds) const {
-        auto due = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                               std::chrono::duration<float>(seconds));
-        std::this_thread::sleep_until(due);
     }
 
   private:
@@ -137,69 +132,96 @@ bool openDevices(const Options& options, Devices& devices) {
     return true;
 }
 
-// The frames of a started game, up to --frames or a quit; the exit code.
-int play(Engine& engine, Devices& devices, const Options& options, const Script* script) {
-    sdl::FrontEndBase& frontEnd = devices.frontEnd();
+// A started game: what its frames use, on the heap, since in the browser
+// the frames run after runGame has returned.
+struct Session {
+    explicit Session(const Options& o) : options(o) {}
+
+    const Options options;
+    std::optional<Script> script;
+    Devices devices;
+    std::unique_ptr<Engine> engine;
     FrameClock clock;
-    for (long long frame = 0;
-         (options.frames < 0 || frame < options.frames) && !App::quitRequested(); ++frame) {
+    long long frame = 0;
+    bool readySent = false;
+
+    // One frame; nullopt once --frames are done or the game quit.
+    std::optional<float> step() {
+        if ((options.frames >= 0 && frame >= options.frames) || App::quitRequested())
+            return std::nullopt;
+        sdl::FrontEndBase& frontEnd = devices.frontEnd();
         if (!options.screenshot.empty() && frame == options.frames - 1)
             frontEnd.requestScreenshot(options.screenshot);
-        engine.runFrame(devices.window ? clock.tick() : kFrameTime);
-        if (devices.window) {
-            const sdl::Window& w = *devices.window;
-            clock.pace(w.secondsSinceInput() > kIdleSeconds
-                           ? std::max(kIdleFrameTime, w.refreshInterval())
-                           : w.refreshInterval());
+        engine->runFrame(devices.window ? clock.tick() : kFrameTime);
+        ++frame;
+        const std::string& waitedFor = options.scene.empty() ? kMenuScene : options.scene;
+        if (!readySent && engine->sceneName() == waitedFor) {
+            readySent = true;
+            host::ready();
         }
+        if (!devices.window) return 0.0f;
+        const sdl::Window& w = *devices.window;
+        return w.secondsSinceInput() > kIdleSeconds ? std::max(kIdleFrameTime, w.refreshInterval())
+                                                    : w.refreshInterval();
     }
-    // A run that quit before its last frame still leaves its picture.
-    if (!options.screenshot.empty() && frontEnd.screenshotsTaken() == 0)
-        frontEnd.takeScreenshot(engine, options.screenshot);
-    if (!frontEnd.paused()) engine.sendPause(true);
-    int code = frontEnd.screenshotsOk() ? 0 : 1;
-    if (script && script->failures() > 0) {
-        fail("the script had " + std::to_string(script->failures()) +
-             " step(s) that could not act");
-        code = 1;
-    }
-    return code;
-}
 
-int run(const Options& options) {
+    // After the last frame: the exit code.
+    int finish() {
+        sdl::FrontEndBase& frontEnd = devices.frontEnd();
+        // A run that quit before its last frame still leaves its picture.
+        if (!options.screenshot.empty() && frontEnd.screenshotsTaken() == 0)
+            frontEnd.takeScreenshot(*engine, options.screenshot);
+        if (!frontEnd.paused()) engine->sendPause(true);
+        int code = frontEnd.screenshotsOk() ? 0 : 1;
+        if (script && script->failures() > 0) {
+            fail("the script had " + std::to_string(script->failures()) +
+                 " step(s) that could not act");
+            code = 1;
+        }
+        engine->setFrontEnd(nullptr);
+        return code;
+    }
+};
+
+// Everything before the first frame; nullptr with `code` set when the game
+// cannot start.
+std::unique_ptr<Session> start(const Options& options, int& code) {
+    code = 2;
     std::string pathError;
     if (!checkPaths(options, pathError)) {
         fail(pathError);
-        return 2;
+        return nullptr;
     }
-    std::optional<Script> script;
+    auto session = std::make_unique<Session>(options);
     if (!options.script.empty()) {
         std::string error;
-        script = Script::load(options.script, error);
-        if (!script) {
+        session->script = Script::load(options.script, error);
+        if (!session->script) {
             fail(error);
-            return 2;
+            return nullptr;
         }
     }
-    Devices devices;
-    if (!openDevices(options, devices)) return 2;
-    if (script) devices.frontEnd().setInputHook([&script](Engine& e) { script->apply(e); });
+    Devices& devices = session->devices;
+    if (!openDevices(options, devices)) return nullptr;
+    if (session->script)
+        devices.frontEnd().setInputHook([s = session.get()](Engine& e) { s->script->apply(e); });
 
     EngineConfig cfg;
     cfg.dataDir = options.dataDir;
     cfg.seed = options.seed;
     cfg.headless = options.headless;
     if (!options.assets.empty()) cfg.assetRoots = {options.assets};
-    Engine engine(cfg);
+    session->engine = std::make_unique<Engine>(cfg);
+    Engine& engine = *session->engine;
     if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
     engine.setFrontEnd(&devices.frontEnd());
-    int code = 1;
-    if (startScenes(engine, options.scene))
-        code = play(engine, devices, options, script ? &*script : nullptr);
-    else
+    code = 1;
+    if (!startScenes(engine, options.scene)) {
         failAndLog("cannot start: " + lastWarning());
-    engine.setFrontEnd(nullptr);
-    return code;
+        engine.setFrontEnd(nullptr);
+        return nullptr;
+    }
+    return session;
 }
 
 }  // namespace
@@ -216,9 +238,28 @@ int runGame(const Options& options) {
     }
     if (!chooseLanguage(localeDir(), options.language))
         fail("no translation for '" + options.language + "'; the texts stay English");
-    const int code = run(options);
-    Log::setFile("");
-    return code;
+    // Held apart from this call's frame, which the browser leaves first.
+    auto code = std::make_shared<int>(0);
+    std::unique_ptr<Session> session = start(options, *code);
+    auto done = [code](int c) {
+        Log::setFile("");
+        host::exited(c);
+        *code = c;
+    };
+    if (!session) {
+        done(*code);
+        return *code;
+    }
+    // The lambdas own the session: in the browser the frames come after
+    // this call's frame is gone; on the desktop the loop returns after them.
+    Session* s = session.release();
+    runMainLoop([s] { return s->step(); },
+                [s, done] {
+                    const int c = s->finish();
+                    delete s;
+                    done(c);
+                });
+    return *code;
 }
 
 }  // namespace ff

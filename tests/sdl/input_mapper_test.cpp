@@ -150,5 +150,12 @@ TEST_F(InputMapperTest, WindowEventsBecomeFocusPauseAndQuitNoticesWithoutRepeats
                                    Notice::FocusGained, Notice::ToggleFullscreen, Notice::Quit}));
 }
 
+// A browser tab that is hidden says so and no more: it pauses like a minimised window.
+TEST_F(InputMapperTest, AHiddenWindowPausesUntilShownAgain) {
+    frame({window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_HIDDEN),
+           window(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_EQ(notices, (std::vector<Notice>{Notice::Paused, Notice::Resumed}));
+}
+
 }  // namespace
 }  // namespace ff::sdl

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/base/log_echo.h"
+
 namespace ff {
 namespace {
 
@@ -31,10 +33,7 @@ void write(Log::Level level, std::string_view text) {
     if (s.lines.size() >= kKeptLines)
         s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
     s.lines.push_back({level, std::string(text)});
-    if (s.echo) {
-        std::fprintf(stderr, "%s%.*s\n", level == Log::Level::Warning ? "warning: " : "",
-                     static_cast<int>(text.size()), text.data());
-    }
+    if (s.echo) echoLogLine(level, text);
     if (s.file) {
         std::fwrite(text.data(), 1, text.size(), s.file);
         std::fputc('\n', s.file);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/headless_audio.h"
+#include "platform/base/host.h"
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_codec.h"
@@ -129,7 +130,9 @@ void Engine::loadScene(std::string_view name, std::function<void()> onRefused) {
 void Engine::loadSceneAsync(std::string_view name) {
     std::string file = "scenes/" + std::string(name) + ".json";
     asyncSceneName_ = std::string(name);
-    asyncScene_ = std::async(std::launch::async, [this, file] {
+    // Without threads the scene is read when it is first asked for.
+    const auto policy = host::threadsAvailable() ? std::launch::async : std::launch::deferred;
+    asyncScene_ = std::async(policy, [this, file] {
         auto parsed = std::make_shared<ParsedScene>();
         parsed->file = file;
         try {
@@ -176,7 +179,7 @@ bool Engine::switchScene(std::string_view name, std::shared_ptr<ParsedScene> par
 
 void Engine::performSceneChange() {
     if (asyncScene_.valid() &&
-        asyncScene_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        asyncScene_.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
         auto parsed = asyncScene_.get();
         switchScene(asyncSceneName_, parsed);
     }

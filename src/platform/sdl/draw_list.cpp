@@ -117,7 +117,7 @@ void DrawList::addQuad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* t
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    std::uint64_t h = mix(1, reinterpret_cast<std::uintptr_t>(texture));
+    std::uint64_t h = mix(1, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(texture)));
     h = mix(h, color);
     for (float v :
          {world.a, world.b, world.c, world.d, world.tx, world.ty, min.x, min.y, size.x, size.y})

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/base/host.h"
 #include "platform/storage/storage.h"
 
 namespace ff::sdl {
@@ -82,7 +83,9 @@ Rasterizer::Rasterizer(DiskCache cache, int threads) : cache_(std::move(cache)) 
     // Rasters are large and made on the workers: freed, they would stay in
     // the workers' malloc arenas. Mapped on their own, they go back at once.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-    if (threads <= 0)
+    if (!host::threadsAvailable())
+        threads = 0;  // each request is done as it comes
+    else if (threads <= 0)
         threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
     for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
 }
@@ -99,6 +102,10 @@ Rasterizer::~Rasterizer() {
 }
 
 void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
+    if (threads_.empty()) {
+        done_.push_back({ticket, rasterise(path, w, h, cache_)});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(path), w, h, ticket});

@@ -23,7 +23,8 @@ float svgAspect(std::string_view svgText);
 
 class Rasterizer {
   public:
-    // `threads` 0: one less than the machine's cores, at least one, at most four.
+    // `threads` 0: one less than the machine's cores, at least one, at most four;
+    // where threads are not available, each request is done as it is made.
     explicit Rasterizer(DiskCache cache, int threads = 0);
     ~Rasterizer();
     Rasterizer(const Rasterizer&) = delete;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/host.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 
@@ -90,6 +91,7 @@ bool writeFileAtomic(const std::string& path, std::string_view bytes) {
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(tmp.c_str());
+    if (ok) host::fileWritten(path);
     return ok;
 }
 

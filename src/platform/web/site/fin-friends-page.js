@@ -1,0 +1,101 @@
+// The page around the game: the command line from the query string, the
+// data folder in IndexedDB, the service worker. The contract tests rely on
+// is in docs/web.md.
+"use strict";
+
+window.finFriends = { ready: false, exited: null, persist: () => {} };
+
+(function () {
+  const DATA = "/data";
+  const SCRIPT = "/run.script";  // a fixed name: the query string names no file here
+  const LANGUAGES = "@LANGUAGES@".split(" ");  // the catalogues the site has
+
+  // The first of the browser's languages the game has a catalogue for.
+  function browserLanguage() {
+    for (const tag of navigator.languages || [navigator.language || ""]) {
+      const [lang, region] = tag.split("-");
+      const full = region ? lang.toLowerCase() + "_" + region.toUpperCase() : "";
+      if (full && LANGUAGES.includes(full)) return full;
+      if (LANGUAGES.includes(lang.toLowerCase())) return lang.toLowerCase();
+      if (lang.toLowerCase() === "en") return "en";
+    }
+    return "en";
+  }
+
+  // The query string as the desktop's flags.
+  function commandLine(query) {
+    const args = ["--data-dir", DATA, "--assets", "/assets", "--renderer", "gpu",
+                  "--window", innerWidth + "x" + innerHeight];
+    for (const name of ["scene", "seed", "frames"])
+      if (query.has(name)) args.push("--" + name, query.get(name));
+    if (query.has("script")) args.push("--script", SCRIPT);
+    args.push("--lang", query.get("lang") || browserLanguage());
+    if (query.get("mute") === "1") args.push("--mute");
+    return args;
+  }
+
+  // Written through after every save; a save during a sync gets one more.
+  function persister(FS) {
+    let syncing = false, again = false;
+    const sync = () => {
+      syncing = true;
+      FS.syncfs(false, (err) => {
+        if (err) console.error("Could not keep the data folder: " + err);
+        syncing = false;
+        if (again) { again = false; sync(); }
+      });
+    };
+    return () => { if (syncing) again = true; else sync(); };
+  }
+
+  const query = new URLSearchParams(location.search);
+  const canvas = document.getElementById("canvas");
+  window.Module = {
+    canvas,
+    arguments: commandLine(query),
+    // Each line the game logs is already one console call; the rest of
+    // stdout and stderr are its messages before or after the log.
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    preRun: [() => {
+      // The page always has a display: naming SDL's driver for it tells the
+      // game's check for one so.
+      Module.ENV.SDL_VIDEODRIVER = "emscripten";
+      const FS = Module.FS;
+      FS.mkdir(DATA);
+      FS.mount(Module.IDBFS || FS.filesystems.IDBFS, {}, DATA);
+      window.finFriends.persist = persister(FS);
+      Module.addRunDependency("data folder");
+      FS.syncfs(true, (err) => {
+        if (err) console.error("Could not load the data folder: " + err);
+        Module.removeRunDependency("data folder");
+      });
+      if (query.has("script")) {
+        Module.addRunDependency("script");
+        fetch(new URL(query.get("script"), location.href))
+          .then((r) => { if (!r.ok) throw new Error(r.status + " " + r.statusText); return r.text(); })
+          .then((text) => FS.writeFile(SCRIPT, text))
+          .catch((e) => console.error("Could not fetch the script " + query.get("script") + ": " + e))
+          .finally(() => Module.removeRunDependency("script"));
+      }
+    }],
+  };
+
+  // Keep what is stored: a browser may otherwise drop it when short of space.
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    // A new version found waiting at the start takes over now: this page
+    // reloads whole from it before the game has done anything.
+    navigator.serviceWorker.register("sw.js").then((registration) => {
+      if (registration.waiting && navigator.serviceWorker.controller && !window.finFriends.ready) {
+        navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
+        registration.waiting.postMessage("take over");
+      }
+    }).catch(() => {});
+  }
+  // Keys the browser would act on (Backspace: back, Space: scroll).
+  addEventListener("keydown", (e) => { if (e.key === "Backspace" || e.key === " ") e.preventDefault(); });
+  // A long press or a pinch must not reach the browser.
+  for (const type of ["touchstart", "touchmove", "gesturestart", "contextmenu", "selectstart", "dblclick"])
+    document.addEventListener(type, (e) => { if (e.cancelable) e.preventDefault(); }, { passive: false });
+})();

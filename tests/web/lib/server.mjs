@@ -25,7 +25,7 @@ export async function serve(dir) {
         url: `http://127.0.0.1:${port}/`,
         stop: () =>
             new Promise((resolve) => {
-                if (child.exitCode !== null) return resolve();
+                if (child.exitCode !== null || child.signalCode !== null) return resolve();
                 child.once('exit', resolve);
                 child.kill('SIGTERM');
             }),

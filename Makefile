@@ -2,10 +2,13 @@
 PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
-	googletest libgtest-dev libgmock-dev libbenchmark-dev \
+	libvorbis-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-quicksand fonts-dejavu-core \
 	gettext help2man dpkg-dev file desktop-file-utils appstream \
 	emscripten
+# The browser test's: Chromium, and node with npm (npm comes with some
+# builds of nodejs, and Debian's npm package refuses to sit beside those).
+WEB_TEST_PACKAGES := chromium nodejs $(if $(shell command -v npm),,npm)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_RUNS ?= 50
@@ -17,7 +20,7 @@ WEB_PORT ?= 8080
 export NODE_PATH ?= /usr/share/nodejs
 
 .PHONY: all setup build play test check-assets asan bench fuzz soak format clean deb check-desktop po \
-	web serve-web
+	web serve-web web-test
 
 all: build
 
@@ -47,6 +50,11 @@ test: build
 	ctest --preset release -j $(JOBS)
 
 # ASSETS=DIR checks another assets folder (searched before the tree's own).
+# The built site in Debian's Chromium (see tests/web/).
+web-test: build
+	@$(MAKE) --no-print-directory setup PACKAGES="$(WEB_TEST_PACKAGES)"
+	tests/web/run.sh
+
 check-assets: build
 	build/bin/fin-friends-check-assets $(if $(ASSETS),--assets $(ASSETS))
 

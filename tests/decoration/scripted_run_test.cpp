@@ -1,11 +1,12 @@
 // The game binary plays tests/scripts/decoration.script on a fresh data
 // directory; the save tool then reads the tank back, and a second start on
-// that directory rebuilds it.
+// that directory rebuilds it. tests/scripts/purchase.script buys a fish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "platform/storage/storage.h"
 #include "support/test_support.h"
 
 namespace ff::test {
@@ -34,6 +35,19 @@ TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
     ASSERT_EQ(std::system((game + "--frames 120 --log '" + log + "' 2>/dev/null").c_str()), 0);
     EXPECT_TRUE(fileHasLine(log, "DecoIndexes 1 -1 -1 -1 -1"));
     EXPECT_EQ(commandOutput(dump), saved);
+}
+
+TEST(ScriptedRun, TheSwipedListSellsAFishForGood) {
+    TempDir dir;
+    const std::string game =
+        std::string("'") + FF_BINARY_DIR +
+        "/bin/fin-friends' --headless --scene AquariumDecoration --data-dir '" + dir.file("data") +
+        "' --log '" + dir.file("run.log") + "' ";
+    const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/purchase.script";
+    ASSERT_EQ(std::system((game + "--script '" + script + "' 2>/dev/null").c_str()), 0);
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Fish bought 13 for 30"));
+    EXPECT_EQ(readFile(dir.file("data/OwnedItems.json")).value_or(""),
+              "{\"decorations\":[],\"fish\":[13]}\n");
 }
 
 }  // namespace

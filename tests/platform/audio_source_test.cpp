@@ -231,6 +231,19 @@ TEST_F(AudioSources, ASceneNamingAnUnusableClipLoadsAndPlaysSilence) {
     }
 }
 
+// The clip at `path` reads with that length, or is refused for that reason.
+void expectLoaded(const std::string& path, double length, const char* refusal) {
+    std::string error;
+    AudioClipRef clip = AudioClip::loadFile(path, "clip", &error);
+    if (refusal) {
+        EXPECT_EQ(clip, nullptr);
+        EXPECT_THAT(error, HasSubstr(refusal));
+    } else {
+        ASSERT_NE(clip, nullptr) << error;
+        EXPECT_DOUBLE_EQ(clip->length, length);
+    }
+}
+
 TEST(AudioClipFiles, HeadersAreReadOrRefused) {
     struct Case {
         const char* name;
@@ -251,20 +264,63 @@ TEST(AudioClipFiles, HeadersAreReadOrRefused) {
         SCOPED_TRACE(c.name);
         std::string path = dir.file(std::string(c.name) + ".wav");
         writeWav(path, c.layout);
-        std::string error;
-        AudioClipRef clip = AudioClip::loadFile(path, c.name, &error);
-        if (c.refusal) {
-            EXPECT_EQ(clip, nullptr);
-            EXPECT_THAT(error, HasSubstr(c.refusal));
-        } else {
-            ASSERT_NE(clip, nullptr) << error;
-            EXPECT_DOUBLE_EQ(clip->length, c.length);
-        }
+        expectLoaded(path, c.length, c.refusal);
     }
     std::ofstream(dir.file("text.wav")) << "hello, not a sound";
     std::string error;
     EXPECT_EQ(AudioClip::loadFile(dir.file("text.wav"), "text", &error), nullptr);
     EXPECT_THAT(error, HasSubstr("not a WAV file"));
+}
+
+// An Ogg Vorbis file as far as its header reader looks: the identification
+// page, then a last page whose granule position counts the samples.
+std::string oggFile(int channels, std::uint32_t rate, std::uint64_t samples, char packetType = 1) {
+    auto page = [](std::uint64_t granule, const std::string& packet) {
+        std::string p = std::string("OggS", 4) + '\0' + '\2';
+        put32(p, static_cast<std::uint32_t>(granule));
+        put32(p, static_cast<std::uint32_t>(granule >> 32));
+        p += std::string(12, '\0');  // serial, sequence, checksum: not read
+        p += packet.empty() ? std::string(1, '\0') : std::string{'\1', char(packet.size())};
+        return p + packet;
+    };
+    std::string id = std::string(1, packetType) + "vorbis" + std::string(4, '\0');
+    id += static_cast<char>(channels);
+    put32(id, rate);
+    id += std::string(14, '\0');
+    return page(0, id) + page(samples, "");
+}
+
+TEST(AudioClipFiles, OggHeadersAreReadOrRefused) {
+    const std::string good = oggFile(1, kRate, kRate / 2);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        double length;        // when read
+        const char* refusal;  // else
+    } cases[] = {
+        {"mono", good, 0.5, nullptr},
+        {"stereo", oggFile(2, kRate, 3 * kRate), 3.0, nullptr},
+        {"no channels", oggFile(0, kRate, kRate), 0, "unsupported format"},
+        {"no rate", oggFile(1, 0, kRate), 0, "unsupported format"},
+        {"another codec's packet", oggFile(1, kRate, kRate, 3), 0, "not Vorbis sound"},
+        {"cut inside the first packet", good.substr(0, 40), 0, "not Vorbis sound"},
+        {"text", "hello, not a sound", 0, "not an Ogg file"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(std::string(c.name) + ".ogg");
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        expectLoaded(path, c.length, c.refusal);
+    }
+}
+
+TEST_F(AudioSources, AClipShippedAsOggIsFoundByItsName) {
+    std::ofstream(sounds.file("sounds/Song.ogg"), std::ios::binary) << oggFile(1, kRate, 2 * kRate);
+    AudioClipRef clip = AudioClip::load("Song");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->path, sounds.file("sounds/Song.ogg"));
+    EXPECT_DOUBLE_EQ(clip->length, 2.0);
 }
 
 }  // namespace

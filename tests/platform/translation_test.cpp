@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/log.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "support/test_support.h"
 
@@ -70,6 +72,26 @@ TEST_F(Translation, AnUnknownLanguageStaysEnglish) {
     EXPECT_EQ(tr("Privacy policy"), "Privacy policy");
     EXPECT_TRUE(chooseLanguage(kLocale, "pt_BR")) << "falls back to pt";
     EXPECT_EQ(tr("Privacy policy"), "Privacidade");
+}
+
+TEST_F(Translation, ADamagedCatalogueOrACodeOutsideTheFolderStaysEnglish) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.file("eo/LC_MESSAGES"));
+    ASSERT_TRUE(writeFileAtomic(dir.file("eo/LC_MESSAGES/fin-friends.mo"), "not a catalogue"));
+    Log::clear();
+    EXPECT_FALSE(chooseLanguage(dir.path(), "eo"));
+    EXPECT_EQ(tr("Success!"), "Success!");
+    EXPECT_TRUE(Log::contains("Translation " + dir.file("eo/LC_MESSAGES/fin-friends.mo") +
+                              ": too short for a catalogue"));
+
+    EXPECT_FALSE(chooseLanguage(kLocale + "/de/LC_MESSAGES", "../../de"));
+    EXPECT_EQ(tr("Privacy policy"), "Privacy policy");
+}
+
+TEST_F(Translation, OfALanguageListTheFirstWithACatalogueServes) {
+    test::EnvGuard language("LANGUAGE", "xx:nl:de");
+    ASSERT_TRUE(chooseLanguage(kLocale, ""));
+    EXPECT_EQ(tr("Privacy policy"), "Privacy") << "nl, not de";
 }
 
 TEST_F(Translation, NumbersStayPlainDigitsAndABrokenPatternFallsBackToEnglish) {

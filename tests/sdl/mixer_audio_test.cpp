@@ -120,6 +120,18 @@ TEST_F(MixerAudioTest, PastTheVoiceLimitAPlayIsRefusedAndTheOthersGoOn) {
     for (VoiceId v : voices) EXPECT_TRUE(audio.isPlaying(v));
 }
 
+TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
+    auto music = AudioClip::loadFile(std::string(FF_BINARY_DIR) + "/assets/sounds/MenuMusic.ogg",
+                                     "MenuMusic");
+    ASSERT_TRUE(music);
+    MixerAudio audio;
+    Log::clear();
+    VoiceId voice = audio.play(*music, 1, true);
+    EXPECT_NE(voice, 0u);
+    EXPECT_TRUE(audio.isPlaying(voice));
+    EXPECT_EQ(Log::lines().size(), 0u) << "no 'Cannot play'";
+}
+
 TEST_F(MixerAudioTest, AnUnreadableFileIsReportedAndNotPlayed) {
     auto clip = AudioClip::loadFile(dir.file("blip.wav"), "broken");
     AudioClip broken = *clip;

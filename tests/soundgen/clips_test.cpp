@@ -10,7 +10,9 @@
 #include <string>
 
 #include "clips/catalog.h"
+#include "platform/audio/audio_clip.h"
 #include "soundgen/measure.h"
+#include "soundgen/ogg_reader.h"
 #include "soundgen/wav_reader.h"
 #include "support/test_support.h"
 
@@ -44,8 +46,17 @@ class Clips : public ::testing::Test {
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
-    static std::string file(const std::string& name) { return dir_->file(name + ".wav"); }
+    // Music is long enough to ship compressed; the rest is PCM.
+    static std::string fileName(const std::string& name) {
+        return name + (kClips.at(name) == Use::Music ? ".ogg" : ".wav");
+    }
+    static std::string file(const std::string& name) { return dir_->file(fileName(name)); }
     static std::vector<double> samples(const std::string& name) {
+        if (kClips.at(name) == Use::Music) {
+            std::optional<OggSound> ogg = decodeOgg(file(name));
+            if (!ogg) ADD_FAILURE() << name << " does not decode";
+            return ogg ? toUnit(ogg->samples) : std::vector<double>{};
+        }
         std::optional<WavFile> wav = parseWav(readBytes(file(name)));
         if (!wav) ADD_FAILURE() << name << " does not read back";
         return wav ? toUnit(wav->samples) : std::vector<double>{};
@@ -59,16 +70,26 @@ class Clips : public ::testing::Test {
 
 std::unique_ptr<TempDir> Clips::dir_;
 
-TEST_F(Clips, EveryNameHasAReadableMono16BitFileAndNothingElseIsWritten) {
+TEST_F(Clips, EveryNameHasAReadableMonoFileAndNothingElseIsWritten) {
     std::set<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(dir_->path()))
         written.insert(entry.path().filename().string());
     std::set<std::string> expected;
-    for (const auto& [name, use] : kClips) expected.insert(name + ".wav");
+    for (const auto& [name, use] : kClips) expected.insert(fileName(name));
     EXPECT_EQ(written, expected);
 
     for (const auto& [name, use] : kClips) {
         SCOPED_TRACE(name);
+        AudioClipRef clip = AudioClip::loadFile(file(name), name);
+        ASSERT_NE(clip, nullptr) << "the game reads its header";
+        EXPECT_EQ(clip->frames, samples(name).size());
+        if (use == Use::Music) {
+            std::optional<OggSound> ogg = decodeOgg(file(name));
+            ASSERT_TRUE(ogg);
+            EXPECT_EQ(ogg->channels, 1);
+            EXPECT_EQ(ogg->sampleRate, kRate);
+            continue;
+        }
         std::optional<WavFile> wav = parseWav(readBytes(file(name)));
         ASSERT_TRUE(wav);
         EXPECT_EQ(wav->format, 1);
@@ -183,7 +204,7 @@ TEST_F(Clips, EveryBuildWritesTheSameBytes) {
     soundgen::writeClips(again.path());
     for (const auto& [name, use] : kClips) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(readBytes(file(name)) == readBytes(again.file(name + ".wav")));
+        EXPECT_TRUE(readBytes(file(name)) == readBytes(again.file(fileName(name))));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/audio/ogg_header.h"
 #include "platform/storage/assets.h"
 
 namespace ff {
@@ -83,6 +84,16 @@ bool readWavHeader(const std::string& path, AudioClip& clip, std::string& error)
     return fail("no sound data");
 }
 
+bool endsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The file a sound of that name ships as: Ogg for long clips, else WAV.
+std::string soundFile(std::string_view name) {
+    const std::string ogg = "sounds/" + std::string(name) + ".ogg";
+    return Assets::exists(ogg) ? ogg : "sounds/" + std::string(name) + ".wav";
+}
+
 std::map<std::string, AudioClipRef>& cache() {
     static std::map<std::string, AudioClipRef> c;
     return c;
@@ -97,7 +108,9 @@ AudioClipRef AudioClip::loadFile(const std::string& path, std::string name, std:
     clip->name = std::move(name);
     clip->path = path;
     std::string why;
-    if (!readWavHeader(path, *clip, why)) {
+    const bool read =
+        endsWith(path, ".ogg") ? readOggHeader(path, *clip, why) : readWavHeader(path, *clip, why);
+    if (!read) {
         if (error) *error = why;
         return nullptr;
     }
@@ -105,7 +118,7 @@ AudioClipRef AudioClip::loadFile(const std::string& path, std::string name, std:
 }
 
 AudioClipRef AudioClip::load(std::string_view name, std::string* error) {
-    std::string relative = "sounds/" + std::string(name) + ".wav";
+    const std::string relative = soundFile(name);
     auto path = name.empty() ? std::nullopt : Assets::find(relative);
     if (!path) {
         if (error) *error = "no sound '" + std::string(name) + "' (" + relative + ")";
@@ -124,7 +137,7 @@ void FieldCodec<AudioClipRef>::load(AudioClipRef& out, const nlohmann::json& j, 
     const std::string name = j.get<std::string>();
     out = AudioClip::load(name, &error);
     if (out) return;
-    const std::string relative = "sounds/" + name + ".wav";
+    const std::string relative = soundFile(name);
     Assets::reportUnusable(relative, Assets::exists(relative) ? error : "missing",
                            "playing silence instead");
 }

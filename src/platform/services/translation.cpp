@@ -1,21 +1,21 @@
 #include "platform/services/translation.h"
 
-#include <libintl.h>
-
+#include <algorithm>
 #include <atomic>
-#include <clocale>
+#include <cctype>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
+#include <mutex>
+#include <optional>
 
-// glibc's counter of loaded catalogues; raising it drops gettext's cache of
-// looked-up texts, as a language change needs.
-extern "C" int _nl_msg_cat_cntr;
+#include "platform/base/log.h"
+#include "platform/services/mo_catalogue.h"
 
 namespace ff {
 namespace {
 
 std::atomic<unsigned> generation{0};
+std::mutex catalogueMutex;
+std::optional<MoCatalogue> catalogue;
 
 bool isSet(const char* v) {
     return v && *v;
@@ -27,20 +27,48 @@ std::string languageOfLocale(std::string locale) {
     return locale == "C" || locale == "POSIX" ? std::string() : locale;
 }
 
-bool hasCatalogue(const std::string& localeDir, const std::string& code) {
-    std::error_code ec;
-    const std::string file = std::string("/LC_MESSAGES/") + kTextDomain + ".mo";
-    std::string language = code.substr(0, code.find('_'));
-    return std::filesystem::is_regular_file(localeDir + "/" + code + file, ec) ||
-           std::filesystem::is_regular_file(localeDir + "/" + language + file, ec);
+// A language code names a folder: letters, digits and '_', nothing that
+// could climb out of the locale folder.
+bool isLanguageCode(const std::string& code) {
+    if (code.empty() || code.size() > 16) return false;
+    for (char c : code)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// The catalogue of `code` ("pt_BR", else "pt"); a damaged one is said once
+// and skipped.
+std::optional<MoCatalogue> catalogueOf(const std::string& localeDir, const std::string& code) {
+    if (!isLanguageCode(code)) return std::nullopt;
+    for (const std::string& name : {code, code.substr(0, code.find('_'))}) {
+        const std::string path = localeDir + "/" + name + "/LC_MESSAGES/" + kTextDomain + ".mo";
+        std::string why;
+        if (auto found = MoCatalogue::read(path, why)) return found;
+        if (why != MoCatalogue::kNoFile) Log::warningOnce("Translation " + path + ": " + why);
+    }
+    return std::nullopt;
+}
+
+// The first language of a list ("de:fr") that has a catalogue; English, or
+// none found, leaves the source texts.
+std::optional<MoCatalogue> firstCatalogue(const std::string& localeDir, const std::string& list) {
+    for (std::size_t start = 0; start <= list.size();) {
+        std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string code = list.substr(start, end - start);
+        if (code == "en" || code.rfind("en_", 0) == 0) return std::nullopt;
+        if (auto found = catalogueOf(localeDir, code)) return found;
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string tr(std::string_view text) {
     if (text.empty()) return {};
-    std::string key(text);
-    return dgettext(kTextDomain, key.c_str());
+    std::lock_guard lock(catalogueMutex);
+    const std::string* translated = catalogue ? catalogue->find(text) : nullptr;
+    return translated ? *translated : std::string(text);
 }
 
 std::string desktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
@@ -52,23 +80,18 @@ std::string desktopLanguage(const char* language, const char* lcAll, const char*
 }
 
 bool chooseLanguage(const std::string& localeDir, const std::string& code) {
-    std::string wanted = code.empty()
-                             ? desktopLanguage(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
-                                               std::getenv("LC_MESSAGES"), std::getenv("LANG"))
-                             : code;
-    if (wanted == "en") wanted.clear();
-    // gettext ignores LANGUAGE under the C locale, and the desktop's own
-    // locale may not be generated on this machine; C.UTF-8 always is.
-    const char* messages = std::setlocale(LC_MESSAGES, "");
-    if (!messages || !std::strcmp(messages, "C") || !std::strcmp(messages, "POSIX"))
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
-    // An empty list would let gettext fall back to the locale's language.
-    setenv("LANGUAGE", wanted.empty() ? "en" : wanted.c_str(), 1);
-    bindtextdomain(kTextDomain, localeDir.c_str());
-    bind_textdomain_codeset(kTextDomain, "UTF-8");
-    ++_nl_msg_cat_cntr;
+    const std::string wanted =
+        code.empty() ? desktopLanguage(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                       std::getenv("LC_MESSAGES"), std::getenv("LANG"))
+                     : code;
+    std::optional<MoCatalogue> chosen = firstCatalogue(localeDir, wanted);
+    const bool found = chosen.has_value();
+    {
+        std::lock_guard lock(catalogueMutex);
+        catalogue = std::move(chosen);
+    }
     ++generation;
-    return !code.empty() && code != "en" ? hasCatalogue(localeDir, code) : true;
+    return found || code.empty() || code == "en";
 }
 
 unsigned languageGeneration() {

@@ -1,7 +1,7 @@
 #pragma once
-// The game's texts in the player's language, through gettext (domain
-// "fin-friends"). English texts are the keys: a text with no translation
-// is shown as it is.
+// The game's texts in the player's language, from the compiled catalogue
+// of domain "fin-friends". English texts are the keys: a text with no
+// translation is shown as it is.
 #include <string>
 #include <string_view>
 
@@ -34,13 +34,15 @@ std::string trFormat(std::string_view pattern, const Args&... args) {
 
 // Picks the language: `code` ("de", "pt_BR"; "en" for the source texts) or,
 // when empty, the desktop's (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG).
-// Catalogues are read from `localeDir`/<code>/LC_MESSAGES/fin-friends.mo.
+// Catalogues are read from `localeDir`/<code>/LC_MESSAGES/fin-friends.mo
+// (else from the code without its territory); of a list ("de:fr") the first
+// language with a catalogue serves every text.
 // Returns false when a language other than English was asked for and has
 // no catalogue there (the texts then stay English).
 bool chooseLanguage(const std::string& localeDir, const std::string& code);
 
-// The language list the desktop's variables ask for ("" for English), as
-// gettext's LANGUAGE takes it. Pure, for tests.
+// The language list the desktop's variables ask for ("" for English), in
+// LANGUAGE's form. Pure, for tests.
 std::string desktopLanguage(const char* language, const char* lcAll, const char* lcMessages,
                             const char* lang);
 

@@ -8,6 +8,7 @@
 
 #include "clips/recipes.h"
 #include "synth/master.h"
+#include "synth/ogg.h"
 #include "synth/wav.h"
 
 namespace ff::soundgen {
@@ -59,6 +60,10 @@ constexpr std::array kRecipes{
     ClipRecipe{"SplashOpening", Effect, -5.0, splashOpening},
 };
 
+// Longer clips are shipped compressed: the music alone would otherwise be
+// most of a first visit to the browser build.
+constexpr double kLongSeconds = 2.0;
+
 Signal render(const ClipRecipe& recipe) {
     Signal s = recipe.make();
     master(s, recipe.kind, recipe.peakDb);
@@ -73,7 +78,15 @@ void writeClips(const std::filesystem::path& dir) {
     std::vector<std::future<void>> jobs;
     for (const ClipRecipe& recipe : kRecipes) {
         jobs.push_back(std::async(std::launch::async, [&dir, &recipe] {
-            writeWav(dir / (std::string(recipe.name) + ".wav"), render(recipe));
+            const Signal s = render(recipe);
+            const bool isLong = durationOf(s) > kLongSeconds;
+            const std::string name(recipe.name);
+            // A clip that changed format leaves no old file to be found first.
+            std::filesystem::remove(dir / (name + (isLong ? ".wav" : ".ogg")));
+            if (isLong)
+                writeBytes(dir / (name + ".ogg"), encodeOgg(s));
+            else
+                writeBytes(dir / (name + ".wav"), encodeWav(s));
         }));
     }
     for (auto& job : jobs) job.get();

@@ -4,7 +4,8 @@
 
 namespace ff::soundgen {
 
-// Writes <name>.wav for every clip into `dir` (created if missing); throws
+// Writes every clip into `dir` (created if missing): <name>.ogg when it is
+// longer than two seconds, else <name>.wav. Throws
 // std::runtime_error or std::filesystem::filesystem_error when it cannot.
 void writeClips(const std::filesystem::path& dir);
 

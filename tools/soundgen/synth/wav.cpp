@@ -47,7 +47,10 @@ std::vector<std::uint8_t> encodeWav(const Signal& s, int sampleRate) {
 }
 
 void writeWav(const std::filesystem::path& file, const Signal& s) {
-    std::vector<std::uint8_t> bytes = encodeWav(s);
+    writeBytes(file, encodeWav(s));
+}
+
+void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

@@ -12,5 +12,7 @@ namespace ff::soundgen {
 std::vector<std::uint8_t> encodeWav(const Signal& s, int sampleRate = kSampleRate);
 // Throws std::runtime_error when the file cannot be written.
 void writeWav(const std::filesystem::path& file, const Signal& s);
+// Writes a whole file; throws std::runtime_error when it cannot.
+void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace ff::soundgen

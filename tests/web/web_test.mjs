@@ -1,0 +1,224 @@
+// The game's site in Debian's Chromium, driven over the DevTools protocol:
+// node web_test.mjs SITE_DIR DESKTOP_BIN_DIR SOURCE_DIR
+// SITE_DIR is the test copy of the site (with tests/scripts/ under scripts/).
+// Ends with the line "N passed, N failed".
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+import { dataFile, exitCode, launch, lineSeen, openGame, openPage } from './lib/browser.mjs';
+import { desktopRun, savedGame } from './lib/desktop.mjs';
+import { changed, colourCount } from './lib/picture.mjs';
+import { serve } from './lib/server.mjs';
+import { Finger, wait } from './lib/touch.mjs';
+
+const [site, bin, source] = process.argv.slice(2).map((p) => resolve(p));
+const scratch = mkdtempSync(join(tmpdir(), 'ff-web-test-'));
+const profile = (name) => join(scratch, name);
+const results = [];
+const problems = [];
+
+// WEB_TEST_ONLY=REGEX runs only the checks whose names match (while
+// working on one).
+const only = process.env.WEB_TEST_ONLY && new RegExp(process.env.WEB_TEST_ONLY);
+
+async function check(name, body) {
+    if (only && !only.test(name)) return;
+    try {
+        await body();
+        results.push(true);
+        console.log(`ok - ${name}`);
+    } catch (e) {
+        results.push(false);
+        console.log(`FAIL - ${name}: ${e.message}`);
+    }
+}
+
+function expect(condition, what) {
+    if (!condition) throw new Error(what);
+}
+
+// A browser on `name`'s profile for the length of `body`; the console's
+// problems are kept for the last check.
+async function withBrowser(name, body) {
+    const browser = await launch(profile(name));
+    const pages = [];
+    try {
+        return await body(async () => {
+            const page = await openPage(browser);
+            pages.push(page);
+            return page;
+        }, browser);
+    } finally {
+        for (const page of pages) problems.push(...page.problems);
+        if (browser.connected) await browser.close();
+    }
+}
+
+// The modes on the main menu, where their cards are, the scene each opens
+// and a part of it played by touch.
+const modes = [
+    {
+        card: [0.22, 0.6],
+        scene: 'AquariumCleaning',
+        async play(page, finger) {
+            // The net hangs by the bowl; carried through the tank it leaves its hook.
+            const before = await page.screenshot();
+            await finger.down(0.83, 0.45);
+            for (const p of [[0.6, 0.45], [0.3, 0.4], [0.12, 0.55], [0.35, 0.6], [0.5, 0.45]]) {
+                await wait(150);
+                await finger.move(...p);
+            }
+            const held = await page.screenshot();
+            await finger.move(0.69, 0.7);
+            await wait(700);
+            await finger.up();
+            const share = await changed(page, before, held, [0.76, 0.25, 0.9, 0.55]);
+            expect(share > 0.08, `the net stayed on its hook (${share.toFixed(3)} of it changed)`);
+        },
+    },
+    {
+        card: [0.5, 0.6],
+        scene: 'AquariumDecoration',
+        async play(page, finger) {
+            // The first fish button puts a fish into the empty tank.
+            const before = await page.screenshot();
+            await finger.tap(0.77, 0.14);
+            await wait(1500);
+            const after = await page.screenshot();
+            const share = await changed(page, before, after, [0.1, 0.18, 0.64, 0.68]);
+            expect(share > 0.02, `a tap on the first fish changed ${share.toFixed(3)} of the tank`);
+        },
+    },
+    {
+        card: [0.78, 0.6],
+        scene: 'AquariumDoctor',
+        async play(page, finger) {
+            const before = await page.screenshot();
+            await finger.tap(0.5, 0.47);
+            await wait(2000);
+            const after = await page.screenshot();
+            const share = await changed(page, before, after);
+            expect(share > 0.2, `a tap on the patient changed ${share.toFixed(3)} of the screen`);
+        },
+    },
+];
+
+// A scripted run in the browser and on the desktop, then a reload on the
+// same profile.
+async function scriptedRun(url, name, run) {
+    if (only && !only.test(run.script)) return;
+    const wanted = desktopRun(bin, { ...run, script: join(source, 'tests/scripts', run.script) });
+    const query = `scene=${run.scene}&script=scripts/${run.script}&seed=${run.seed}&frames=${run.frames}&lang=en`;
+    let coins;
+    await check(`${run.script} reaches the desktop's ${wanted.coins} coins`, () =>
+        withBrowser(name, async (newPage) => {
+            const page = await newPage();
+            await openGame(page, `${url}index.html?${query}`);
+            const code = await exitCode(page, 600000);
+            expect(code === 0, `the run ended with ${code}`);
+            const save = await dataFile(page, 'SavkeFile.dat');
+            expect(save, 'no /data/SavkeFile.dat');
+            coins = savedGame(bin, save).coins;
+            expect(coins === wanted.coins, `${coins} coins, the desktop has ${wanted.coins}`);
+        }));
+    await check(`after ${run.script} a reload starts with its coins`, () =>
+        withBrowser(name, async (newPage) => {
+            const page = await newPage();
+            await openGame(page, `${url}index.html?lang=en`);
+            expect(!page.lines.includes("SavkeFile doesn't exist!"), 'the game started without a save');
+            const save = await dataFile(page, 'SavkeFile.dat');
+            expect(save, 'no /data/SavkeFile.dat');
+            const kept = savedGame(bin, save).coins;
+            expect(kept === wanted.coins, `${kept} coins kept, ${wanted.coins} earned`);
+        }));
+}
+
+async function main() {
+    const server = await serve(site);
+    const url = server.url;
+    try {
+        await check('the menu shows a picture', () =>
+            withBrowser('touch', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?lang=en`);
+                await wait(1000);
+                const colours = await colourCount(page, await page.screenshot());
+                expect(colours > 30, `the menu has ${colours} colours`);
+            }));
+
+        for (const mode of modes) {
+            await check(`a touch on its card opens ${mode.scene} and plays by touch`, () =>
+                withBrowser('touch', async (newPage) => {
+                    const page = await newPage();
+                    await openGame(page, `${url}index.html?lang=en`);
+                    await wait(1500);
+                    const finger = await Finger.on(page);
+                    await finger.tap(...mode.card);
+                    expect(await lineSeen(page, `Scene to load 3: ${mode.scene}`), 'the mode did not open');
+                    await wait(2500);
+                    await mode.play(page, finger);
+                }));
+        }
+
+        await scriptedRun(url, 'cleaning', {
+            scene: 'AquariumCleaning', script: 'cleaning.script', seed: 1, frames: 14000,
+        });
+        await scriptedRun(url, 'doctor', {
+            scene: 'AquariumDoctor', script: 'doctor-1.script', seed: 1, frames: 14000,
+        });
+
+        await check('a purchase survives closing the browser at once', async () => {
+            await withBrowser('purchase', async (newPage, browser) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?scene=AquariumDecoration&script=scripts/purchase.script&lang=en`);
+                expect(await lineSeen(page, 'Fish bought 13 for 30', 60000), 'nothing was bought');
+                await browser.close();
+            });
+            await withBrowser('purchase', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?lang=en`);
+                const owned = await dataFile(page, 'OwnedItems.json');
+                expect(owned, 'no /data/OwnedItems.json');
+                const list = JSON.parse(owned.toString());
+                expect(list.fish && list.fish.includes(13), `owned: ${owned}`);
+            });
+        });
+
+        await check('with the server stopped a reload still plays', () =>
+            withBrowser('touch', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?lang=en`);
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {
+                    timeout: 20000,
+                });
+                await server.stop();
+                page.lines = [];
+                await openGame(page, `${url}index.html?lang=en`);
+                await wait(1500);
+                const finger = await Finger.on(page);
+                await finger.tap(...modes[1].card);
+                expect(await lineSeen(page, 'Scene to load 3: AquariumDecoration'), 'the mode did not open');
+                await wait(2500);
+                await modes[1].play(page, finger);
+            }));
+    } finally {
+        await server.stop();
+    }
+
+    await check('no page errors or warning lines in the console', () => {
+        expect(problems.length === 0, problems.slice(0, 10).join('; '));
+    });
+
+    rmSync(scratch, { recursive: true, force: true });
+    const passed = results.filter(Boolean).length;
+    console.log(`${passed} passed, ${results.length - passed} failed`);
+    process.exitCode = passed === results.length ? 0 : 1;
+}
+
+main().catch((e) => {
+    console.log(`FAIL - the test itself: ${e.stack}`);
+    const passed = results.filter(Boolean).length;
+    console.log(`${passed} passed, ${results.length - passed + 1} failed`);
+    process.exitCode = 1;
+});

@@ -5,7 +5,7 @@
 
 #include "core/collection.h"
 #include "core/global_variables.h"
-#include "platform/base/log.h"
+#include "core/purchase.h"
 #include "platform/base/time.h"
 #include "platform/scene/node.h"
 #include "platform/ui/label.h"
@@ -75,13 +75,13 @@ void ShopItem::Tap() {
 }
 
 void ShopItem::buy() {
+    const std::string what =
+        std::string(decoration ? "bought decoration " : "bought fish ") + std::to_string(index());
+    if (!purchase::buy(decoration ? ItemKind::Decoration : ItemKind::Fish, index(), price, what)) {
+        refuse();
+        return;
+    }
     if (coinReward) coinReward->spendTowards(node()->position());
-    GlobalVariables::coins -= price;
-    Collection::add(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
-    // The coins go with the item at once: a crash now must not leave it free.
-    GlobalVariables::saveNow();
-    Log::info(std::string(decoration ? "Decoration" : "Fish") + " bought " +
-              std::to_string(index()) + " for " + std::to_string(price));
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();
     if (Node* t = tag) {
         const Vec3 scale = t->localScale();

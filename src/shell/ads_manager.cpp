@@ -109,7 +109,7 @@ void AdsManager::VideoRewarded() {
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
     if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
-        GlobalVariables::addCoins(kRewardCoins);
+        GlobalVariables::addCoins(kRewardCoins, "free coins");
         if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(
                 MenuManager::kCoinAwardTitle,

@@ -66,8 +66,8 @@ bool writeJournal(const Files& files) {
 // The list first: a save that could not be written leaves the journal, which
 // the next save or start-up writes again.
 bool writeFiles(const Files& files, GlobalVariables& state) {
-    const bool written = Storage::writeAtomic(Collection::kFileName, files.owned) &&
-                         state.writeSaveFile(files.save);
+    const bool written =
+        Storage::writeAtomic(Collection::kFileName, files.owned) && state.writeSaveFile(files.save);
     if (!written) {
         Log::warning(std::string("A purchase is not stored yet; ") + kJournalName +
                      " keeps it for the next save");

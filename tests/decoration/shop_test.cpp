@@ -78,6 +78,8 @@ TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
     EXPECT_FALSE(tagShown(fish));
 
     EXPECT_EQ(savedCoins(), 50 - price) << "the save holds the coins left at once";
+    EXPECT_TRUE(Log::contains("Coins -" + std::to_string(price) +
+                              " (bought fish 8): " + std::to_string(50 - price)));
 
     // A second tap only adds a fish.
     tapListButton(fish);
@@ -146,6 +148,24 @@ TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {
     EXPECT_EQ(fishInTank().size(), 2u);
     EXPECT_EQ(holderSprite(kDecoPlaces - 1), "deco/deco20_column");
     EXPECT_TRUE(tagShown(fishButton(kFishKinds - 1)));
+}
+
+// A list that cannot be opened is not written over, so nothing is sold that
+// it could not keep: the coins stay, in the game and in the save.
+TEST_F(Shopping, NothingIsSoldWhileTheListOfOwnedItemsCannotBeOpened) {
+    std::filesystem::create_directories(dir.file(Collection::kFileName));
+    start();
+    const std::string fish = fishButton(kFreeItems);
+    tapListButton(fish);
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_EQ(played("ItemLocked"), 1);
+    EXPECT_TRUE(tagShown(fish));
+    EXPECT_TRUE(Log::contains(
+        "Not selling (bought fish 8): the coins or the owned items cannot be stored now"));
+    h->pause(true);
+    start();
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
 }
 
 TEST_F(Shopping, ADamagedListOfOwnedItemsIsKeptAsideAndTheGameStarts) {

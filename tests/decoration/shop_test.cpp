@@ -128,6 +128,17 @@ TEST_F(Shopping, ABoughtDecorationIsShownAndItsButtonRests) {
     EXPECT_TRUE(Collection::owns(ItemKind::Decoration, kFreeItems + 1));
 }
 
+// The first fish button also tells the first visit's tutorial; on later
+// visits that tutorial is gone, and the tap must not call it.
+TEST_F(Shopping, TheFirstFishButtonAfterTheTutorialOnlyAddsItsFish) {
+    start();
+    Log::clear();
+    tapListButton(fishButton(0));
+    EXPECT_EQ(fishInTank().size(), 1u);
+    for (const Log::Line& line : Log::lines())
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
+}
+
 TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
     start();
     GlobalVariables::fishIndexes.assign(kFishKinds, 0);

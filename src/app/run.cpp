@@ -158,6 +158,10 @@ int play(Engine& engine, Devices& devices, const Options& options, const Script*
         frontEnd.takeScreenshot(engine, options.screenshot);
     if (!frontEnd.paused()) engine.sendPause(true);
     int code = frontEnd.screenshotsOk() ? 0 : 1;
+    if (App::stoppedBroken()) {
+        failAndLog("cannot go on: " + lastWarning());
+        return 2;
+    }
     if (script && script->failures() > 0) {
         fail("the script had " + std::to_string(script->failures()) +
              " step(s) that could not act");

@@ -110,5 +110,12 @@ void App::quit() {
 bool App::quitRequested() {
     return Engine::current().app().quit;
 }
+void App::stopBroken() {
+    Engine::current().app().quit = true;
+    Engine::current().app().broken = true;
+}
+bool App::stoppedBroken() {
+    return Engine::current().app().broken;
+}
 
 }  // namespace ff

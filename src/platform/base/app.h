@@ -22,6 +22,10 @@ class App {
     static const std::vector<std::string>& openedUrls();
     static void quit();
     static bool quitRequested();
+    // Quits because the game cannot go on (a scene it needs does not load):
+    // the run ends with exit code 2 and the log's last warning as its message.
+    static void stopBroken();
+    static bool stoppedBroken();
 };
 
 struct AppState {
@@ -30,6 +34,7 @@ struct AppState {
     // (headless engines say no unless a test sets it).
     std::optional<bool> storeHandler;
     bool quit = false;
+    bool broken = false;
     std::vector<std::string> opened;
     std::vector<int> helpers;  // process ids of browser helpers not yet reaped
 };

@@ -112,8 +112,7 @@ TEST_F(RunTest, ABrokenMenuSceneStopsTheGameNamingTheFile) {
     o.logFile = dir.file("log.txt");
     EXPECT_EQ(runGame(o), 2);
     const std::string last = logLines(o.logFile).back();
-    EXPECT_EQ(last.rfind("cannot go on: Scene not loaded: scenes/MainScene.json: ", 0), 0u)
-        << last;
+    EXPECT_EQ(last.rfind("cannot go on: Scene not loaded: scenes/MainScene.json: ", 0), 0u) << last;
 }
 
 TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "app/script.h"
@@ -220,7 +222,15 @@ int runGame(const Options& options) {
     }
     if (!chooseLanguage(localeDir(), options.language))
         fail("no translation for '" + options.language + "'; the texts stay English");
-    const int code = run(options);
+    int code = 1;
+    try {
+        code = run(options);
+    } catch (const std::bad_alloc&) {
+        // Under an address-space limit (ulimit -v) this is where the game ends.
+        failAndLog("not enough memory to go on; is the memory limit (ulimit -v) too low?");
+    } catch (const std::system_error& e) {
+        failAndLog(std::string("cannot go on: ") + e.what());
+    }
     Log::setFile("");
     return code;
 }

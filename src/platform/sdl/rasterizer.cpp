@@ -5,9 +5,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include <SDL_image.h>
 
+#include "platform/base/log.h"
 #include "platform/storage/storage.h"
 
 namespace ff::sdl {
@@ -84,7 +87,13 @@ Rasterizer::Rasterizer(DiskCache cache, int threads) : cache_(std::move(cache)) 
     mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (threads <= 0)
         threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& e) {
+        // Short of memory or threads: fewer workers, or the render thread itself.
+        Log::warning("Started " + std::to_string(threads_.size()) + " of " +
+                     std::to_string(threads) + " picture workers (" + e.what() + ")");
+    }
 }
 
 Rasterizer::~Rasterizer() {
@@ -99,6 +108,12 @@ Rasterizer::~Rasterizer() {
 }
 
 void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
+    if (threads_.empty()) {
+        SDL_Surface* s = rasterise(path, w, h, cache_);
+        std::lock_guard lock(mutex_);
+        done_.push_back({ticket, s});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(path), w, h, ticket});
@@ -118,6 +133,11 @@ void Rasterizer::waitIdle() {
 }
 
 void Rasterizer::work() {
+    // SDL keeps a failed load's error text per thread; a thread SDL did not
+    // start must hand it back itself, or it stays allocated after the thread.
+    struct ErrorTextRelease {
+        ~ErrorTextRelease() { SDL_TLSCleanup(); }
+    } release;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });

@@ -147,6 +147,14 @@ TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
     EXPECT_EQ(GlobalVariables::coins, 50);
     EXPECT_EQ(played("TankFull"), 1);
     EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+    // Seen too, for a child playing with the sound off: the button shakes, then rests.
+    for (const std::string& button : {fishButton(kFreeItems), fishButton(0)}) {
+        tapListButton(button);
+        h->seconds(ShopItem::kRefuseSeconds / 8);
+        EXPECT_NE(h->node(button)->localEulerAngles().z, 0.0f) << button;
+        h->seconds(ShopItem::kRefuseSeconds);
+        EXPECT_EQ(h->node(button)->localEulerAngles().z, 0.0f) << button;
+    }
 }
 
 TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {

@@ -198,6 +198,10 @@ int run(const Options& options) {
     if (!options.assets.empty()) cfg.assetRoots = {options.assets};
     Engine engine(cfg);
     if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
+    if (devices.window)
+        engine.app().clipboard = [](const std::string& text) {
+            SDL_SetClipboardText(text.c_str());
+        };
     engine.setFrontEnd(&devices.frontEnd());
     int code = 1;
     if (startScenes(engine, options.scene))

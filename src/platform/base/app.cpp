@@ -88,9 +88,23 @@ bool App::openUrl(std::string_view url) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && desktopHasStore();
         if (!*s.storeHandler) target = own::kHomePage;
     }
-    if (s.launchBrowser && !launch(target, s.helpers)) return false;
+    if (s.launchBrowser && !launch(target, s.helpers)) {
+        copyText(target);
+        if (s.unopened) s.unopened(target);
+        return false;
+    }
     s.opened.push_back(target);
     return true;
+}
+
+void App::setUnopenedHandler(std::function<void(const std::string&)> handler) {
+    Engine::current().app().unopened = std::move(handler);
+}
+
+void App::copyText(const std::string& text) {
+    AppState& s = Engine::current().app();
+    s.copied = text;
+    if (s.clipboard) s.clipboard(text);
 }
 
 void App::reapHelpers() {

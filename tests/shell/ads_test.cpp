@@ -95,7 +95,7 @@ TEST_P(FreeCoinsInScene, WatchedVideoGrantsHundredCoinsOnReturn) {
               "You have added 100 coins to your account. Now you have: 140 coins.");
     EXPECT_EQ(coinLabel.text, GetParam().coinLabelUpdated ? "140" : "untouched");
     EXPECT_TRUE(logHasInOrder({"------VideoRewarded------", "------PopUpFreeCoins------",
-                               "------GlobalVariables------"}));
+                               "Coins +100 (free coins): 140", "------GlobalVariables------"}));
     EXPECT_EQ(savedCoins(), 140);
 }
 

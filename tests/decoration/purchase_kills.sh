@@ -10,6 +10,10 @@ bin=$(realpath "${1:?usage: purchase_kills.sh BIN_DIR [RANDOM_KILLS] [SEED]}")
 random_kills=${2:-50}
 RANDOM=${3:-1}
 cd "$(dirname "$0")/../.."
+if ! strace -qq -o /dev/null true 2>/dev/null; then
+    echo "strace cannot trace here (no strace, or tracing is not allowed): skipped"
+    exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/collection.h"
 #include "core/global_variables.h"
+#include "core/purchase.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/shop_item.h"
 #include "platform/base/log.h"
@@ -185,6 +188,49 @@ TEST_F(Shopping, NothingIsSoldWhileTheListOfOwnedItemsCannotBeOpened) {
     start();
     EXPECT_EQ(GlobalVariables::coins, 50);
     EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+}
+
+// The journal a purchase cut short left behind: a whole one is completed at
+// the next start, a damaged one kept aside with the files as they were.
+TEST_F(Shopping, TheNextStartCompletesOrSetsAsideAPurchaseJournal) {
+    start();
+    tapListButton(fishButton(kFreeItems));
+    const int left = GlobalVariables::coins;
+    h->pause(true);
+    ASSERT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
+    // The journal of that purchase, as it was before its two files were written.
+    const std::string journal = [&] {
+        OwnedItems owned;
+        owned.fish = {kFreeItems};
+        SaveData save = GlobalVariables::toSaveData();
+        auto hex = [](const std::string& bytes) {
+            std::string out;
+            for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
+            return out;
+        };
+        return "{\"owned\":\"" + hex(encodeOwnedItems(owned)) + "\",\"save\":\"" +
+               hex(encodeSaveData(save)) + "\"}";
+    }();
+    struct Case {
+        const char* what;
+        std::string journal;
+        bool completed;
+    } cases[] = {
+        {"whole", journal, true},
+        {"damaged", journal.substr(0, journal.size() / 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file(Collection::kFileName));
+        ASSERT_TRUE(writeFileAtomic(dir.file("SavkeFile.dat"), encodeSaveData(firstRunSaveData())));
+        ASSERT_TRUE(writeFileAtomic(dir.file(purchase::kJournalName), c.journal));
+        start();
+        EXPECT_EQ(GlobalVariables::coins, c.completed ? left : kStartingCoins);
+        EXPECT_EQ(Collection::owns(ItemKind::Fish, kFreeItems), c.completed);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
+        EXPECT_EQ(std::filesystem::exists(dir.file(std::string(purchase::kJournalName) + ".bad")),
+                  !c.completed);
+    }
 }
 
 TEST_F(Shopping, ADamagedListOfOwnedItemsIsKeptAsideAndTheGameStarts) {

@@ -4,7 +4,7 @@ PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
 	libvorbis-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	fonts-quicksand fonts-dejavu-core \
-	gettext help2man dpkg-dev file desktop-file-utils appstream \
+	gettext help2man dpkg-dev file desktop-file-utils appstream strace \
 	emscripten
 # The browser test's: Chromium, and node with npm (npm comes with some
 # builds of nodejs, and Debian's npm package refuses to sit beside those).

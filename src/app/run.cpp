@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <system_error>
 
 #include "app/script.h"
 #include "platform/base/app.h"
@@ -173,6 +175,11 @@ struct Session {
             frontEnd.takeScreenshot(*engine, options.screenshot);
         if (!frontEnd.paused()) engine->sendPause(true);
         int code = frontEnd.screenshotsOk() ? 0 : 1;
+        if (App::stoppedBroken()) {
+            failAndLog("cannot go on: " + lastWarning());
+            engine->setFrontEnd(nullptr);
+            return 2;
+        }
         if (script && script->failures() > 0) {
             fail("the script had " + std::to_string(script->failures()) +
                  " step(s) that could not act");
@@ -214,6 +221,10 @@ std::unique_ptr<Session> start(const Options& options, int& code) {
     session->engine = std::make_unique<Engine>(cfg);
     Engine& engine = *session->engine;
     if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
+    if (devices.window)
+        engine.app().clipboard = [](const std::string& text) {
+            SDL_SetClipboardText(text.c_str());
+        };
     engine.setFrontEnd(&devices.frontEnd());
     code = 1;
     if (!startScenes(engine, options.scene)) {
@@ -240,25 +251,34 @@ int runGame(const Options& options) {
         fail("no translation for '" + options.language + "'; the texts stay English");
     // Held apart from this call's frame, which the browser leaves first.
     auto code = std::make_shared<int>(0);
-    std::unique_ptr<Session> session = start(options, *code);
     auto done = [code](int c) {
         Log::setFile("");
         host::exited(c);
         *code = c;
     };
-    if (!session) {
-        done(*code);
-        return *code;
+    try {
+        std::unique_ptr<Session> session = start(options, *code);
+        if (!session) {
+            done(*code);
+            return *code;
+        }
+        // The lambdas own the session: in the browser the frames come after
+        // this call's frame is gone; on the desktop the loop returns after them.
+        Session* s = session.release();
+        runMainLoop([s] { return s->step(); },
+                    [s, done] {
+                        const int c = s->finish();
+                        delete s;
+                        done(c);
+                    });
+    } catch (const std::bad_alloc&) {
+        // Under an address-space limit (ulimit -v) this is where the game ends.
+        failAndLog("not enough memory to go on; is the memory limit (ulimit -v) too low?");
+        done(1);
+    } catch (const std::system_error& e) {
+        failAndLog(std::string("cannot go on: ") + e.what());
+        done(1);
     }
-    // The lambdas own the session: in the browser the frames come after
-    // this call's frame is gone; on the desktop the loop returns after them.
-    Session* s = session.release();
-    runMainLoop([s] { return s->step(); },
-                [s, done] {
-                    const int c = s->finish();
-                    delete s;
-                    done(c);
-                });
     return *code;
 }
 

@@ -31,6 +31,8 @@ void CleaningFinale::Celebrate() {
 }
 
 Routine CleaningFinale::HappyFish() {
+    // The tank is dimmed under the award pop-up: the fish dance once it is seen.
+    while (popUpOpen()) co_await nextFrame();
     std::vector<std::pair<ObjectMovementScript*, float>> swimmers;
     for (Node* fish : fishes) {
         auto* swim = fish ? fish->get<ObjectMovementScript>() : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// The end of a cleaning: the clean tank celebrates (its fish dart about
-// happily, sparkles rise) and, once the award pop-up is closed, two big
-// picture buttons offer another cleaning or the way home, so the mode never
-// ends on a screen with nothing to do.
+// The end of a cleaning: the clean tank celebrates (sparkles rise over the
+// award pop-up's dimmer at once; once the pop-up is closed its fish dart
+// about happily) and two big picture buttons offer another cleaning or the
+// way home, so the mode never ends on a screen with nothing to do.
 #include <vector>
 
 #include "platform/scene/registry.h"

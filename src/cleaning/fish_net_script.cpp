@@ -305,7 +305,9 @@ void FishNetScript::SetNextScreen() {
         fishesOut = false;
     } else {
         Log::info("Game Over");
-        GlobalVariables::addCoins(GlobalVariables::coinsRewardCleaning);
+        GlobalVariables::addCoins(GlobalVariables::coinsRewardCleaning, "tank cleaned");
+        // Kept at once, as bought items and free coins are: a kill now keeps it.
+        GlobalVariables::saveNow();
         if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(MenuManager::kCoinAwardTitle,
                                    MenuManager::coinAwardText(GlobalVariables::coinsRewardCleaning,

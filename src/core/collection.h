@@ -1,6 +1,6 @@
 #pragma once
-// The items a child has bought, game-wide: read with the save, written
-// (atomically) at each purchase to its own file in the data directory. A
+// The items a child has bought, game-wide: read with the save, written at
+// each purchase (core/purchase.h) to its own file in the data directory. A
 // damaged file is kept aside and the game starts with only the free items.
 #include <string>
 
@@ -19,11 +19,13 @@ class Collection {
     // Reads the file; a missing one means nothing bought yet.
     static void load();
     static bool owns(ItemKind kind, int index);
-    // Records the item and writes the file; false (with a warning) when it
-    // could not be written, or a file that could not be opened is left as it
-    // is, though the item stays owned for this run.
-    static bool add(ItemKind kind, int index);
+    // False after a load that could not open the file: it is not written over.
+    static bool writable() { return !keepUnwritten_; }
+    // The items owned, and with one more.
     static const OwnedItems& items() { return items_; }
+    static OwnedItems itemsWith(ItemKind kind, int index);
+    // Owns the item from now on; the purchase stores it.
+    static void record(ItemKind kind, int index);
 
   private:
     static OwnedItems items_;

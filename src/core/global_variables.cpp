@@ -6,7 +6,10 @@
 #include <numeric>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "core/collection.h"
+#include "core/purchase.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
@@ -61,18 +64,9 @@ struct ReadFailure {
 
 std::optional<SaveData> readSave(const std::string& path, ReadFailure& failure) {
     std::error_code ec;
-    std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        failure = {ec.message(), false};
-        return std::nullopt;
-    }
-    if (size > GlobalVariables::kMaxSaveFileBytes) {
-        failure = {"too large: " + std::to_string(size) + " bytes", true};
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes = readFile(path, ec);
+    std::optional<std::string> bytes = readFile(path, ec, GlobalVariables::kMaxSaveFileBytes);
     if (!bytes) {
-        failure = {ec.message(), false};
+        failure = {ec.message(), ec == ReadRefusal::TooLarge};
         return std::nullopt;
     }
     failure.damaged = true;
@@ -94,6 +88,7 @@ void GlobalVariables::onCreate() {
     fishIndexes.assign(kFishKinds, 0);
     decoIndexes.assign(kDecoPlaces, kEmptyPlace);
     coins = kStartingCoins;
+    purchase::completeInterrupted(*this);
     Load();
     Collection::load();
     Log::info("GameLoaded");
@@ -153,22 +148,37 @@ void GlobalVariables::Save() {
         Log::warning("Not saving: " + fileName() + " could not be opened and is left as it is");
         return;
     }
-    data = SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
-    if (!writeFile(savePath(), encodeSaveData(data))) {
+    data = toSaveData();
+    const bool written =
+        purchase::pending() ? purchase::storeAll() : writeSaveFile(encodeSaveData(data));
+    if (!written) {
         Log::warning("Could not write " + fileName() + "; the previous save is kept");
         return;
     }
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
 }
 
-void GlobalVariables::saveNow() {
-    Node* state = Engine::current().find(kPath);
-    if (auto* globals = state ? state->get<GlobalVariables>() : nullptr) globals->Save();
+bool GlobalVariables::writeSaveFile(std::string_view bytes) {
+    return writeFile(savePath(), bytes);
 }
 
-void GlobalVariables::addCoins(int amount) {
+SaveData GlobalVariables::toSaveData() {
+    return SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
+}
+
+GlobalVariables* GlobalVariables::instance() {
+    Node* state = Engine::current().find(kPath);
+    return state ? state->get<GlobalVariables>() : nullptr;
+}
+
+void GlobalVariables::saveNow() {
+    if (GlobalVariables* globals = instance()) globals->Save();
+}
+
+void GlobalVariables::addCoins(int amount, std::string_view reason) {
     const long long sum = static_cast<long long>(coins) + amount;
     coins = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+    Log::info(fmt::format("Coins {:+} ({}): {}", amount, reason, coins));
 }
 
 int GlobalVariables::fishInTank() {

@@ -53,6 +53,14 @@ class GlobalVariables : public Component {
     void Save();
     // Save() on the game's instance, when there is one.
     static void saveNow();
+    // The game's instance, on the node "GlobalVariables", if there is one.
+    static GlobalVariables* instance();
+    // False after a load that could not open the save: it is not written over.
+    bool writable() const { return !keepUnwritten_; }
+    // Puts encoded save bytes on disk through writeFile; false if that failed.
+    bool writeSaveFile(std::string_view bytes);
+    // The four saved statics as a record.
+    static SaveData toSaveData();
     // Reads the save into the statics. Arrays of other lengths are padded
     // with the defaults or cut; fish beyond kMaxTankFish are dropped from
     // the last kinds, and a negative count or balance reads as 0. A file that cannot be read is
@@ -60,9 +68,10 @@ class GlobalVariables : public Component {
     // "<file>.bad" (or .bad2, .bad3, ... if taken), and the statics stay;
     // one that cannot be opened at all is left in place.
     void Load();
-    // Adds an award to the balance, stopping at the largest int instead of
-    // overflowing.
-    static void addCoins(int amount);
+    // Changes the balance (an award, or a negative spend), stopping at 0 and
+    // the largest int, and logs it with its reason and the new balance:
+    // "Coins +5 (patient treated): 55".
+    static void addCoins(int amount, std::string_view reason);
     // All fish counted in fishIndexes.
     static int fishInTank();
     // Logs a last line and switches the debug log off.

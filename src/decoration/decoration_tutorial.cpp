@@ -1,6 +1,7 @@
 #include "decoration/decoration_tutorial.h"
 
 #include "core/global_variables.h"
+#include "decoration/shop_item.h"
 #include "decoration/tank_contents.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/animation/animator.h"
@@ -24,11 +25,14 @@ void enableScrolling(Scrollbar* bar, Node* contentHolder, bool on) {
 
 // Removes the scene bindings of `button` and its overlay that call `target`.
 void dropBindingsTo(const Node* target, Node* button) {
-    for (Node* n : {button, button ? button->child(kOverlayChild) : nullptr}) {
-        auto* b = n ? n->get<Button>() : nullptr;
-        if (!b) continue;
-        std::erase_if(b->onClick.bindings,
+    auto drop = [target](UIEvent& event) {
+        std::erase_if(event.bindings,
                       [target](const ClickBinding& c) { return c.target == target; });
+    };
+    for (Node* n : {button, button ? button->child(kOverlayChild) : nullptr}) {
+        if (auto* b = n ? n->get<Button>() : nullptr) drop(b->onClick);
+        // A button with a price tells the tutorial through its item.
+        if (auto* item = n ? n->get<ShopItem>() : nullptr) drop(item->onUse);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/collection.h"
 #include "core/global_variables.h"
-#include "platform/base/log.h"
+#include "core/purchase.h"
 #include "platform/base/time.h"
 #include "platform/scene/node.h"
 #include "platform/ui/label.h"
@@ -16,7 +16,6 @@ namespace ff {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kWobbleDegrees = 14.0f;
 constexpr float kNodDegrees = 8.0f;
 constexpr float kPulse = 0.18f;  // the counter grows by this share at its widest
 constexpr float kPopSwell = 0.4f;
@@ -66,6 +65,8 @@ void ShopItem::onStart() {
 void ShopItem::Tap() {
     // A full tank says so itself; nothing is spent on a fish with no room.
     const bool tankFull = !decoration && GlobalVariables::fishInTank() >= kMaxTankFish;
+    // With the sound off the full tank's answer must still be seen: the button shakes.
+    if (tankFull) shake(node(), "shake");
     if (owned() || tankFull)
         onUse.invoke();
     else if (GlobalVariables::coins >= price)
@@ -75,13 +76,13 @@ void ShopItem::Tap() {
 }
 
 void ShopItem::buy() {
+    const std::string what =
+        std::string(decoration ? "bought decoration " : "bought fish ") + std::to_string(index());
+    if (!purchase::buy(decoration ? ItemKind::Decoration : ItemKind::Fish, index(), price, what)) {
+        refuse();
+        return;
+    }
     if (coinReward) coinReward->spendTowards(node()->position());
-    GlobalVariables::coins -= price;
-    Collection::add(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
-    // The coins go with the item at once: a crash now must not leave it free.
-    GlobalVariables::saveNow();
-    Log::info(std::string(decoration ? "Decoration" : "Fish") + " bought " +
-              std::to_string(index()) + " for " + std::to_string(price));
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();
     if (Node* t = tag) {
         const Vec3 scale = t->localScale();
@@ -97,19 +98,22 @@ void ShopItem::buy() {
     onUse.invoke();
 }
 
+void ShopItem::restart(std::string_view name, Routine routine) {
+    // A tap during the show starts it again from rest.
+    stopRoutine(name);
+    startRoutine(std::move(routine), name);
+}
+
+void ShopItem::shake(Node* n, std::string_view name, float degrees) {
+    restart(name, animate(kRefuseSeconds, [n, degrees](float p) {
+                n->setLocalEulerAngles({0, 0, degrees * swing(p, 2)});
+            }));
+}
+
 void ShopItem::refuse() {
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_ItemLocked();
-    // A tap during the show starts it again from rest.
-    auto turn = [](Node* n, float degrees) {
-        return [n, degrees](float p) { n->setLocalEulerAngles({0, 0, degrees * swing(p, 2)}); };
-    };
-    auto restart = [this](std::string_view name, Routine r) {
-        stopRoutine(name);
-        startRoutine(std::move(r), name);
-    };
-    if (tag) restart("wobble", animate(kRefuseSeconds, turn(tag, kWobbleDegrees)));
-    if (freeCoinsButton)
-        restart("nod", animate(kRefuseSeconds, turn(freeCoinsButton, kNodDegrees)));
+    if (tag) shake(tag, "wobble");
+    if (freeCoinsButton) shake(freeCoinsButton, "nod", kNodDegrees);
     if (Node* c = coinReward ? coinReward->counter : nullptr) {
         restart("pulse", animate(kRefuseSeconds, [c](float p) {
                     const float s = 1 + kPulse * std::abs(swing(p, 1));

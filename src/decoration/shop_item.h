@@ -4,6 +4,8 @@
 // `onUse` (adds the fish, shows the decoration); on a priced one it buys it
 // when the coins suffice, and otherwise says "not yet" without spending.
 // The item is the button's position among its siblings.
+#include <string_view>
+
 #include "platform/scene/click_binding.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
@@ -18,6 +20,7 @@ class ShopItem : public Component {
   public:
     static constexpr float kPopSeconds = 0.35f;    // the tag pops off a bought item
     static constexpr float kRefuseSeconds = 0.5f;  // wobble, pulse and nod
+    static constexpr float kShakeDegrees = 14.0f;
 
     // Scene fields, in declaration order.
     int price = 0;            // coins; 0 is free from the first visit
@@ -38,6 +41,9 @@ class ShopItem : public Component {
   private:
     void buy();
     void refuse();
+    void restart(std::string_view name, Routine routine);
+    // Turns `n` to and fro, "no" without words.
+    void shake(Node* n, std::string_view name, float degrees = kShakeDegrees);
     int index() const;
 };
 

@@ -137,7 +137,7 @@ bool LevelManager::CheckIfAllItemsUsed() const {
 }
 
 void LevelManager::PlayClockAnimation() {
-    Log::info("Sat otkucava...");
+    Log::info("The clock is ticking...");
 }
 
 void LevelManager::PlayCharacterState(std::string state) {

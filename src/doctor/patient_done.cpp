@@ -17,7 +17,9 @@ void awardDoctorCoins() {
     LevelManager* lm = LevelManager::levelManager;
     if (Animator* face = lm ? lm->characterAnimator : nullptr)
         if (face->hasState("CharacterHappy")) face->play("CharacterHappy");
-    GlobalVariables::addCoins(GlobalVariables::coinsRewardDoctor);
+    GlobalVariables::addCoins(GlobalVariables::coinsRewardDoctor, "patient treated");
+    // Kept at once, as bought items and free coins are: a kill now keeps it.
+    GlobalVariables::saveNow();
     MenuManager::showCoins();
     if (MenuManager* menu = MenuManager::ofScene())
         menu->ShowPopUpDialog(

@@ -133,7 +133,7 @@ std::string textForm(const Component& c) {
 }  // namespace
 
 void TapingItem::onContactBegin(TriggerArea& other) {
-    Log::info("Taping item cuka u : " + textForm(other));
+    Log::info("Taping item touches: " + textForm(other));
     // A tool without a prerequisite works as if it were done; otherwise it
     // could never be used.
     if (itemNeedsToBeDoneBeforeThisOne) {

@@ -7,6 +7,8 @@
 #include "platform/services/translation.h"
 #include "platform/ui/label.h"
 #include "shell/cached_instance.h"
+#include "shell/free_coins_limit.h"
+#include "shell/free_coins_pop_up.h"
 #include "shell/menu_manager.h"
 
 namespace ff {
@@ -15,6 +17,7 @@ AdsManager* AdsManager::instance_ = nullptr;
 void AdsManager::describe(TypeInfo<AdsManager>& t) {
     t.field("advertAppId", &AdsManager::advertAppId)
         .field("videoAdUnitId", &AdsManager::videoAdUnitId)
+        .field("freeCoinsPerHour", &AdsManager::freeCoinsPerHour)
         .method("OnReward", &AdsManager::OnReward)
         .method("VideoRewarded", &AdsManager::VideoRewarded);
 }
@@ -68,6 +71,7 @@ void AdsManager::subscribe() {
     };
     v.onClosed = [this] {
         Log::info("HandleRewardBasedVideoClosed event received");
+        if (!isReward) closedEarly_ = true;
         requestVideo();
     };
     v.onLeftApplication = [] { Log::info("HandleRewardBasedVideoLeftApplication event received"); };
@@ -78,7 +82,17 @@ void AdsManager::requestVideo() {
     rewardedVideo->load(AdRequest{}, videoAdUnitId);
 }
 
+bool AdsManager::freeCoinsUsedUp() const {
+    return free_coins::usedUp(freeCoinsPerHour);
+}
+
 void AdsManager::ShowVideoReward(std::function<void()> action) {
+    if (freeCoinsUsedUp()) {
+        Log::info("Free coins used up for now: " + std::to_string(freeCoinsPerHour) +
+                  " in the last hour");
+        if (FreeCoinsPopUp* popUp = FreeCoinsPopUp::ofScene()) popUp->showLater();
+        return;
+    }
     {
         std::lock_guard lock(actionMutex_);
         action_ = std::move(action);
@@ -98,7 +112,14 @@ void AdsManager::OnReward() {
 }
 
 void AdsManager::onFocus(bool focused) {
-    if (focused && isReward) VideoRewarded();
+    if (focused && isReward) {
+        VideoRewarded();
+    } else if (focused && closedEarly_) {
+        // No coins, and no words to say why: show that the card must run to its end.
+        FreeCoinsPopUp* popUp = FreeCoinsPopUp::ofScene();
+        if (popUp && popUp->node()->activeInHierarchy()) popUp->showWatchToTheEnd();
+    }
+    if (focused) closedEarly_ = false;
     isReward = false;
     if (focused) requesterGone_ = false;
 }
@@ -109,7 +130,8 @@ void AdsManager::VideoRewarded() {
     Node* freeCoins = popUps ? popUps->child("PopUpFreeCoins") : nullptr;
     if ((freeCoins && freeCoins->activeInHierarchy()) || requesterGone_) {
         Log::info("------PopUpFreeCoins------");
-        GlobalVariables::addCoins(kRewardCoins);
+        GlobalVariables::addCoins(kRewardCoins, "free coins");
+        free_coins::recordPaid();
         if (MenuManager* menu = MenuManager::ofScene())
             menu->ShowPopUpMessage(
                 MenuManager::kCoinAwardTitle,

@@ -18,6 +18,8 @@ class AdsManager : public Component {
 
     std::string advertAppId;
     std::string videoAdUnitId;
+    // The card pays at most this often in any hour (free_coins_limit.h).
+    int freeCoinsPerHour = 3;
     RewardedVideo* rewardedVideo = nullptr;
     AdRequest videoRequest;
 
@@ -38,6 +40,8 @@ class AdsManager : public Component {
     // Main thread only: the scene that asked for the video has gone; its
     // reward is still paid when it comes.
     void requesterGone() { requesterGone_ = true; }
+    // The card has paid freeCoinsPerHour times within the last hour.
+    bool freeCoinsUsedUp() const;
 
     static void describe(TypeInfo<AdsManager>& t);
     void onCreate() override;
@@ -53,6 +57,8 @@ class AdsManager : public Component {
     std::mutex actionMutex_;
     std::function<void()> action_;
     bool requesterGone_ = false;
+    // The card was closed before it paid; raised on the service's thread.
+    std::atomic<bool> closedEarly_ = false;
     static AdsManager* instance_;
 };
 

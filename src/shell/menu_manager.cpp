@@ -2,6 +2,7 @@
 
 #include "core/global_variables.h"
 #include "platform/animation/animator.h"
+#include "platform/base/app.h"
 #include "platform/base/input.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
@@ -95,6 +96,11 @@ MenuManager* MenuManager::ofScene() {
 
 void MenuManager::onStart() {
     Input::setMultiTouchEnabled(false);
+    // A grown-up who passed the gate sees the address, to open it by hand.
+    App::setUnopenedHandler([this](const std::string& url) {
+        ShowPopUpMessage(tr("No program could open this address"),
+                         trFormat("{0}\nCopied: paste it into a web browser.", url));
+    });
     playTransition("TransitionHide");
     const std::string& scene = Engine::current().sceneName();
     if (SoundManager* sound = SoundManager::Instance()) {
@@ -308,6 +314,7 @@ void MenuManager::ShowVideoReward() {
 }
 
 void MenuManager::onDestroy() {
+    App::setUnopenedHandler({});
     if (videoRequested_)
         if (AdsManager* ads = AdsManager::Instance()) ads->requesterGone();
 }

@@ -5,6 +5,7 @@
 #include "shell/coin_reward.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
+#include "shell/free_coins_pop_up.h"
 #include "shell/hold_button.h"
 #include "shell/intro_loading.h"
 #include "shell/menu.h"
@@ -26,6 +27,7 @@ void registerShellTypes() {
     r.add<CoinReward>("CoinReward");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");
+    r.add<FreeCoinsPopUp>("FreeCoinsPopUp");
     r.add<HoldButton>("HoldButton");
     r.add<IntroLoading>("IntroLoading");
     r.add<Menu>("Menu");

@@ -1,5 +1,6 @@
 #include "shell/splash_scene.h"
 
+#include "platform/base/app.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
 #include "shell/sound_manager.h"
@@ -26,11 +27,12 @@ Routine SplashScene::LoadSceneAfterDelay() {
         co_await wait(1.0f);
         if (++counter >= kSecondsOnScreen) break;
     }
-    Engine::current().loadScene(sceneToLoad);
+    LoadScenee();
 }
 
 void SplashScene::LoadScenee() {
-    Engine::current().loadScene(sceneToLoad);
+    // Without the menu there is no game: stop, saying why, rather than stay here.
+    Engine::current().loadScene(sceneToLoad, [] { App::stopBroken(); });
 }
 
 }  // namespace ff

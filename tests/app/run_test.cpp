@@ -98,6 +98,23 @@ TEST_F(RunTest, AStartThatCannotLoadItsSceneSaysWhyInTheLogToo) {
               "cannot start: Scene not loaded: scenes/NoSuchScene.json: file not found");
 }
 
+// The splash would otherwise wait for a menu that never comes.
+TEST_F(RunTest, ABrokenMenuSceneStopsTheGameNamingTheFile) {
+    namespace fs = std::filesystem;
+    const std::string copy = dir.file("assets");
+    for (const std::string& root : test::assetRoots())
+        fs::copy(root, copy, fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::resize_file(copy + "/scenes/MainScene.json", 40);
+    Options o = options();
+    o.assets = copy;
+    o.scene.clear();
+    o.frames = 60 * 30;  // well past the splash's five seconds
+    o.logFile = dir.file("log.txt");
+    EXPECT_EQ(runGame(o), 2);
+    const std::string last = logLines(o.logFile).back();
+    EXPECT_EQ(last.rfind("cannot go on: Scene not loaded: scenes/MainScene.json: ", 0), 0u) << last;
+}
+
 TEST_F(RunTest, AScriptedQuitEndsTheRunAfterThePauseNotification) {
     std::ofstream(dir.file("quit.txt")) << "tap Canvas/Panel/Play\nquit\n";
     Options o = options();

@@ -24,6 +24,7 @@
 #include "platform/effects/particle_effect.h"
 #include "platform/scene/headless.h"
 #include "platform/scene/node.h"
+#include "platform/ui/draw_order.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/coin_reward.h"
@@ -64,6 +65,14 @@ class CleaningMode : public ::testing::Test {
         Node* n = h->node(path);
         if (!n) throw std::runtime_error("no active node " + path);
         return *n;
+    }
+    // Where the node is drawn among all (later is on top); -1 if it is not.
+    int drawnAt(const std::string& path) const {
+        const Node* n = h->node(path);
+        const std::vector<DrawItem> order = drawOrder(h->engine());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            if (order[i].node == n) return static_cast<int>(i);
+        return -1;
     }
     CleaningManager& flow() const { return *at("CleaningManager").get<CleaningManager>(); }
     std::string tank(const std::string& below) const { return std::string(kTank) + "/" + below; }
@@ -382,10 +391,17 @@ TEST_F(CleaningMode, TheTenScreensEmptyAndFillTheTankAndEndWithTheAward) {
     // No dead end: the clean tank celebrates, and once the pop-up is closed
     // two big buttons offer another cleaning or home.
     EXPECT_TRUE(at("Canvas/Finale/Sparkles").get<ParticleEffect>()->isPlaying());
+    EXPECT_GT(drawnAt("Canvas/Finale/Sparkles"), drawnAt("Canvas/PopUps/PopUpMessage/Dimmer"))
+        << "the sparkles rise over the dimmer, seen";
     EXPECT_EQ(h->node("Canvas/Finale/Choice"), nullptr)
         << "under the pop-up it could not be pressed";
+    auto* clownfish = at(std::string(kInsideTank) + "/FishClownfish").get<ObjectMovementScript>();
+    const float calm = clownfish->movementSpeed;
     ASSERT_TRUE(h->tap(popUp + "ButtonsHolder/ButtonOk"));
-    h->seconds(MenuManager::kPopUpCloseSeconds + CleaningFinale::kChoicePopSeconds + 0.1f);
+    h->seconds(MenuManager::kPopUpCloseSeconds + 0.1f);
+    EXPECT_EQ(clownfish->movementSpeed, calm * CleaningFinale::kHappySpeedFactor)
+        << "the fish dance once the dimmer is gone";
+    h->seconds(CleaningFinale::kChoicePopSeconds);
     EXPECT_NE(h->node("Canvas/Finale/Choice/Home"), nullptr);
     EXPECT_EQ(h->node("Canvas/Coins"), nullptr) << "hidden again with the pop-up";
     ASSERT_TRUE(h->tap("Canvas/Finale/Choice/Again"));

@@ -45,6 +45,7 @@ TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSaved) {
     TempDir dir;
     ASSERT_EQ(play(dir, "--scene AquariumCleaning --script '" + kScript + "' --frames 14000"), 0);
     EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins +10 (tank cleaned): 60"));
     EXPECT_EQ(saved(dir), savedAfterCoins(60));
 }
 

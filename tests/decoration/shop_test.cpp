@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/collection.h"
 #include "core/global_variables.h"
+#include "core/purchase.h"
 #include "decoration/aquarium_scene.h"
 #include "decoration/shop_item.h"
 #include "platform/base/log.h"
@@ -78,6 +81,8 @@ TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
     EXPECT_FALSE(tagShown(fish));
 
     EXPECT_EQ(savedCoins(), 50 - price) << "the save holds the coins left at once";
+    EXPECT_TRUE(Log::contains("Coins -" + std::to_string(price) +
+                              " (bought fish 8): " + std::to_string(50 - price)));
 
     // A second tap only adds a fish.
     tapListButton(fish);
@@ -126,6 +131,17 @@ TEST_F(Shopping, ABoughtDecorationIsShownAndItsButtonRests) {
     EXPECT_TRUE(Collection::owns(ItemKind::Decoration, kFreeItems + 1));
 }
 
+// The first fish button also tells the first visit's tutorial; on later
+// visits that tutorial is gone, and the tap must not call it.
+TEST_F(Shopping, TheFirstFishButtonAfterTheTutorialOnlyAddsItsFish) {
+    start();
+    Log::clear();
+    tapListButton(fishButton(0));
+    EXPECT_EQ(fishInTank().size(), 1u);
+    for (const Log::Line& line : Log::lines())
+        EXPECT_NE(line.level, Log::Level::Warning) << line.text;
+}
+
 TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
     start();
     GlobalVariables::fishIndexes.assign(kFishKinds, 0);
@@ -134,6 +150,14 @@ TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
     EXPECT_EQ(GlobalVariables::coins, 50);
     EXPECT_EQ(played("TankFull"), 1);
     EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+    // Seen too, for a child playing with the sound off: the button shakes, then rests.
+    for (const std::string& button : {fishButton(kFreeItems), fishButton(0)}) {
+        tapListButton(button);
+        h->seconds(ShopItem::kRefuseSeconds / 8);
+        EXPECT_NE(h->node(button)->localEulerAngles().z, 0.0f) << button;
+        h->seconds(ShopItem::kRefuseSeconds);
+        EXPECT_EQ(h->node(button)->localEulerAngles().z, 0.0f) << button;
+    }
 }
 
 TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {
@@ -146,6 +170,67 @@ TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {
     EXPECT_EQ(fishInTank().size(), 2u);
     EXPECT_EQ(holderSprite(kDecoPlaces - 1), "deco/deco20_column");
     EXPECT_TRUE(tagShown(fishButton(kFishKinds - 1)));
+}
+
+// A list that cannot be opened is not written over, so nothing is sold that
+// it could not keep: the coins stay, in the game and in the save.
+TEST_F(Shopping, NothingIsSoldWhileTheListOfOwnedItemsCannotBeOpened) {
+    std::filesystem::create_directories(dir.file(Collection::kFileName));
+    start();
+    const std::string fish = fishButton(kFreeItems);
+    tapListButton(fish);
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_EQ(played("ItemLocked"), 1);
+    EXPECT_TRUE(tagShown(fish));
+    EXPECT_TRUE(Log::contains(
+        "Not selling (bought fish 8): the coins or the owned items cannot be stored now"));
+    h->pause(true);
+    start();
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+}
+
+// The journal a purchase cut short left behind: a whole one is completed at
+// the next start, a damaged one kept aside with the files as they were.
+TEST_F(Shopping, TheNextStartCompletesOrSetsAsideAPurchaseJournal) {
+    start();
+    tapListButton(fishButton(kFreeItems));
+    const int left = GlobalVariables::coins;
+    h->pause(true);
+    ASSERT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
+    // The journal of that purchase, as it was before its two files were written.
+    const std::string journal = [&] {
+        OwnedItems owned;
+        owned.fish = {kFreeItems};
+        SaveData save = GlobalVariables::toSaveData();
+        auto hex = [](const std::string& bytes) {
+            std::string out;
+            for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
+            return out;
+        };
+        return "{\"owned\":\"" + hex(encodeOwnedItems(owned)) + "\",\"save\":\"" +
+               hex(encodeSaveData(save)) + "\"}";
+    }();
+    struct Case {
+        const char* what;
+        std::string journal;
+        bool completed;
+    } cases[] = {
+        {"whole", journal, true},
+        {"damaged", journal.substr(0, journal.size() / 2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir.file(Collection::kFileName));
+        ASSERT_TRUE(writeFileAtomic(dir.file("SavkeFile.dat"), encodeSaveData(firstRunSaveData())));
+        ASSERT_TRUE(writeFileAtomic(dir.file(purchase::kJournalName), c.journal));
+        start();
+        EXPECT_EQ(GlobalVariables::coins, c.completed ? left : kStartingCoins);
+        EXPECT_EQ(Collection::owns(ItemKind::Fish, kFreeItems), c.completed);
+        EXPECT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
+        EXPECT_EQ(std::filesystem::exists(dir.file(std::string(purchase::kJournalName) + ".bad")),
+                  !c.completed);
+    }
 }
 
 TEST_F(Shopping, ADamagedListOfOwnedItemsIsKeptAsideAndTheGameStarts) {

@@ -40,11 +40,11 @@ TEST_F(HoldItemDrops, TimedWorkDoesTheSpotAfterItsWaitAndFreesTheToolsAfterTheCl
     EXPECT_FALSE(dragOn("Canvas/Outer"));
     h().seconds(1.3f);
     EXPECT_FALSE(clock.itemsDone[0]);
-    EXPECT_FALSE(Log::contains("Sat otkucava..."));
+    EXPECT_FALSE(Log::contains("The clock is ticking..."));
     h().seconds(0.3f);
     EXPECT_TRUE(clock.itemsDone[0]);
     EXPECT_FALSE(clock.alreadyWaiting);
-    EXPECT_TRUE(Log::contains("Sat otkucava..."));
+    EXPECT_TRUE(Log::contains("The clock is ticking..."));
     // Its last spot: counted once the clock has run, then a short pause.
     h().seconds(3.5f);
     EXPECT_EQ(level.itemsUsedCounter, 0);

@@ -143,7 +143,7 @@ TEST_F(Patients, AllItemsUsedOnlyAtTheRequiredCount) {
 
 TEST_F(Patients, ClockAnimationOnlyLogs) {
     manager->PlayClockAnimation();
-    EXPECT_EQ(Log::texts().back(), "Sat otkucava...");
+    EXPECT_EQ(Log::texts().back(), "The clock is ticking...");
 }
 
 TEST_F(Patients, ALaterManagerTakesOverAndTheEarlierOneLeavesItInPlace) {

@@ -141,7 +141,7 @@ TEST_F(TapingTool, EveryContactIsLoggedAndAnUnfinishedPrerequisiteBlinks) {
     // Not held: an unrelated object slides onto the resting tool.
     at("Canvas/Bystander").setPosition(at(kHammer).position());
     h.frames(2);
-    EXPECT_TRUE(logged("Taping item cuka u : Bystander (TriggerArea)"));
+    EXPECT_TRUE(logged("Taping item touches: Bystander (TriggerArea)"));
     EXPECT_EQ(state("Canvas/Spray"), "ItemBlinking");
     at("Canvas/Bystander").setPosition(at("Canvas/TopLimit").position());
     h.frames(2);
@@ -149,7 +149,7 @@ TEST_F(TapingTool, EveryContactIsLoggedAndAnUnfinishedPrerequisiteBlinks) {
 
     // Held over its own target: the blink again, and no settling.
     dragOnto(kHammer, kTarget);
-    EXPECT_TRUE(logged("Taping item cuka u : Target0 (TriggerArea)"));
+    EXPECT_TRUE(logged("Taping item touches: Target0 (TriggerArea)"));
     EXPECT_EQ(state("Canvas/Spray"), "ItemBlinking");
     EXPECT_FALSE(hammer->readyForTapping);
     EXPECT_TRUE(dragOn(kHammer));

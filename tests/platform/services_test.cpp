@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/base/app.h"
 #include "platform/base/input.h"
@@ -163,6 +164,60 @@ TEST_F(Services, AnUnreadablePrefsFileIsKeptAsideAndTheDefaultsStand) {
     Prefs::setInt("soundOn", 1);
     ASSERT_TRUE(Prefs::flush());
     EXPECT_EQ(readFile(prefs + ".bad2"), "{\"soundOn\": 0, \"alreadyRated\"");
+}
+
+// What a prefs file might be instead of ours: start at once on the defaults,
+// with one warning, and keep the odd file, in place or beside as .bad.
+TEST_F(Services, AnOddPrefsFileIsNeitherReadNorReplaced) {
+    namespace fs = std::filesystem;
+    const std::string data = dir.path() + "/data";
+    const std::string prefs = data + "/prefs.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string keptAt;  // where the odd file is afterwards
+        fs::file_type type;
+    } cases[] = {
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", prefs); }, prefs,
+         fs::file_type::symlink},
+        {"a FIFO, which blocks a plain open", [&] { ASSERT_EQ(::mkfifo(prefs.c_str(), 0600), 0); },
+         prefs, fs::file_type::fifo},
+        {"a folder", [&] { fs::create_directory(prefs); }, prefs, fs::file_type::directory},
+        {"50 MB",
+         [&] {
+             std::ofstream(prefs) << "{}";
+             fs::resize_file(prefs, 50u << 20);
+         },
+         prefs + ".bad", fs::file_type::regular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.reset();
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make();
+        Log::clear();
+        h = std::make_unique<Headless>(data, 7);
+        EXPECT_FALSE(Prefs::hasKey("appStartedNumber"));
+        ASSERT_EQ(Log::lines().size(), 1u) << ::testing::PrintToString(Log::texts());
+        EXPECT_EQ(Log::lines()[0].level, Log::Level::Warning);
+        EXPECT_NE(Log::lines()[0].text.find("prefs.json"), std::string::npos);
+        Prefs::setInt("appStartedNumber", 1);
+        Prefs::flush();
+        EXPECT_EQ(fs::symlink_status(c.keptAt).type(), c.type);
+    }
+}
+
+TEST_F(Services, TemporaryFilesLeftByACutShortWriteGoAtStart) {
+    const std::string data = dir.path() + "/data";
+    h.reset();
+    std::ofstream(data + "/SavkeFile.dat.tmp") << "half";
+    std::ofstream(data + "/prefs.json.tmp") << "{";
+    std::ofstream(data + "/SavkeFile.dat") << "whole";
+    h = std::make_unique<Headless>(data, 7);
+    EXPECT_FALSE(std::filesystem::exists(data + "/SavkeFile.dat.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(data + "/prefs.json.tmp"));
+    EXPECT_EQ(readFile(data + "/SavkeFile.dat"), "whole");
 }
 
 TEST_F(Services, TheDataDirectoryIsOwnerOnly) {

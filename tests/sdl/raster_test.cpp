@@ -2,6 +2,9 @@
 // the textures at the sizes they are drawn.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -73,6 +76,49 @@ TEST(Rasterizer, TheRasterCoversTheAskedSizeKeepingTheShape) {
         SDL_FreeSurface(s);
     }
     EXPECT_EQ(Rasterizer::rasterise("no/such/file.svg", 10, 10, DiskCache("")), nullptr);
+}
+
+// The loader's error text is kept per thread; the workers hand it back as
+// they end, so the sanitizers find nothing left.
+TEST(Rasterizer, APictureThatDoesNotRasteriseLeavesNothingBehindOnTheWorkers) {
+    test::TempDir dir;
+    const std::string cut = dir.file("cut.svg");
+    writeFile(cut, "<svg");
+    std::vector<Rasterizer::Result> results;
+    {
+        Rasterizer workers(DiskCache(""), 2);
+        for (std::uint64_t ticket = 1; ticket <= 4; ++ticket) workers.request(cut, 20, 20, ticket);
+        workers.waitIdle();
+        workers.takeFinished(results);
+    }
+    ASSERT_EQ(results.size(), 4u);
+    for (const Rasterizer::Result& r : results) EXPECT_EQ(r.surface, nullptr);
+}
+
+// Under an address-space limit (ulimit -v) the workers' stacks may not fit:
+// pictures are then drawn on the calling thread instead of the game ending.
+TEST(Rasterizer, WorkersThatCannotStartLeaveTheCallerToDrawThePictures) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own mappings do not run under an address-space limit";
+#else
+    auto limitedRun = [] {
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        // Room for a few pictures, not for a thread's stack.
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = pages * ::getpagesize() + (4u << 20);
+        ::setrlimit(RLIMIT_AS, &limit);
+        Rasterizer workers(DiskCache(""), 4);
+        workers.request(kHalves, 20, 10, 1);
+        workers.waitIdle();
+        std::vector<Rasterizer::Result> results;
+        workers.takeFinished(results);
+        const bool drawn = results.size() == 1 && results[0].surface;
+        std::_Exit(drawn ? 0 : 1);
+    };
+    EXPECT_EXIT(limitedRun(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST(DiskCache, KeepsRastersByContentAndSize) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/base/log.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_layout.h"
 #include "support/test_support.h"
@@ -91,8 +92,13 @@ TEST_F(TextLayoutTest, ALineIsAsTallAsItsLargestRun) {
 TEST_F(TextLayoutTest, NothingToDrawGivesNoPicture) {
     EXPECT_FALSE(box({}, 100, 100).drawn);
     EXPECT_FALSE(box(plain(""), 100, 100).drawn);
+    Log::clear();
     Fonts none({"/nonexistent"});
     EXPECT_FALSE(none.available());
+    ASSERT_EQ(Log::lines().size(), 1u) << "no font is said once, clearly";
+    EXPECT_EQ(Log::lines()[0].level, Log::Level::Warning);
+    EXPECT_NE(Log::lines()[0].text.find("No font found"), std::string::npos);
+    EXPECT_NE(Log::lines()[0].text.find("/nonexistent"), std::string::npos);
     EXPECT_EQ(renderText(none, plain("Hi"), 1, 100, 100, TextAlign::Center, 1).surface, nullptr);
 }
 

@@ -10,8 +10,10 @@
 #include "platform/effects/particle_effect.h"
 #include "platform/services/ad_show.h"
 #include "platform/services/local_ad_service.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/label.h"
 #include "shell/ads_manager.h"
+#include "shell/free_coins_limit.h"
 #include "shell/menu_manager.h"
 #include "shell/shell_test.h"
 
@@ -27,6 +29,12 @@ constexpr const char* kMessageTitle =
 constexpr const char* kMessageBody =
     "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
 constexpr const char* kCloseAd = "AdCard/Card/ButtonClose";
+constexpr const char* kMessageOk =
+    "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/ButtonsHolder/ButtonOk";
+constexpr const char* kOffer = "Canvas/PopUps/PopUpFreeCoins/AnimationHolder/Body/ContentHolder";
+constexpr const char* kWatchToTheEnd =
+    "Canvas/PopUps/PopUpFreeCoins/AnimationHolder/Body/WatchToTheEnd";
+constexpr const char* kLater = "Canvas/PopUps/PopUpFreeCoins/AnimationHolder/Body/Later";
 
 class FreeCoins : public ShellTest {
   protected:
@@ -42,6 +50,7 @@ class FreeCoins : public ShellTest {
         ASSERT_TRUE(service().isLoaded());
     }
     std::string text(const char* path) const { return nodeAt(path)->get<Label>()->text; }
+    bool shown(const char* path) const { return h->node(path) != nullptr; }
     bool messageShown() const { return nodeAt(kMessagePanel)->activeSelf(); }
     // The balance as the save file holds it.
     int savedCoins() {
@@ -86,7 +95,7 @@ TEST_P(FreeCoinsInScene, WatchedVideoGrantsHundredCoinsOnReturn) {
               "You have added 100 coins to your account. Now you have: 140 coins.");
     EXPECT_EQ(coinLabel.text, GetParam().coinLabelUpdated ? "140" : "untouched");
     EXPECT_TRUE(logHasInOrder({"------VideoRewarded------", "------PopUpFreeCoins------",
-                               "------GlobalVariables------"}));
+                               "Coins +100 (free coins): 140", "------GlobalVariables------"}));
     EXPECT_EQ(savedCoins(), 140);
 }
 
@@ -213,6 +222,59 @@ TEST_F(FreeCoins, ClosingEarlyGrantsNothingAndLoadsTheNextVideo) {
     EXPECT_EQ(GlobalVariables::coins, 0);
     EXPECT_FALSE(ads().isReward);
     EXPECT_TRUE(service().isLoaded());
+    // Said without words: a ring that fills up to a coin, in place of the offer.
+    EXPECT_TRUE(shown(kWatchToTheEnd));
+    EXPECT_FALSE(shown(kOffer));
+    EXPECT_TRUE(shown(kWatchVideo)) << "and the card can be played again";
+    // Watched to its end it pays, and the offer comes back with the next opening.
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    h->seconds(service().countdownSeconds + 0.1f);
+    ASSERT_TRUE(h->tap(kCloseAd));
+    EXPECT_EQ(GlobalVariables::coins, AdsManager::kRewardCoins);
+    menu().ClosePopUpMenu(nodeAt(kFreeCoins));
+    h->seconds(1.0f);
+    menu().ShowPopUpMenu(nodeAt(kFreeCoins));
+    h->seconds(0.1f);
+    EXPECT_TRUE(shown(kOffer));
+    EXPECT_FALSE(shown(kWatchToTheEnd));
+}
+
+// A minute of cards would buy the whole shop: the card pays a few times an
+// hour, then a sleeping fish says "later" and no card plays.
+TEST_F(FreeCoins, TheCardPaysAFewTimesAnHourThenTheFishSleeps) {
+    openFreeCoins("MainScene");
+    GlobalVariables::coins = 0;
+    const int perHour = ads().freeCoinsPerHour;
+    ASSERT_GT(perHour, 0);
+    for (int i = 0; i < perHour; ++i) {
+        ASSERT_TRUE(h->tap(kWatchVideo)) << i;
+        h->seconds(service().countdownSeconds + 0.1f);
+        ASSERT_TRUE(h->tap(kCloseAd)) << i;
+        h->seconds(0.1f);
+        ASSERT_TRUE(h->tap(kMessageOk)) << "the \"Success!\" message, over the pop-up";
+        h->seconds(1.0f);
+    }
+    EXPECT_EQ(GlobalVariables::coins, perHour * AdsManager::kRewardCoins);
+    EXPECT_TRUE(shown(kWatchVideo));
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    EXPECT_FALSE(service().showing());
+    EXPECT_TRUE(shown(kLater));
+    EXPECT_FALSE(shown(kWatchVideo));
+    EXPECT_FALSE(shown(kOffer));
+    EXPECT_EQ(GlobalVariables::coins, perHour * AdsManager::kRewardCoins);
+
+    // Kept over a restart; payments older than an hour no longer count.
+    Prefs::flush();
+    openFreeCoins("MainScene");
+    EXPECT_TRUE(shown(kLater)) << "opened used up, it says so at once";
+    Prefs::setString(free_coins::kPaidKey, "1 2 3");
+    menu().ClosePopUpMenu(nodeAt(kFreeCoins));
+    h->seconds(1.0f);
+    menu().ShowPopUpMenu(nodeAt(kFreeCoins));
+    h->seconds(0.1f);
+    EXPECT_TRUE(shown(kOffer));
+    ASSERT_TRUE(h->tap(kWatchVideo));
+    EXPECT_TRUE(service().showing());
 }
 
 TEST_F(FreeCoins, TheCardOutlivesASceneChangeBehindIt) {

@@ -38,9 +38,23 @@ bool App::openUrl(std::string_view url) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && launcher::storeHandled();
         if (!*s.storeHandler) target = own::kHomePage;
     }
-    if (s.launchBrowser && !launcher::open(target, s.helpers)) return false;
+    if (s.launchBrowser && !launcher::open(target, s.helpers)) {
+        copyText(target);
+        if (s.unopened) s.unopened(target);
+        return false;
+    }
     s.opened.push_back(target);
     return true;
+}
+
+void App::setUnopenedHandler(std::function<void(const std::string&)> handler) {
+    Engine::current().app().unopened = std::move(handler);
+}
+
+void App::copyText(const std::string& text) {
+    AppState& s = Engine::current().app();
+    s.copied = text;
+    if (s.clipboard) s.clipboard(text);
 }
 
 void App::reapHelpers() {
@@ -55,6 +69,13 @@ void App::quit() {
 }
 bool App::quitRequested() {
     return Engine::current().app().quit;
+}
+void App::stopBroken() {
+    Engine::current().app().quit = true;
+    Engine::current().app().broken = true;
+}
+bool App::stoppedBroken() {
+    return Engine::current().app().broken;
 }
 
 }  // namespace ff

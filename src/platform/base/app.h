@@ -1,5 +1,6 @@
 #pragma once
 // Application services: opening an address, quitting.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,13 @@ class App {
     // there handles "appstream:", or a page below the home page. Anything
     // else is refused with a warning. xdg-open gets the address as its one
     // argument (no shell); headless engines only record what would open.
+    // When no program can be started to open it, the address goes to the
+    // unopened handler (a pop-up that shows it) and to the clipboard.
     static bool openUrl(std::string_view url);
+    // What shows an address that could not be opened; empty: only the log.
+    static void setUnopenedHandler(std::function<void(const std::string&)> handler);
+    // Puts text on the desktop's clipboard, where the front end has one.
+    static void copyText(const std::string& text);
     // Collects the browser helpers that have ended, so none is left as a
     // zombie; the engine calls it every frame.
     static void reapHelpers();
@@ -22,6 +29,10 @@ class App {
     static const std::vector<std::string>& openedUrls();
     static void quit();
     static bool quitRequested();
+    // Quits because the game cannot go on (a scene it needs does not load):
+    // the run ends with exit code 2 and the log's last warning as its message.
+    static void stopBroken();
+    static bool stoppedBroken();
 };
 
 struct AppState {
@@ -29,7 +40,11 @@ struct AppState {
     // Whether the desktop opens "appstream:" addresses; unset: ask xdg-mime
     // (headless engines say no unless a test sets it).
     std::optional<bool> storeHandler;
+    std::function<void(const std::string&)> unopened;
+    std::function<void(const std::string&)> clipboard;  // the front end's, if any
+    std::string copied;                                 // the last text copied
     bool quit = false;
+    bool broken = false;
     std::vector<std::string> opened;
     std::vector<int> helpers;  // process ids of browser helpers not yet reaped
 };

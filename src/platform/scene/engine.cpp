@@ -74,6 +74,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
             static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     random_.engine.seed(static_cast<std::mt19937::result_type>(seed));
     app_.launchBrowser = !config_.headless;
+    // What writes cut short by a kill left behind; the files they meant to
+    // replace are whole.
+    removeLeftoverTemporaries(dataDir_);
     prefs_.file = dataDir_ + "/prefs.json";
     prefs_.load();
     headlessAudio_ = std::make_unique<HeadlessAudio>(clock_);

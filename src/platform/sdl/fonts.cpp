@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/base/log.h"
+
 namespace ff::sdl {
 namespace {
 
@@ -74,6 +76,14 @@ Fonts::Fonts(std::vector<std::string> dataDirs) {
         if (f.regular.empty()) continue;
         if (f.bold.empty()) f.bold = f.regular;
         faces_.push_back(std::move(f));
+    }
+    if (faces_.empty()) {
+        // Every label would be blank: say what is missing and where it was looked for.
+        std::string looked;
+        for (const std::string& d : dataDirs) looked += (looked.empty() ? "" : ", ") + d;
+        Log::warning(std::string("No font found: no ") + kFaces[0].first + " nor " +
+                     kFaces[1].first + " under " + looked +
+                     "; texts are not drawn (install fonts-quicksand or fonts-dejavu-core)");
     }
 }
 

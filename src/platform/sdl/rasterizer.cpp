@@ -5,10 +5,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
 
 #include <SDL_image.h>
 
 #include "platform/base/host.h"
+#include "platform/base/log.h"
 #include "platform/storage/storage.h"
 
 namespace ff::sdl {
@@ -60,11 +64,10 @@ std::string_view rootTag(std::string_view text) {
     return {};
 }
 
-}  // namespace
-
-float svgAspect(std::string_view text) {
+// Width over height as the root element gives it; nothing when it gives no size.
+std::optional<float> sizedAspect(std::string_view text) {
     std::string_view tag = rootTag(text);
-    if (tag.empty()) return 1;
+    if (tag.empty()) return std::nullopt;
     float w = 0, h = 0;
     if (leadingNumber(attribute(tag, "width"), w) && leadingNumber(attribute(tag, "height"), h))
         return w / h;
@@ -73,10 +76,17 @@ float svgAspect(std::string_view text) {
     for (float& f : v) {
         while (!box.empty() && (box.front() == ' ' || box.front() == ',')) box.remove_prefix(1);
         auto [end, ec] = std::from_chars(box.data(), box.data() + box.size(), f);
-        if (ec != std::errc()) return 1;
+        if (ec != std::errc()) return std::nullopt;
         box.remove_prefix(static_cast<std::size_t>(end - box.data()));
     }
-    return v[2] > 0 && v[3] > 0 ? v[2] / v[3] : 1;
+    if (v[2] > 0 && v[3] > 0) return v[2] / v[3];
+    return std::nullopt;
+}
+
+}  // namespace
+
+float svgAspect(std::string_view text) {
+    return sizedAspect(text).value_or(1);
 }
 
 Rasterizer::Rasterizer(DiskCache cache, int threads) : cache_(std::move(cache)) {
@@ -87,7 +97,13 @@ Rasterizer::Rasterizer(DiskCache cache, int threads) : cache_(std::move(cache)) 
         threads = 0;  // each request is done as it comes
     else if (threads <= 0)
         threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+    } catch (const std::system_error& e) {
+        // Short of memory or threads: fewer workers, or the render thread itself.
+        Log::warning("Started " + std::to_string(threads_.size()) + " of " +
+                     std::to_string(threads) + " picture workers (" + e.what() + ")");
+    }
 }
 
 Rasterizer::~Rasterizer() {
@@ -103,7 +119,9 @@ Rasterizer::~Rasterizer() {
 
 void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
     if (threads_.empty()) {
-        done_.push_back({ticket, rasterise(path, w, h, cache_)});
+        SDL_Surface* s = rasterise(path, w, h, cache_);
+        std::lock_guard lock(mutex_);
+        done_.push_back({ticket, s});
         return;
     }
     {
@@ -125,6 +143,11 @@ void Rasterizer::waitIdle() {
 }
 
 void Rasterizer::work() {
+    // SDL keeps a failed load's error text per thread; a thread SDL did not
+    // start must hand it back itself, or it stays allocated after the thread.
+    struct ErrorTextRelease {
+        ~ErrorTextRelease() { SDL_TLSCleanup(); }
+    } release;
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -146,9 +169,13 @@ SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const 
     if (!bytes) return nullptr;
     const std::uint64_t hash = contentHash(*bytes);
     if (SDL_Surface* s = cache.load(hash, w, h)) return s;
+    // Without a size the loader fails, and leaks the empty picture it parsed
+    // each time: such a file is no picture, and is not given to it.
+    const std::optional<float> shape = sizedAspect(*bytes);
+    if (!shape) return nullptr;
     // The loader fits the picture into the size it is given, keeping its
     // shape; ask for a box of that shape around w x h so it covers both.
-    const float aspect = svgAspect(*bytes);
+    const float aspect = *shape;
     const int boxW = std::max(w, static_cast<int>(std::ceil(h * aspect)));
     const int boxH = std::max(h, static_cast<int>(std::ceil(w / aspect)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));

@@ -17,18 +17,22 @@ PrefsState& prefs() {
 
 void PrefsState::load() {
     values.clear();
-    auto text = readFile(file);
-    if (!text) return;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    keepUnwritten = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return;
+    std::optional<std::string> text = readFile(file, ec, kMaxFileBytes);
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!text && ec != ReadRefusal::TooLarge) {
+        // Perhaps only for now (permissions): never replace it.
+        keepUnwritten = true;
+        Log::warning(name + " cannot be opened (" + ec.message() +
+                     "); playing on the default settings and leaving it as it is");
+        return;
+    }
+    nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (!j.is_object()) {
         // Kept aside before anything writes the file again, as the save is.
-        std::error_code ec;
-        std::optional<std::string> aside = moveAside(file, ec);
-        Log::warning(aside ? "Preferences file is unreadable; kept as " +
-                                 std::filesystem::path(*aside).filename().string() +
-                                 ", starting with defaults"
-                           : "Preferences file is unreadable and cannot be moved aside (" +
-                                 ec.message() + "); starting with defaults");
+        keepDamagedAside(file, text ? "not a JSON object" : ec.message());
         return;
     }
     for (auto& [k, v] : j.items()) {
@@ -40,6 +44,7 @@ void PrefsState::load() {
 }
 
 bool PrefsState::save() {
+    if (keepUnwritten) return false;
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values) {
         if (auto* i = std::get_if<int>(&v))

@@ -1,6 +1,7 @@
 #pragma once
 // The preferences store: integers and strings by key, kept in "prefs.json"
 // in the data directory and written atomically on flush.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,7 +22,12 @@ class Prefs {
 };
 
 struct PrefsState {
+    // Files larger than this are no preferences of ours and are not read.
+    static constexpr std::size_t kMaxFileBytes = 1 << 16;
+
     std::string file;  // absolute path
+    // The file is there but could not be opened: it is left as it is.
+    bool keepUnwritten = false;
     std::map<std::string, std::variant<int, std::string>, std::less<>> values;
     bool dirty = false;
     void load();

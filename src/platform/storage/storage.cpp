@@ -47,10 +47,47 @@ std::optional<std::string> readFile(const std::string& path) {
     return readFile(path, ignored);
 }
 
-std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+class ReadRefusalCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "read refusal"; }
+    std::string message(int value) const override {
+        return static_cast<ReadRefusal>(value) == ReadRefusal::NotRegular ? "not a regular file"
+                                                                          : "too large";
+    }
+};
+
+const ReadRefusalCategory& readRefusalCategory() {
+    static const ReadRefusalCategory category;
+    return category;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+}  // namespace
+
+std::error_code make_error_code(ReadRefusal refusal) {
+    return {static_cast<int>(refusal), readRefusalCategory()};
+}
+
+std::optional<std::string> readFile(const std::string& path, std::error_code& error,
+                                    std::size_t maxBytes) {
+    // Non-blocking, so that opening a FIFO returns at once; fstat then judges it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error.assign(errno, std::generic_category());
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        error = S_ISREG(st.st_mode) ? ReadRefusal::TooLarge : ReadRefusal::NotRegular;
+        ::close(fd);
         return std::nullopt;
     }
     std::string out;
@@ -65,13 +102,29 @@ std::optional<std::string> readFile(const std::string& path, std::error_code& er
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (out.size() > maxBytes) {
+            error = ReadRefusal::TooLarge;
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return out;
 }
 
+void removeLeftoverTemporaries(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kTemporarySuffix) || !it->is_regular_file(ec)) continue;
+        if (fs::remove(it->path(), ec)) Log::info("Removed a leftover temporary file: " + name);
+    }
+}
+
 bool writeFileAtomic(const std::string& path, std::string_view bytes) {
-    std::string tmp = path + ".tmp";
+    std::string tmp = path + std::string(kTemporarySuffix);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     const char* p = bytes.data();

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent data directory: $XDG_DATA_HOME/fin-friends (or
 // ~/.local/share/fin-friends), created owner-only; overridable.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,23 @@ class Storage {
 bool writeFileAtomic(const std::string& path, std::string_view bytes);
 // Creates the directory and its parents; the last one owner-only.
 bool makeDataDir(const std::string& path);
+// Files read without a limit of their own stop here (a cached 4K picture fits).
+inline constexpr std::size_t kMaxReadBytes = std::size_t{64} << 20;
+// Reads a regular file of at most `maxBytes`, checked on the open file
+// before anything is read: a link to a device, a FIFO (opened without
+// blocking) or a huge file is refused, never read.
 std::optional<std::string> readFile(const std::string& path);
-// The same, saying why it failed (open or read) in `error`.
-std::optional<std::string> readFile(const std::string& path, std::error_code& error);
+// The same, saying why it failed in `error`: the system's reason when the
+// file cannot be opened or read, or one of ReadRefusal below.
+std::optional<std::string> readFile(const std::string& path, std::error_code& error,
+                                    std::size_t maxBytes = kMaxReadBytes);
+// Why readFile refused a file it could open. A file too large is no file of
+// ours (damaged); one that is not a regular file is out of reach, like one
+// that cannot be opened.
+enum class ReadRefusal { NotRegular = 1, TooLarge };
+std::error_code make_error_code(ReadRefusal refusal);
+// Removes "<name>.tmp" files that a write cut short left in `dir`.
+void removeLeftoverTemporaries(const std::string& dir);
 // Renames a damaged file to "<path>.bad" (or .bad2, .bad3, ... if taken) so
 // that it is never lost; the new path, or nullopt with `error` set.
 std::optional<std::string> moveAside(const std::string& path, std::error_code& error);
@@ -38,3 +53,6 @@ std::optional<std::string> moveAside(const std::string& path, std::error_code& e
 void keepDamagedAside(const std::string& path, const std::string& why);
 
 }  // namespace ff
+
+template <>
+struct std::is_error_code_enum<ff::ReadRefusal> : std::true_type {};

@@ -45,7 +45,7 @@ TEST(ScriptedRun, TheSwipedListSellsAFishForGood) {
         "' --log '" + dir.file("run.log") + "' ";
     const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/purchase.script";
     ASSERT_EQ(std::system((game + "--script '" + script + "' 2>/dev/null").c_str()), 0);
-    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Fish bought 13 for 30"));
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins -30 (bought fish 13): 20"));
     EXPECT_EQ(readFile(dir.file("data/OwnedItems.json")).value_or(""),
               "{\"decorations\":[],\"fish\":[13]}\n");
 }

@@ -172,7 +172,7 @@ async function main() {
             await withBrowser('purchase', async (newPage, browser) => {
                 const page = await newPage();
                 await openGame(page, `${url}index.html?scene=AquariumDecoration&script=scripts/purchase.script&lang=en`);
-                expect(await lineSeen(page, 'Fish bought 13 for 30', 60000), 'nothing was bought');
+                expect(await lineSeen(page, 'Coins -30 (bought fish 13): 20', 60000), 'nothing was bought');
                 await browser.close();
             });
             await withBrowser('purchase', async (newPage) => {

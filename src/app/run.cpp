@@ -20,6 +20,7 @@
 #include "platform/sdl/window.h"
 #include "platform/services/translation.h"
 #include "platform/storage/assets.h"
+#include "platform/ui/focus_system.h"
 
 #include "cleaning/register.h"
 #include "core/register.h"
@@ -193,6 +194,7 @@ int run(const Options& options) {
     Engine engine(cfg);
     if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
     engine.setFrontEnd(&devices.frontEnd());
+    if (options.switchScanning) engine.system<FocusSystem>()->setScanning(true);
     int code = 1;
     if (startScenes(engine, options.scene))
         code = play(engine, devices, options, script ? &*script : nullptr);

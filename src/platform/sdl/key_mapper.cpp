@@ -5,7 +5,9 @@
 namespace ff::sdl {
 namespace {
 
-constexpr std::uint32_t bit(Key k) { return 1u << static_cast<int>(k); }
+constexpr std::uint32_t bit(Key k) {
+    return 1u << static_cast<int>(k);
+}
 
 // Past a third of the stick's travel it points; back under a quarter it rests.
 constexpr int kStickOn = 11000;
@@ -13,20 +15,31 @@ constexpr int kStickOff = 8000;
 
 std::optional<Key> keyOf(const SDL_Keysym& k) {
     switch (k.sym) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_TAB:
+            return Key::Tab;
         case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return Key::Shift;
+        case SDLK_RSHIFT:
+            return Key::Shift;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        default: break;
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        default:
+            break;
     }
     if (k.scancode == SDL_SCANCODE_AC_BACK) return Key::Escape;
     return std::nullopt;
@@ -34,18 +47,30 @@ std::optional<Key> keyOf(const SDL_Keysym& k) {
 
 std::optional<Key> keyOf(std::uint8_t button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
         case SDL_CONTROLLER_BUTTON_A:
-        case SDL_CONTROLLER_BUTTON_START: return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::Enter;
         // One big button of a switch interface often comes as X or Y.
         case SDL_CONTROLLER_BUTTON_X:
-        case SDL_CONTROLLER_BUTTON_Y: return Key::Space;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::Space;
+        // The shoulders step through the focus's targets (left: backwards).
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::Tab;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK: return Key::Escape;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::Escape;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -102,6 +127,8 @@ bool KeyMapper::handle(const SDL_Event& e) {
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
+                set(padKeys_[e.cbutton.which], Key::Shift, e.type == SDL_CONTROLLERBUTTONDOWN);
             if (auto k = keyOf(e.cbutton.button))
                 set(padKeys_[e.cbutton.which], *k, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard keys and gamepad buttons as the engine's keys (input.h): arrows,
-// Tab and Shift move the focus; Enter, Space and the gamepad's A press;
+// Tab and Shift move the focus (a gamepad's stick and d-pad, its shoulders
+// Tab and Shift+Tab); Enter, Space and the gamepad's A press;
 // Escape, Backspace, the back key and B go back. Gamepads are opened when
 // they are connected, before or during play; one that goes away lets go of
 // its keys and nothing else changes.

@@ -41,8 +41,8 @@ void FocusHighlight::show(Engine& engine, Vec2 point, Vec2 size, bool carrying) 
     if (!frame) return;
     frame->setActive(true);
     phase_ += engine.clock().unscaledDelta;
-    const float wave = static_cast<float>(
-        std::sin(phase_ * kBreathsPerSecond * 2 * std::numbers::pi));
+    const float wave =
+        static_cast<float>(std::sin(phase_ * kBreathsPerSecond * 2 * std::numbers::pi));
     const float units = Screen::kCanvasHeight / static_cast<float>(Screen::height());
     Vec2 box = size * units;
     if (box.x <= 0 || box.y <= 0) box = Vec2(kCarriedSize);

@@ -11,7 +11,9 @@
 namespace ff {
 namespace {
 
-constexpr std::uint32_t bit(Key k) { return 1u << static_cast<int>(k); }
+constexpr std::uint32_t bit(Key k) {
+    return 1u << static_cast<int>(k);
+}
 constexpr std::uint32_t kFocusKeys = bit(Key::Left) | bit(Key::Right) | bit(Key::Up) |
                                      bit(Key::Down) | bit(Key::Tab) | bit(Key::Enter) |
                                      bit(Key::Space);
@@ -42,6 +44,17 @@ void FocusSystem::focusOn(const FocusTarget& target) {
 }
 
 void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
+    if (returnTo_) {
+        auto back = std::find_if(targets.begin(), targets.end(),
+                                 [this](const FocusTarget& t) { return t.node == returnTo_; });
+        if (back != targets.end()) {
+            focusOn(*back);
+            returnTo_ = nullptr;
+        } else {
+            focus_ = nullptr;  // nowhere meanwhile, rather than on a stranger
+        }
+        return;
+    }
     if (auto i = indexOf(targets)) {
         target_ = targets[*i];  // it may have moved
         return;
@@ -55,28 +68,30 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
         freePoint_ = from;
         return;
     }
-    if (targets.empty()) return;
-    auto i = had ? nearest(targets, from) : std::optional<std::size_t>(0);
-    focusOn(targets[*i]);
+    // Before the first key the focus stands nowhere; that key places it.
+    if (!had || targets.empty()) return;
+    focusOn(targets[*nearest(targets, from)]);
 }
 
 void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) {
-    if (!focus_ && !carried_) {
+    returnTo_ = nullptr;
+    if (carried_) {
+        // A carried item goes where the arrows take it, a step at a time;
+        // Tab finds its targets.
+        const float step = kFreeStep * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
+        freePoint_ = Screen::clamp(point() + direction * step);
+        focus_ = nullptr;
+        return;
+    }
+    if (!focus_) {
         if (!targets.empty()) focusOn(targets.front());
         return;
     }
-    if (auto i = nextInDirection(targets, point(), direction)) {
-        focusOn(targets[*i]);
-        return;
-    }
-    if (!carried_) return;
-    // Nothing that way: the carried item takes a step across the screen.
-    const float step = kFreeStep * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
-    freePoint_ = Screen::clamp(point() + direction * step);
-    focus_ = nullptr;
+    if (auto i = nextInDirection(targets, point(), direction)) focusOn(targets[*i]);
 }
 
 void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
+    returnTo_ = nullptr;
     if (targets.empty()) return;
     const auto n = static_cast<int>(targets.size());
     auto i = indexOf(targets);
@@ -105,8 +120,9 @@ void FocusSystem::letGo(InputState& in) {
     in.held = false;
     Node* item = carried_;
     carried_ = nullptr;
-    // The focus goes back to the item, which is likely to be used again.
-    if (item) focus_ = item;
+    // The focus goes back to the item, which is likely to be used again,
+    // as soon as it can be pressed again.
+    returnTo_ = item;
 }
 
 void FocusSystem::input(Engine& engine) {
@@ -164,6 +180,7 @@ void FocusSystem::animate(Engine& engine) {
 void FocusSystem::nodeDeactivated(Engine&, Node& node) {
     highlight_.nodeDeactivated(node);
     if (focus_ && focus_->isDescendantOf(&node)) focus_ = nullptr;
+    if (returnTo_ && returnTo_->isDescendantOf(&node)) returnTo_ = nullptr;
     if (carried_ && carried_->isDescendantOf(&node)) {
         carried_ = nullptr;
         letGoNext_ = true;

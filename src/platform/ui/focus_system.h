@@ -7,11 +7,11 @@
 // that way; Tab and Shift+Tab step through them in reading order. Enter or
 // Space presses: a button is held while the key is, so it clicks when the
 // key comes up and can be held; anything else (a tool, a fish, a sponge) is
-// picked up and stays held. While carried, the focus moves over the places
-// the item can act on, and where none lies the way of an arrow, a step
-// across the screen; the pointer rests where the focus is (following a
-// moving target), so holds and rubs go on while it stays, and the next
-// press lets go. The back key also lets go.
+// picked up and stays held. While it is carried, Tab steps the focus over
+// the places the item can act on and the arrows move it a step across the
+// screen; the pointer rests where the focus is (following a moving
+// target), so holds and rubs go on while it stays, and the next press lets
+// go. The back key also lets go. The focus then goes back to the item.
 //
 // Scanning (one switch): the focus steps by itself through the targets at
 // a set pace, and Space or Enter chooses; switched on by the "SwitchScanning"
@@ -32,7 +32,7 @@ namespace ff {
 class FocusSystem : public EngineSystem {
   public:
     // Canvas units a carried item moves where no target lies the arrow's way.
-    static constexpr float kFreeStep = 150;
+    static constexpr float kFreeStep = 120;
     static constexpr int kDefaultScanStepMs = 1500;
 
     void input(Engine& engine) override;
@@ -59,6 +59,7 @@ class FocusSystem : public EngineSystem {
     Node* focus_ = nullptr;
     FocusTarget target_;        // as last found; kept when the focus is lost
     Node* carried_ = nullptr;   // picked up, the pointer held on it
+    Node* returnTo_ = nullptr;  // let go: has the focus again once it can be pressed
     bool clicking_ = false;     // a button held down with the key
     bool letGoNext_ = false;    // the carried item went away: lift the pointer
     Vec2 freePoint_{0, 0};      // a carried item's place between targets

@@ -8,6 +8,10 @@
 #include "platform/scene/headless.h"
 #include "platform/scene/node.h"
 #include "platform/triggers/trigger_area.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/touch_receiver.h"
 #include "platform/ui/touch_system.h"
 #include "platform/ui/ui_rect.h"
 
@@ -38,6 +42,20 @@ bool onScreen(Vec2 p) {
            p.y <= static_cast<float>(Screen::height());
 }
 
+// A press on it does something: a button, a touch receiver, a scroll view
+// or bar, or a game component that says it takes presses.
+bool pressable(const Node& n) {
+    for (const auto& c : n.components()) {
+        if (!c->enabled()) continue;
+        const Component* p = c.get();
+        if (dynamic_cast<const Button*>(p) || dynamic_cast<const TouchReceiver*>(p) ||
+            dynamic_cast<const ScrollView*>(p) || dynamic_cast<const Scrollbar*>(p) ||
+            p->takesPresses())
+            return true;
+    }
+    return false;
+}
+
 bool hasTriggerArea(const Node& n) {
     for (const auto& c : n.components())
         if (c->enabled() && dynamic_cast<const TriggerArea*>(c.get())) return true;
@@ -66,16 +84,18 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         Node* node = nullptr;
         if (carried) {
             if (item.node->isDescendantOf(carried)) continue;
-            // A carried item acts on trigger areas, and on what takes touches.
+            // A carried item acts on trigger areas, and on what takes
+            // touches but buttons, which a carried item never clicks.
             if (hasTriggerArea(*item.node))
                 node = item.node;
             else if (takesTouches(item))
                 node = pressTargetOf(*item.node);
-            if (!node || node->isDescendantOf(carried) || known(node)) continue;
+            if (!node || node->isDescendantOf(carried) || known(node) || node->get<Button>())
+                continue;
         } else {
             if (!takesTouches(item)) continue;
             node = pressTargetOf(*item.node);
-            if (known(node)) continue;
+            if (known(node) || !pressable(*node)) continue;
         }
         const Vec2 point = Headless::screenPointOf(*node);
         if (!onScreen(point)) continue;
@@ -83,7 +103,9 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         if (!carried && touchTargetAt(items, point) != node) continue;
         out.push_back({node, point, screenSize(*node)});
     }
-    readingOrder(out);
+    // A carried item's targets keep the scene's order: fish swimming about
+    // would reshuffle a reading order from one key to the next.
+    if (!carried) readingOrder(out);
     return out;
 }
 

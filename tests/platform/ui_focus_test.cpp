@@ -144,6 +144,19 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     EXPECT_EQ(focused(), "Middle") << "back on the item";
 }
 
+TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {
+    visits(Key::Tab, 3);
+    key(Key::Enter);
+    h.node("Canvas/Middle")->setActive(false);
+    h.frames(2);
+    EXPECT_FALSE(h.engine().input().held);
+    EXPECT_EQ(focused(), "nothing");
+    key(Key::Enter);
+    EXPECT_EQ(journal(), (Names{"middle:down"})) << "the key meant to let go presses nothing";
+    key(Key::Tab);
+    EXPECT_EQ(focused(), "TopLeft");
+}
+
 TEST_F(UiFocus, TheBackKeyLetsACarriedItemGo) {
     visits(Key::Tab, 3);
     key(Key::Enter);

@@ -182,7 +182,11 @@ void FocusSystem::nodeDeactivated(Engine&, Node& node) {
     if (focus_ && focus_->isDescendantOf(&node)) focus_ = nullptr;
     if (returnTo_ && returnTo_->isDescendantOf(&node)) returnTo_ = nullptr;
     if (carried_ && carried_->isDescendantOf(&node)) {
+        // Its work is done: the focus waits for a key rather than press a
+        // stranger with the key meant to let go.
         carried_ = nullptr;
+        focus_ = nullptr;
+        target_ = {};
         letGoNext_ = true;
     }
 }

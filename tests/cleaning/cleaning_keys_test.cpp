@@ -1,7 +1,9 @@
 // The cleaning mode played with keys only (tests/scripts/
 // cleaning-keys-start.script): the focus picks the net up, carries it over
 // its targets until every fish is in the help tank, and then the water
-// bucket bails the tank out, with the same log lines as by touch.
+// bucket bails the tank out, with the same log lines as by touch. With one
+// switch (cleaning-switch-start.script) the scan and Space alone bring
+// every fish over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,30 +15,53 @@
 namespace ff::test {
 namespace {
 
-const std::string kScript =
-    std::string(FF_SOURCE_DIR) + "/tests/scripts/cleaning-keys-start.script";
+std::string script(const std::string& name) {
+    return std::string(FF_SOURCE_DIR) + "/tests/scripts/" + name;
+}
 
-TEST(CleaningKeys, TheScriptPressesNothingButKeys) {
-    std::ifstream in(kScript);
-    ASSERT_TRUE(in);
-    for (std::string line; std::getline(in, line);) {
-        const std::string command = line.substr(0, line.find(' '));
-        EXPECT_TRUE(command.empty() || command == "#" || command == "wait" || command == "quit" ||
-                    command.starts_with("key"))
-            << line;
+// Runs the game headless with `args` on a fresh data folder; its log.
+std::string play(const TempDir& dir, const std::string& args) {
+    const std::string run = std::string("'") + FF_BINARY_DIR +
+                            "/bin/fin-friends' --headless --seed 1 --scene AquariumCleaning "
+                            "--data-dir '" +
+                            dir.file("data") + "' --log '" + dir.file("run.log") + "' " + args +
+                            " 2>/dev/null";
+    EXPECT_EQ(std::system(run.c_str()), 0) << run;
+    return dir.file("run.log");
+}
+
+TEST(CleaningKeys, TheScriptsPressNothingButKeys) {
+    struct Case {
+        const char* script;
+        bool oneKey;
+    } cases[] = {{"cleaning-keys-start.script", false}, {"cleaning-switch-start.script", true}};
+    for (const Case& c : cases) {
+        std::ifstream in(script(c.script));
+        ASSERT_TRUE(in) << c.script;
+        for (std::string line; std::getline(in, line);) {
+            const std::string command = line.substr(0, line.find(' '));
+            const bool key = c.oneKey ? line == "key Space" : command.starts_with("key");
+            EXPECT_TRUE(command.empty() || command == "#" || command == "wait" ||
+                        command == "quit" || key)
+                << c.script << ": " << line;
+        }
     }
 }
 
 TEST(CleaningKeys, TheNetAndTheWaterBucketDoTheirWorkWithKeys) {
     TempDir dir;
-    const std::string run = std::string("'") + FF_BINARY_DIR +
-                            "/bin/fin-friends' --headless --seed 1 --data-dir '" +
-                            dir.file("data") + "' --log '" + dir.file("run.log") +
-                            "' --scene AquariumCleaning --script '" + kScript + "' 2>/dev/null";
-    ASSERT_EQ(std::system(run.c_str()), 0);
-    const std::string log = dir.file("run.log");
+    const std::string log = play(dir, "--script '" + script("cleaning-keys-start.script") + "'");
     EXPECT_TRUE(fileHasLine(log, "Focus picks up Canvas/PlayerObjects/Net"));
     EXPECT_TRUE(fileHasLine(log, "All water is out")) << "every fish out, and then the water";
+}
+
+TEST(CleaningKeys, OneSwitchBringsEveryFishOver) {
+    TempDir dir;
+    const std::string log =
+        play(dir, "--switch --script '" + script("cleaning-switch-start.script") + "'");
+    EXPECT_TRUE(fileHasLine(log, "Focus picks up Canvas/PlayerObjects/Net"));
+    EXPECT_TRUE(fileHasLine(log, "Focus: Canvas/PlayerObjects/WaterBucket"))
+        << "the next screen's tool";
 }
 
 }  // namespace

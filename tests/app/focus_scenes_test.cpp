@@ -76,8 +76,8 @@ class FocusScenes : public ::testing::Test {
 };
 
 TEST_F(FocusScenes, TabReachesEveryControlRowByRowAndNothingHidden) {
-    for (const char* scene : {"MainScene", "AquariumCleaning", "AquariumDecoration",
-                              "AquariumDoctor"}) {
+    for (const char* scene :
+         {"MainScene", "AquariumCleaning", "AquariumDecoration", "AquariumDoctor"}) {
         SCOPED_TRACE(scene);
         start(scene);
         const std::set<Node*> controls = pressable();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/scene/headless.h"
@@ -46,6 +48,26 @@ TEST(ScriptFormat, ABadLineIsAnErrorNamingFileAndLine) {
         << error;
     EXPECT_FALSE(Script::load("no/such/script.txt", error));
     EXPECT_EQ(error, "cannot read the script no/such/script.txt");
+}
+
+TEST(ScriptFormat, TheKeysScriptsPressNothingButKeys) {
+    struct Case {
+        const char* script;
+        bool oneKey;  // Space alone
+    } cases[] = {{"cleaning-keys-start.script", false},
+                 {"cleaning-switch-start.script", true},
+                 {"decoration-keys.script", false}};
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(FF_SOURCE_DIR) + "/tests/scripts/" + c.script);
+        ASSERT_TRUE(in) << c.script;
+        for (std::string line; std::getline(in, line);) {
+            const std::string command = line.substr(0, line.find(' '));
+            const bool key = c.oneKey ? line == "key Space" : command.starts_with("key");
+            EXPECT_TRUE(command.empty() || command == "#" || command == "wait" ||
+                        command == "quit" || key)
+                << c.script << ": " << line;
+        }
+    }
 }
 
 class ScriptPlay : public ::testing::Test {

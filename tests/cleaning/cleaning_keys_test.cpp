@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "support/test_support.h"
@@ -28,24 +27,6 @@ std::string play(const TempDir& dir, const std::string& args) {
                             " 2>/dev/null";
     EXPECT_EQ(std::system(run.c_str()), 0) << run;
     return dir.file("run.log");
-}
-
-TEST(CleaningKeys, TheScriptsPressNothingButKeys) {
-    struct Case {
-        const char* script;
-        bool oneKey;
-    } cases[] = {{"cleaning-keys-start.script", false}, {"cleaning-switch-start.script", true}};
-    for (const Case& c : cases) {
-        std::ifstream in(script(c.script));
-        ASSERT_TRUE(in) << c.script;
-        for (std::string line; std::getline(in, line);) {
-            const std::string command = line.substr(0, line.find(' '));
-            const bool key = c.oneKey ? line == "key Space" : command.starts_with("key");
-            EXPECT_TRUE(command.empty() || command == "#" || command == "wait" ||
-                        command == "quit" || key)
-                << c.script << ": " << line;
-        }
-    }
 }
 
 TEST(CleaningKeys, TheNetAndTheWaterBucketDoTheirWorkWithKeys) {

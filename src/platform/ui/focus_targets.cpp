@@ -62,13 +62,20 @@ bool hasTriggerArea(const Node& n) {
     return false;
 }
 
+// Top to bottom; a row is what lies within a row's height below its
+// topmost control, read left to right.
 void readingOrder(std::vector<FocusTarget>& targets) {
     const float row = kRowHeight * pixelsPerUnit();
-    std::stable_sort(targets.begin(), targets.end(), [row](const auto& a, const auto& b) {
-        const float ra = std::floor(-a.point.y / row), rb = std::floor(-b.point.y / row);
-        if (ra != rb) return ra < rb;
-        return a.point.x < b.point.x;
-    });
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const auto& a, const auto& b) { return a.point.y > b.point.y; });
+    for (auto first = targets.begin(); first != targets.end();) {
+        const float top = first->point.y;
+        auto end = std::find_if(first, targets.end(),
+                                [&](const auto& t) { return t.point.y < top - row; });
+        std::stable_sort(first, end,
+                         [](const auto& a, const auto& b) { return a.point.x < b.point.x; });
+        first = end;
+    }
 }
 
 }  // namespace

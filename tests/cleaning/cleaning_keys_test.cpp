@@ -1,7 +1,8 @@
 // The cleaning mode played with keys only (tests/scripts/
-// cleaning-keys-start.script): the focus picks the net up, carries it over
-// its targets until every fish is in the help tank, and then the water
-// bucket bails the tank out, with the same log lines as by touch. With one
+// cleaning-keys-start.script): the focus picks the net up and carries it
+// over its targets until every fish is in the help tank, then the other
+// tools do their work up to the sand going back in, with the same log
+// lines as by touch. With one
 // switch (cleaning-switch-start.script) the scan and Space alone bring
 // every fish over.
 #include <gtest/gtest.h>
@@ -29,11 +30,13 @@ std::string play(const TempDir& dir, const std::string& args) {
     return dir.file("run.log");
 }
 
-TEST(CleaningKeys, TheNetAndTheWaterBucketDoTheirWorkWithKeys) {
+TEST(CleaningKeys, TheToolsDoTheirWorkWithKeys) {
     TempDir dir;
     const std::string log = play(dir, "--script '" + script("cleaning-keys-start.script") + "'");
     EXPECT_TRUE(fileHasLine(log, "Focus picks up Canvas/PlayerObjects/Net"));
-    EXPECT_TRUE(fileHasLine(log, "All water is out")) << "every fish out, and then the water";
+    for (const char* line :
+         {"All water is out", "All decos out!", "All sand is out", "All sand is in"})
+        EXPECT_TRUE(fileHasLine(log, line)) << line;
 }
 
 TEST(CleaningKeys, OneSwitchBringsEveryFishOver) {

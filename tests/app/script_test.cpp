@@ -54,7 +54,7 @@ TEST(ScriptFormat, TheKeysScriptsPressNothingButKeys) {
     struct Case {
         const char* script;
         bool oneKey;  // Space alone
-    } cases[] = {{"cleaning-keys-start.script", false},
+    } cases[] = {{"cleaning-keys.script", false},
                  {"cleaning-switch-start.script", true},
                  {"decoration-keys.script", false}};
     for (const Case& c : cases) {

@@ -166,8 +166,9 @@ TEST_F(UiFocus, TheBackKeyLetsACarriedItemGo) {
 }
 
 TEST_F(UiFocus, ScanningStepsAtTheSetPaceAndOneKeyChooses) {
+    // The setting (--switch is played in the cleaning tests).
+    Prefs::setInt("SwitchScanning", 1);
     Prefs::setInt("ScanStepMs", 500);
-    focus().setScanning(true);
     h.frames(1);
     EXPECT_TRUE(focus().shown()) << "shown from the start";
     Names seen;

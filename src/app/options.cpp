@@ -51,6 +51,8 @@ std::string helpText() {
            "  --hide-cursor       hide the mouse pointer (for touch screens)\n"
            "  --renderer KIND     auto (default), gpu or software: how the window draws\n"
            "  --mute              play without sound\n"
+           "  --switch            one-switch play: the focus steps by itself and Space\n"
+           "                      (or a gamepad button) chooses\n"
            "\n"
            "Testing and automation:\n"
            "  --headless          no window and no sound device; fixed 1/60 s frames\n"
@@ -64,9 +66,13 @@ std::string helpText() {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
     static const std::pair<const char*, bool Options::*> kSwitches[] = {
-        {"--help", &Options::help},       {"-h", &Options::help},
-        {"--version", &Options::version}, {"--headless", &Options::headless},
-        {"--mute", &Options::mute},       {"--hide-cursor", &Options::hideCursor},
+        {"--help", &Options::help},
+        {"-h", &Options::help},
+        {"--version", &Options::version},
+        {"--headless", &Options::headless},
+        {"--mute", &Options::mute},
+        {"--hide-cursor", &Options::hideCursor},
+        {"--switch", &Options::switchScanning},
     };
     static const std::pair<const char*, std::string Options::*> kTexts[] = {
         {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},

@@ -21,6 +21,7 @@ struct Options {
     std::string assets;
     std::string language;  // empty: the desktop's
     bool mute = false;
+    bool switchScanning = false;            // the focus scans by itself (one switch)
     int windowWidth = 0, windowHeight = 0;  // 0: fullscreen
     bool hideCursor = false;
     std::string renderer = "auto";  // auto, gpu or software

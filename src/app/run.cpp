@@ -23,6 +23,7 @@
 #include "platform/sdl/window.h"
 #include "platform/services/translation.h"
 #include "platform/storage/assets.h"
+#include "platform/ui/focus_system.h"
 
 #include "cleaning/register.h"
 #include "core/register.h"
@@ -226,6 +227,7 @@ std::unique_ptr<Session> start(const Options& options, int& code) {
             SDL_SetClipboardText(text.c_str());
         };
     engine.setFrontEnd(&devices.frontEnd());
+    if (options.switchScanning) engine.system<FocusSystem>()->setScanning(true);
     code = 1;
     if (!startScenes(engine, options.scene)) {
         failAndLog("cannot start: " + lastWarning());

@@ -66,6 +66,14 @@ std::optional<Script> Script::parse(std::string_view text, const std::string& fi
             step.kind = command == "move" ? Kind::Move : Kind::Press;
             if (!target(args, step.point, step.path))
                 return fail(std::string(command) + " needs X Y or a node path");
+        } else if (command == "key" || command == "keydown" || command == "keyup") {
+            std::optional<Key> key = keyNamed(args);
+            if (!key)
+                return fail(std::string(command) +
+                            " needs a key: Left, Right, Up, Down, Tab, Shift, Enter, Space, "
+                            "Escape or Backspace");
+            step.kind = command == "keyup" ? Kind::KeyUp : Kind::KeyDown;
+            step.key = *key;
         } else if (command == "release" || command == "back" || command == "quit") {
             if (!args.empty()) return fail(std::string(command) + " takes nothing after it");
             step.kind = command == "release" ? Kind::Release
@@ -75,8 +83,8 @@ std::optional<Script> Script::parse(std::string_view text, const std::string& fi
             return fail("unknown command '" + std::string(command) + "'");
         }
         script.steps_.push_back(step);
-        if (command == "tap") {
-            step.kind = Kind::Release;
+        if (command == "tap" || command == "key") {
+            step.kind = command == "tap" ? Kind::Release : Kind::KeyUp;
             script.steps_.push_back(step);
         }
     }
@@ -135,6 +143,10 @@ void Script::apply(Engine& engine) {
                 break;
             case Kind::Release:
                 input.held = false;
+                break;
+            case Kind::KeyDown:
+            case Kind::KeyUp:
+                input.setKey(step.key, step.kind == Kind::KeyDown);
                 break;
             case Kind::Back:
                 input.cancelPressed = true;

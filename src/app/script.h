@@ -7,6 +7,8 @@
 //   move X Y | move PATH      pointer moves (held or not)
 //   release                   pointer up
 //   tap X Y | tap PATH        press, then release in the next frame
+//   key Enter                 a key pressed, released in the next frame
+//   keydown NAME | keyup NAME a key goes down | comes up
 //   back                      the back key ("Cancel")
 //   quit                      end the run (after the pause notification)
 //   # a comment
@@ -36,13 +38,14 @@ class Script {
     int failures() const { return failures_; }
 
   private:
-    enum class Kind { Wait, Press, Move, Release, Back, Quit };
+    enum class Kind { Wait, Press, Move, Release, KeyDown, KeyUp, Back, Quit };
     struct Step {
         Kind kind = Kind::Wait;
         int line = 0;
         float seconds = 0;
         Vec2 point{0, 0};  // on a 1920 x 1080 screen
         std::string path;  // instead of the point, when not empty
+        Key key = Key::Enter;
     };
     bool pointOf(Engine& engine, const Step& step, Vec2& out);
 

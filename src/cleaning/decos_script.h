@@ -41,6 +41,7 @@ class DecosScript : public Component {
     void onCreate() override;
     void onStart() override;
     void onTouchDown() override;
+    bool takesPresses() const override { return true; }
     void onTouchUp() override { dropBack(); }
     void onPause(bool /*paused*/) override { dropBack(); }
     void onContactBegin(TriggerArea& other) override;

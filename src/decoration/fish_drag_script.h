@@ -36,6 +36,7 @@ class FishDragScript : public Component {
 
     void onStart() override;
     void onTouchDown() override;
+    bool takesPresses() const override { return true; }
     void onTouchUp() override;
     void onFrame() override;
     void onContactBegin(TriggerArea& other) override;

@@ -35,6 +35,7 @@ class DragItem : public Component {
 
     void onCreate() override;
     void onTouchDown() override;
+    bool takesPresses() const override { return true; }
     void onTouchUp() override { ReleaseOnPause(); }
     void onPause(bool /*paused*/) override { ReleaseOnPause(); }
     // Held: the world position moves the fraction draggingSpeed x frame time

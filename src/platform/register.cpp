@@ -13,6 +13,7 @@
 #include "platform/triggers/trigger_world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/focus_system.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -50,6 +51,8 @@ void registerPlatformTypes() {
         Engine::addSystemFactory([] { return std::make_unique<TriggerWorld>(); });
         Engine::addSystemFactory([] { return std::make_unique<AnimationSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<EffectsSystem>(); });
+        // The focus presses at the input step; the touch step delivers it.
+        Engine::addSystemFactory([] { return std::make_unique<FocusSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<TouchSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<LocalAdService>(); });
     }

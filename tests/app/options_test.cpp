@@ -34,6 +34,7 @@ TEST(Options, EveryOptionSetsItsValue) {
                     "--window",
                     "1280x720",
                     "--hide-cursor",
+                    "--switch",
                     "--lang",
                     "pt_BR",
                     "--renderer",
@@ -52,6 +53,7 @@ TEST(Options, EveryOptionSetsItsValue) {
     EXPECT_EQ(o->windowWidth, 1280);
     EXPECT_EQ(o->windowHeight, 720);
     EXPECT_TRUE(o->hideCursor);
+    EXPECT_TRUE(o->switchScanning);
     EXPECT_EQ(o->language, "pt_BR");
     EXPECT_EQ(o->renderer, "software");
 

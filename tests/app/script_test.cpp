@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/scene/headless.h"
@@ -15,9 +17,11 @@ namespace ff {
 namespace {
 
 TEST(ScriptFormat, ABadLineIsAnErrorNamingFileAndLine) {
+    const std::string keys =
+        " needs a key: Left, Right, Up, Down, Tab, Shift, Enter, Space, Escape or Backspace";
     struct Case {
         const char* text;
-        const char* error;
+        std::string error;
     } cases[] = {
         {"wait 1\njump 3 4\n", "play.txt:2: unknown command 'jump'"},
         {"# comment\n\nwait\n", "play.txt:3: wait needs seconds, e.g. 'wait 1.5'"},
@@ -27,6 +31,9 @@ TEST(ScriptFormat, ABadLineIsAnErrorNamingFileAndLine) {
         {"tap", "play.txt:1: tap needs X Y or a node path"},
         {"release now", "play.txt:1: release takes nothing after it"},
         {"Press 1 2", "play.txt:1: unknown command 'Press'"},
+        {"key", "play.txt:1: key" + keys},
+        {"keydown enter", "play.txt:1: keydown" + keys},
+        {"keyup Enter Space", "play.txt:1: keyup" + keys},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -36,11 +43,31 @@ TEST(ScriptFormat, ABadLineIsAnErrorNamingFileAndLine) {
     std::string error;
     EXPECT_TRUE(
         Script::parse("  # indented comment\r\n\twait 0.5\r\npress 1 2\nmove My Node/Child Two\n"
-                      "release\ntap 3 4\nback\nquit\n",
+                      "release\ntap 3 4\nkey Tab\nkeydown Shift\nkeyup Shift\nback\nquit\n",
                       "play.txt", error))
         << error;
     EXPECT_FALSE(Script::load("no/such/script.txt", error));
     EXPECT_EQ(error, "cannot read the script no/such/script.txt");
+}
+
+TEST(ScriptFormat, TheKeysScriptsPressNothingButKeys) {
+    struct Case {
+        const char* script;
+        bool oneKey;  // Space alone
+    } cases[] = {{"cleaning-keys.script", false},
+                 {"cleaning-switch-start.script", true},
+                 {"decoration-keys.script", false}};
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(FF_SOURCE_DIR) + "/tests/scripts/" + c.script);
+        ASSERT_TRUE(in) << c.script;
+        for (std::string line; std::getline(in, line);) {
+            const std::string command = line.substr(0, line.find(' '));
+            const bool key = c.oneKey ? line == "key Space" : command.starts_with("key");
+            EXPECT_TRUE(command.empty() || command == "#" || command == "wait" ||
+                        command == "quit" || key)
+                << c.script << ": " << line;
+        }
+    }
 }
 
 class ScriptPlay : public ::testing::Test {
@@ -85,6 +112,20 @@ TEST_F(ScriptPlay, EachInputCommandTakesAFrameAndWaitsCountFromTheCommandBefore)
                                               "-+cancel", "-", "-"}));
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(game.engine().input().pointer, Vec2(10, 10));
+}
+
+TEST_F(ScriptPlay, KeysGoDownAndUpAFrameEach) {
+    play("key Enter\nkeydown Shift\nkey Tab\nkeyup Shift\nkey Escape\n");
+    std::vector<std::string> keys;
+    for (int i = 0; i < 9; ++i) {
+        frame();
+        const InputState& in = game.engine().input();
+        keys.push_back(std::string(in.keyHeld(Key::Enter) ? "E" : "") +
+                       (in.keyHeld(Key::Shift) ? "S" : "") + (in.keyHeld(Key::Tab) ? "T" : "") +
+                       (in.keyWentDown(Key::Tab) ? "v" : "") + (in.cancelThisFrame ? "!" : ""));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"E", "", "S", "STv", "S", "", "!", "", ""}))
+        << "Escape is the back key";
 }
 
 TEST_F(ScriptPlay, APathPressesTheNodesCentreAndAMissingOneIsReported) {

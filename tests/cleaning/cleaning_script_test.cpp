@@ -1,7 +1,10 @@
 // The game binary plays tests/scripts/cleaning.script on a fresh data
 // directory: the mode runs to its end and the award is in the save file,
-// with the tank's contents untouched. Played twice in one run, from the
-// main menu, the second visit starts afresh and ends the same way.
+// with the tank's contents untouched; cleaning-keys.script, the same with
+// keys only, ends with the same save. Played twice in one run, from the
+// main menu, the second visit starts afresh and ends the same way. With
+// one switch (cleaning-switch-start.script) the scan and Space alone bring
+// every fish of the first screen over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,12 +44,32 @@ int linesEqualTo(const std::string& file, const std::string& wanted) {
     return n;
 }
 
-TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSaved) {
+std::string scriptFile(const std::string& name) {
+    return std::string(FF_SOURCE_DIR) + "/tests/scripts/" + name;
+}
+
+TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSavedByTouchAndByKeys) {
+    for (const char* args : {"", "--seed 1 "}) {
+        const std::string script = *args ? scriptFile("cleaning-keys.script") : kScript;
+        SCOPED_TRACE(script);
+        TempDir dir;
+        ASSERT_EQ(play(dir, std::string(args) + "--scene AquariumCleaning --script '" + script +
+                                "' --frames 20000"),
+                  0);
+        EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
+        EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins +10 (tank cleaned): 60"));
+        EXPECT_EQ(saved(dir), savedAfterCoins(60));
+    }
+}
+
+TEST(CleaningScript, OneSwitchBringsEveryFishOfTheFirstScreenOver) {
     TempDir dir;
-    ASSERT_EQ(play(dir, "--scene AquariumCleaning --script '" + kScript + "' --frames 14000"), 0);
-    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
-    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins +10 (tank cleaned): 60"));
-    EXPECT_EQ(saved(dir), savedAfterCoins(60));
+    ASSERT_EQ(play(dir, "--seed 1 --switch --scene AquariumCleaning --script '" +
+                            scriptFile("cleaning-switch-start.script") + "'"),
+              0);
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Focus picks up Canvas/PlayerObjects/Net"));
+    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Focus: Canvas/PlayerObjects/WaterBucket"))
+        << "the next screen's tool";
 }
 
 TEST(CleaningScript, ASecondVisitInTheSameRunPlaysThroughAgain) {

@@ -1,6 +1,8 @@
 // The game binary plays tests/scripts/decoration.script on a fresh data
-// directory; the save tool then reads the tank back, and a second start on
-// that directory rebuilds it. tests/scripts/purchase.script buys a fish.
+// directory, by touch, and decoration-keys.script, the same with keys only;
+// the save tool then reads the tank back, the same after both, and a
+// second start on that directory rebuilds it. tests/scripts/purchase.script
+// buys a fish.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,13 +14,13 @@
 namespace ff::test {
 namespace {
 
-TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
+void playAndReload(const std::string& name) {
     TempDir dir;
     const std::string bin = std::string("'") + FF_BINARY_DIR + "/bin/";
     const std::string game = bin +
                              "fin-friends' --headless --scene AquariumDecoration --data-dir '" +
                              dir.file("data") + "' ";
-    const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/decoration.script";
+    const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/" + name;
     ASSERT_EQ(std::system((game + "--script '" + script + "' 2>/dev/null").c_str()), 0);
 
     const std::string dump =
@@ -35,6 +37,13 @@ TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
     ASSERT_EQ(std::system((game + "--frames 120 --log '" + log + "' 2>/dev/null").c_str()), 0);
     EXPECT_TRUE(fileHasLine(log, "DecoIndexes 1 -1 -1 -1 -1"));
     EXPECT_EQ(commandOutput(dump), saved);
+}
+
+TEST(ScriptedRun, TheTutorialThreeFishAndADecorationAreSavedAndComeBack) {
+    for (const char* name : {"decoration.script", "decoration-keys.script"}) {
+        SCOPED_TRACE(name);
+        playAndReload(name);
+    }
 }
 
 TEST(ScriptedRun, TheSwipedListSellsAFishForGood) {

@@ -1,4 +1,4 @@
-// SDL events to the engine's one pointer: what a real mouse, a real touch
+// SDL events to the engine's one pointer and its keys: what a real mouse, a real touch
 // screen and the window manager send, frame by frame.
 #include "platform/sdl/input_mapper.h"
 
@@ -123,21 +123,87 @@ TEST_F(InputMapperTest, HiDpiAndLetterboxedWindowsReportDrawnAreaPixels) {
     EXPECT_EQ(input.pointer, Vec2(1, 1)) << "the finger waits while the mouse holds the pointer";
 }
 
-TEST_F(InputMapperTest, EscapeAndTheBackKeyAreCancelOncePerPress) {
+SDL_Event keyUp(SDL_Keycode sym) {
+    SDL_Event e = key(sym);
+    e.type = SDL_KEYUP;
+    return e;
+}
+
+SDL_Event padButton(Uint8 button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.which = 7;
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event padStick(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.which = 7;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
+SDL_Event padRemoved() {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERDEVICEREMOVED;
+    e.cdevice.which = 7;
+    return e;
+}
+
+TEST_F(InputMapperTest, KeysAndGamepadButtonsAreTheEnginesKeys) {
     struct Case {
         SDL_Event event;
-        bool cancel;
+        Key key;
     } cases[] = {
-        {key(SDLK_ESCAPE), true},
-        {key(SDLK_AC_BACK), true},
-        {key(SDLK_ESCAPE, true), false},  // held down: a repeat is no new press
-        {key(SDLK_SPACE), false},
+        {key(SDLK_ESCAPE), Key::Escape},
+        {key(SDLK_AC_BACK), Key::Escape},
+        {key(SDLK_BACKSPACE), Key::Backspace},
+        {key(SDLK_LEFT), Key::Left},
+        {key(SDLK_TAB), Key::Tab},
+        {key(SDLK_RSHIFT), Key::Shift},
+        {key(SDLK_KP_ENTER), Key::Enter},
+        {key(SDLK_SPACE), Key::Space},
+        {padButton(SDL_CONTROLLER_BUTTON_A, true), Key::Enter},
+        {padButton(SDL_CONTROLLER_BUTTON_B, true), Key::Escape},
+        {padButton(SDL_CONTROLLER_BUTTON_DPAD_UP, true), Key::Up},
+        {padStick(SDL_CONTROLLER_AXIS_LEFTY, 30000), Key::Down},
     };
     for (const Case& c : cases) {
-        input.cancelPressed = false;
-        frame({c.event});
-        EXPECT_EQ(input.cancelPressed, c.cancel) << c.event.key.keysym.sym;
+        InputMapper fresh;
+        InputState in;
+        fresh.handle(c.event, notices);
+        fresh.apply(in);
+        EXPECT_EQ(in.keys, 1u << static_cast<int>(c.key)) << static_cast<int>(c.key);
     }
+}
+
+TEST_F(InputMapperTest, AKeyTappedBetweenFramesIsHeldForOneFrameAndRepeatsAreNoPresses) {
+    std::vector<bool> enter;
+    auto note = [&] { enter.push_back(input.keyHeld(Key::Enter)); };
+    frame({key(SDLK_RETURN), keyUp(SDLK_RETURN)});
+    note();
+    frame({});
+    note();
+    frame({key(SDLK_RETURN, true)});
+    note();
+    EXPECT_EQ(enter, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(InputMapperTest, TheStickPointsPastAThirdAndAGoneGamepadLetsGoOfItsKeys) {
+    frame({padStick(SDL_CONTROLLER_AXIS_LEFTX, -12000)});
+    EXPECT_TRUE(input.keyHeld(Key::Left));
+    frame({padStick(SDL_CONTROLLER_AXIS_LEFTX, -9000)});
+    EXPECT_TRUE(input.keyHeld(Key::Left)) << "it rests only well back toward the middle";
+    frame({padStick(SDL_CONTROLLER_AXIS_LEFTX, -2000)});
+    EXPECT_FALSE(input.keyHeld(Key::Left));
+    frame({padStick(SDL_CONTROLLER_AXIS_LEFTX, 20000), padButton(SDL_CONTROLLER_BUTTON_A, true),
+           key(SDLK_SPACE)});
+    frame({padRemoved()});
+    EXPECT_EQ(input.keys, 1u << static_cast<int>(Key::Space)) << "the keyboard's key stays";
+    EXPECT_TRUE(notices.empty()) << "nothing pauses";
 }
 
 TEST_F(InputMapperTest, WindowEventsBecomeFocusPauseAndQuitNoticesWithoutRepeats) {

@@ -72,6 +72,10 @@ class Component {
     virtual void onPhysicsStep() {}
     virtual void onTouchDown() {}
     virtual void onTouchUp() {}
+    // True for a component that acts on a press where no button or touch
+    // receiver marks the node as one to press: the focus offers it then
+    // (platform/ui/focus_targets.h).
+    virtual bool takesPresses() const { return false; }
     virtual void onContactBegin(TriggerArea& /*other*/) {}
     virtual void onContactStay(TriggerArea& /*other*/) {}
     virtual void onContactEnd(TriggerArea& /*other*/) {}

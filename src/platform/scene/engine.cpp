@@ -584,11 +584,17 @@ void Engine::sendFocus(bool focused) {
 
 void Engine::stepInput() {
     if (frontEnd_) frontEnd_->pollInput(*this);
+    input_.keysDown = input_.keys & ~input_.prevKeys;
+    input_.keysUp = input_.prevKeys & ~input_.keys;
+    input_.prevKeys = input_.keys;
+    input_.cancelThisFrame = input_.cancelPressed || input_.keyWentDown(Key::Escape) ||
+                             input_.keyWentDown(Key::Backspace);
+    input_.cancelPressed = false;
+    // Keys may move and press the pointer (the focus) before its edges count.
+    for (auto& s : systems_) s->input(*this);
     input_.wentDown = input_.held && !input_.prevHeld;
     input_.wentUp = !input_.held && input_.prevHeld;
     input_.prevHeld = input_.held;
-    input_.cancelThisFrame = input_.cancelPressed;
-    input_.cancelPressed = false;
 }
 
 void Engine::stepStarts() {

@@ -2,7 +2,8 @@
 // The engine: the loaded scene, the services, and the frame loop.
 //
 // One frame, in this fixed order (behaviours rely on it):
-//   1. input from the front end; onFocus / onPause to every live component
+//   1. input from the front end, then systems' input (keys move the focus);
+//      onFocus / onPause to every live component
 //   2. onStart for components not yet started, in creation order
 //   3. fixed physics steps due: onPhysicsStep, systems' physics (trigger
 //      contacts), routines waiting for the physics step
@@ -49,6 +50,7 @@ class Engine;
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
+    virtual void input(Engine&) {}        // step 1, after the front end's input
     virtual void physicsStep(Engine&) {}  // step 3, after onPhysicsStep
     virtual void touch(Engine&) {}        // step 4
     virtual void animate(Engine&) {}      // step 7

@@ -71,6 +71,14 @@ void Random::seed(std::uint64_t seed) {
     gen().seed(static_cast<std::mt19937::result_type>(seed));
 }
 
+std::optional<Key> keyNamed(std::string_view name) {
+    static constexpr std::string_view kNames[kKeyCount] = {
+        "Left", "Right", "Up", "Down", "Tab", "Shift", "Enter", "Space", "Escape", "Backspace"};
+    for (int i = 0; i < kKeyCount; ++i)
+        if (kNames[i] == name) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
 Vec2 Input::mousePosition() {
     return input().pointer;
 }

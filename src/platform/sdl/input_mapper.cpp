@@ -83,12 +83,11 @@ void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
             }
             return;
         case SDL_KEYDOWN:
-            if (e.key.repeat) return;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
-                e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                cancel_ = true;
-            else if (e.key.keysym.sym == SDLK_F11)
+            if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) {
                 out.push_back(Notice::ToggleFullscreen);
+                return;
+            }
+            keys_.handle(e);
             return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -123,6 +122,7 @@ void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
             out.push_back(Notice::Quit);
             return;
         default:
+            keys_.handle(e);
             return;
     }
 }
@@ -138,8 +138,7 @@ void InputMapper::apply(InputState& input) {
         input.held = s.held;
         if (s.edge) break;
     }
-    if (cancel_) input.cancelPressed = true;
-    cancel_ = false;
+    keys_.apply(input);
 }
 
 }  // namespace ff::sdl

@@ -1,12 +1,14 @@
 #pragma once
 // Turns SDL events into the engine's input: the one pointer (mouse or the
-// first finger, never both for one tap), "Cancel", and window notices.
+// first finger, never both for one tap), keys and gamepads (key_mapper.h),
+// and window notices.
 #include <deque>
 #include <vector>
 
 #include <SDL_events.h>
 
 #include "platform/base/input.h"
+#include "platform/sdl/key_mapper.h"
 #include "platform/sdl/viewport.h"
 
 namespace ff::sdl {
@@ -26,7 +28,7 @@ class InputMapper {
 
     // Once per frame: moves the pointer and changes `held` at most once (at
     // the place it happened), so a press and its release that came between
-    // two frames are seen in two frames. A "Cancel" press is handed over too.
+    // two frames are seen in two frames. The keys are handed over too.
     void apply(InputState& input);
 
     bool pointerBusy() const { return source_ != Source::None; }
@@ -53,7 +55,7 @@ class InputMapper {
     SDL_FingerID finger_ = 0;
     bool held_ = false;  // as last queued
     std::deque<Step> steps_;
-    bool cancel_ = false;
+    KeyMapper keys_;
     bool paused_ = false;
     bool focused_ = true;
 };

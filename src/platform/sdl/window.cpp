@@ -113,6 +113,9 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& 
     software_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (options_.hideCursor) SDL_ShowCursor(SDL_DISABLE);
+    // Gamepads are welcome but not needed: without them the keyboard plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::info(std::string("No gamepads: ") + SDL_GetError());
     scene_ = std::make_unique<SceneRenderer>(renderer_, rasterizer_, fonts_);
     if (!fonts_.available()) Log::warning("No font found: labels are not drawn");
     refreshSize();

@@ -27,18 +27,19 @@ Vec2 toWorld(Vec2 screen) {
     return {w.x, w.y};
 }
 
-bool takesTouchAt(const Node& n, Vec2 world) {
+// `world` nullptr: anywhere over the node.
+bool takesTouchAt(const Node& n, const Vec2* world) {
     for (const auto& c : n.components()) {
         if (!c->enabled()) continue;
         if (auto* area = dynamic_cast<const TriggerArea*>(c.get())) {
-            if (area->containsWorldPoint(world)) return true;
+            if (!world || area->containsWorldPoint(*world)) return true;
         } else if (auto* image = dynamic_cast<const Image*>(c.get())) {
-            if (image->raycastTarget && rectContains(n, world)) return true;
+            if (image->raycastTarget && (!world || rectContains(n, *world))) return true;
         } else if (dynamic_cast<const Button*>(c.get()) ||
                    dynamic_cast<const TouchReceiver*>(c.get()) ||
                    dynamic_cast<const ScrollView*>(c.get()) ||
                    dynamic_cast<const Scrollbar*>(c.get())) {
-            if (rectContains(n, world)) return true;
+            if (!world || rectContains(n, *world)) return true;
         }
     }
     return false;
@@ -61,7 +62,7 @@ Node* pressTarget(Node* hit) {
 Hit topmost(const std::vector<DrawItem>& items, Vec2 world) {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if (!it->receivesTouches || (it->clip && !rectContains(*it->clip, world))) continue;
-        if (!takesTouchAt(*it->node, world)) continue;
+        if (!takesTouchAt(*it->node, &world)) continue;
         Node* target = pressTarget(it->node);
         Button* b = enabledOn<Button>(*target);
         return {it->node, target, it->interactable && !(b && !b->interactable)};
@@ -94,6 +95,19 @@ float canvasUnits(float pixels) {
 }
 
 }  // namespace
+
+bool takesTouches(const DrawItem& item) {
+    return item.receivesTouches && item.interactable && takesTouchAt(*item.node, nullptr);
+}
+
+Node* pressTargetOf(Node& node) {
+    return pressTarget(&node);
+}
+
+Node* touchTargetAt(const std::vector<DrawItem>& items, Vec2 screen) {
+    Hit hit = topmost(items, toWorld(screen));
+    return hit.accepted ? hit.target : nullptr;
+}
 
 void TouchSystem::touch(Engine& engine) {
     const InputState& in = engine.input();

@@ -23,14 +23,25 @@
 // A press inside a scroll view that moves more than kDragThreshold becomes a
 // drag of its nearest enclosing scroll view and clicks nothing; a press on a
 // scroll bar drags the bar at once.
+#include <vector>
+
 #include "platform/base/math.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/draw_order.h"
 
 namespace ff {
 
 class Node;
 class ScrollView;
 class Scrollbar;
+
+// The same rules for those who press without a pointer (focus_system.h):
+// whether a drawn node takes touches somewhere over it and is not shut off;
+// the node a press on `node` is for; the node a press at a screen point
+// would be for, nullptr when nobody would take it.
+bool takesTouches(const DrawItem& item);
+Node* pressTargetOf(Node& node);
+Node* touchTargetAt(const std::vector<DrawItem>& items, Vec2 screen);
 
 class TouchSystem : public EngineSystem {
   public:

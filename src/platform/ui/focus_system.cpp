@@ -1,0 +1,194 @@
+#include "platform/ui/focus_system.h"
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/base/screen.h"
+#include "platform/scene/node.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/button.h"
+
+namespace ff {
+namespace {
+
+constexpr std::uint32_t bit(Key k) {
+    return 1u << static_cast<int>(k);
+}
+constexpr std::uint32_t kFocusKeys = bit(Key::Left) | bit(Key::Right) | bit(Key::Up) |
+                                     bit(Key::Down) | bit(Key::Tab) | bit(Key::Enter) |
+                                     bit(Key::Space);
+
+bool clicks(const Node& n) {
+    const Button* b = n.get<Button>();
+    return b && b->enabled();
+}
+
+}  // namespace
+
+bool FocusSystem::scanning() const {
+    return forceScanning_ || Prefs::getInt("SwitchScanning") != 0;
+}
+
+std::optional<std::size_t> FocusSystem::indexOf(const std::vector<FocusTarget>& targets) const {
+    auto it = std::find_if(targets.begin(), targets.end(),
+                           [this](const FocusTarget& t) { return t.node == focus_; });
+    if (it == targets.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - targets.begin());
+}
+
+void FocusSystem::focusOn(const FocusTarget& target) {
+    const bool changed = target.node != focus_;
+    focus_ = target.node;
+    target_ = target;
+    if (changed) Log::info("Focus: " + focus_->path());
+}
+
+void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
+    if (returnTo_) {
+        auto back = std::find_if(targets.begin(), targets.end(),
+                                 [this](const FocusTarget& t) { return t.node == returnTo_; });
+        if (back != targets.end()) {
+            focusOn(*back);
+            returnTo_ = nullptr;
+        } else {
+            focus_ = nullptr;  // nowhere meanwhile, rather than on a stranger
+        }
+        return;
+    }
+    if (auto i = indexOf(targets)) {
+        target_ = targets[*i];  // it may have moved
+        return;
+    }
+    // Gone, covered or switched off: the nearest one that is there takes it.
+    // A carried item off every target stays where it is.
+    const Vec2 from = point();
+    const bool had = target_.node != nullptr;
+    focus_ = nullptr;
+    if (carried_) {
+        freePoint_ = from;
+        return;
+    }
+    // Before the first key the focus stands nowhere; that key places it.
+    if (!had || targets.empty()) return;
+    focusOn(targets[*nearest(targets, from)]);
+}
+
+void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) {
+    returnTo_ = nullptr;
+    if (carried_) {
+        // A carried item goes where the arrows take it, a step at a time;
+        // Tab finds its targets.
+        const float step = kFreeStep * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
+        freePoint_ = Screen::clamp(point() + direction * step);
+        focus_ = nullptr;
+        return;
+    }
+    if (!focus_) {
+        if (!targets.empty()) focusOn(targets.front());
+        return;
+    }
+    if (auto i = nextInDirection(targets, point(), direction)) focusOn(targets[*i]);
+}
+
+void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
+    returnTo_ = nullptr;
+    if (targets.empty()) return;
+    const auto n = static_cast<int>(targets.size());
+    auto i = indexOf(targets);
+    const int next = i ? (static_cast<int>(*i) + by + n) % n : (by > 0 ? 0 : n - 1);
+    focusOn(targets[static_cast<std::size_t>(next)]);
+}
+
+void FocusSystem::press(InputState& in) {
+    if (carried_) {
+        letGo(in);
+        return;
+    }
+    if (!focus_) return;
+    in.pointer = target_.point;
+    in.held = true;
+    if (clicks(*focus_)) {
+        clicking_ = true;
+        return;
+    }
+    carried_ = focus_;
+    freePoint_ = target_.point;
+    Log::info("Focus picks up " + carried_->path());
+}
+
+void FocusSystem::letGo(InputState& in) {
+    in.held = false;
+    Node* item = carried_;
+    carried_ = nullptr;
+    // The focus goes back to the item, which is likely to be used again,
+    // as soon as it can be pressed again.
+    returnTo_ = item;
+}
+
+void FocusSystem::input(Engine& engine) {
+    InputState& in = engine.input();
+    if (letGoNext_) {
+        letGoNext_ = false;
+        in.held = false;
+    }
+    const bool scan = scanning();
+    if ((in.keysDown & kFocusKeys) != 0 || scan) shown_ = true;
+    if (!shown_) return;
+
+    std::vector<FocusTarget> targets = focusTargets(engine, carried_);
+    keepValid(targets);
+
+    if (in.keyWentDown(Key::Left)) move(targets, {-1, 0});
+    if (in.keyWentDown(Key::Right)) move(targets, {1, 0});
+    if (in.keyWentDown(Key::Up)) move(targets, {0, 1});
+    if (in.keyWentDown(Key::Down)) move(targets, {0, -1});
+    if (in.keyWentDown(Key::Tab)) step(targets, in.keyHeld(Key::Shift) ? -1 : 1);
+    if (scan) {
+        scanTimer_ += engine.clock().unscaledDelta;
+        const double pace = Prefs::getInt("ScanStepMs", kDefaultScanStepMs) / 1000.0;
+        if (scanTimer_ + 1e-6 >= std::max(pace, 0.2)) {
+            scanTimer_ = 0;
+            step(targets, 1);
+        }
+    }
+
+    const bool chose = in.keyWentDown(Key::Enter) || in.keyWentDown(Key::Space);
+    if (chose) {
+        scanTimer_ = 0;  // the next step comes a whole pace after a choice
+        press(in);
+    } else if (clicking_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
+        clicking_ = false;
+        in.held = false;
+    }
+    if (in.cancelThisFrame && carried_) letGo(in);
+    if (carried_) {
+        in.pointer = point();
+        in.held = true;
+    }
+}
+
+void FocusSystem::animate(Engine& engine) {
+    if (!shown_) return;
+    if (focus_)
+        highlight_.show(engine, target_.point, target_.size, carried_ != nullptr);
+    else if (carried_)
+        highlight_.show(engine, freePoint_, {}, true);
+    else
+        highlight_.hide();
+}
+
+void FocusSystem::nodeDeactivated(Engine&, Node& node) {
+    highlight_.nodeDeactivated(node);
+    if (focus_ && focus_->isDescendantOf(&node)) focus_ = nullptr;
+    if (returnTo_ && returnTo_->isDescendantOf(&node)) returnTo_ = nullptr;
+    if (carried_ && carried_->isDescendantOf(&node)) {
+        // Its work is done: the focus waits for a key rather than press a
+        // stranger with the key meant to let go.
+        carried_ = nullptr;
+        focus_ = nullptr;
+        target_ = {};
+        letGoNext_ = true;
+    }
+}
+
+}  // namespace ff

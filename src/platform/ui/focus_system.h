@@ -1,0 +1,72 @@
+#pragma once
+// Play without a pointer: a focus that stands on what takes touches
+// (focus_targets.h) and presses it through the same touch delivery as a
+// finger, so every control works as it does by touch.
+//
+// Arrows (a gamepad's stick or d-pad) move the focus to the nearest target
+// that way; Tab and Shift+Tab step through them in reading order. Enter or
+// Space presses: a button is held while the key is, so it clicks when the
+// key comes up and can be held; anything else (a tool, a fish, a sponge) is
+// picked up and stays held. While it is carried, Tab steps the focus over
+// the places the item can act on and the arrows move it a step across the
+// screen; the pointer rests where the focus is (following a moving
+// target), so holds and rubs go on while it stays, and the next press lets
+// go. The back key also lets go. The focus then goes back to the item.
+//
+// Scanning (one switch): the focus steps by itself through the targets at
+// a set pace, and Space or Enter chooses; switched on by the "SwitchScanning"
+// setting (1) or for a run by setScanning, paced by "ScanStepMs" (default
+// 1500).
+//
+// The focus is drawn once a focus key has been used (from the start when
+// scanning); it never stands on a node that no press would reach.
+#include <optional>
+
+#include "platform/base/math.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/focus_highlight.h"
+#include "platform/ui/focus_targets.h"
+
+namespace ff {
+
+class FocusSystem : public EngineSystem {
+  public:
+    // Canvas units a carried item moves where no target lies the arrow's way.
+    static constexpr float kFreeStep = 120;
+    static constexpr int kDefaultScanStepMs = 1500;
+
+    void input(Engine& engine) override;
+    void animate(Engine& engine) override;
+    void nodeDeactivated(Engine& engine, Node& node) override;
+
+    Node* focused() const { return focus_; }
+    Node* carried() const { return carried_; }
+    bool shown() const { return shown_; }
+    // Scanning for this run, whatever the setting says.
+    void setScanning(bool on) { forceScanning_ = on; }
+    bool scanning() const;
+
+  private:
+    void focusOn(const FocusTarget& target);
+    void keepValid(const std::vector<FocusTarget>& targets);
+    void move(const std::vector<FocusTarget>& targets, Vec2 direction);
+    void step(const std::vector<FocusTarget>& targets, int by);
+    void press(InputState& in);
+    void letGo(InputState& in);
+    std::optional<std::size_t> indexOf(const std::vector<FocusTarget>& targets) const;
+    Vec2 point() const { return carried_ && !focus_ ? freePoint_ : target_.point; }
+
+    Node* focus_ = nullptr;
+    FocusTarget target_;        // as last found; kept when the focus is lost
+    Node* carried_ = nullptr;   // picked up, the pointer held on it
+    Node* returnTo_ = nullptr;  // let go: has the focus again once it can be pressed
+    bool clicking_ = false;     // a button held down with the key
+    bool letGoNext_ = false;    // the carried item went away: lift the pointer
+    Vec2 freePoint_{0, 0};      // a carried item's place between targets
+    bool shown_ = false;
+    bool forceScanning_ = false;
+    double scanTimer_ = 0;
+    FocusHighlight highlight_;
+};
+
+}  // namespace ff

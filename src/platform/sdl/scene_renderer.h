@@ -65,6 +65,8 @@ class SceneRenderer {
     // Repaints the still layer when more of the bottom has kept still, and
     // forgets it when something in it changed.
     void updateStillLayer(const SDL_Rect& all);
+    // The same on the CPU target; true when it painted the whole frame.
+    bool updateStillPixels(const SDL_Rect& all);
 
     Painter painter_;
     SDL_Texture* particle_ = nullptr;  // a soft white disc
@@ -75,6 +77,9 @@ class SceneRenderer {
     SDL_Texture* frame_ = nullptr;
     // The commands at the bottom that keep still, painted: [0, stillCount_).
     SDL_Texture* still_ = nullptr;
+    // Drawing on the CPU, the still layer is kept as pixels instead, painted
+    // by the very same paths as the frame.
+    pixman_image_t* stillPixels_ = nullptr;
     std::size_t stillCount_ = 0;
     std::uint64_t stillPrint_ = 0;
     bool frameValid_ = false;

@@ -117,7 +117,9 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
     auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
-    const bool pixels = keepPixels_ && turned && wanted.exact;
+    // Drawn on the CPU, a stepped size (stretched) and a turned one keep
+    // their pixels to be resampled from.
+    const bool pixels = keepPixels_ && (turned || !wanted.exact);
     // A level that starts turning is made again, this time keeping its pixels.
     const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
     if (it == f.levels.end() || again) {
@@ -180,6 +182,7 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
                                      kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
                                      kept->pitch);
             level.info->pixels = kept;
+            level.info->id = ++madePixels_;
         }
         setTextureInfo(level.texture, level.info.get());
     }

@@ -41,7 +41,7 @@ class SpriteTextures {
     };
     // The texture to draw the sprite `name` (below assets/art) with at
     // w x h pixels, `mirrored` or not; asks for that size if it is not there
-    // yet. A `turned` one keeps its pixels too when drawing on the CPU.
+    // yet. Drawing on the CPU, a `turned` one keeps its pixels too.
     Sprite get(std::string_view name, float w, float h, bool mirrored = false, bool turned = false);
 
     // Width over height of the sprite's picture; 0 until a raster of it is made.
@@ -99,7 +99,8 @@ class SpriteTextures {
     long long frame_ = 0;
     int pending_ = 0;
     bool settleAtOnce_ = false;
-    bool keepPixels_ = false;  // the renderer draws on the CPU
+    bool keepPixels_ = false;       // the renderer draws on the CPU
+    std::uint64_t madePixels_ = 0;  // the last TextureInfo::id given
 };
 
 }  // namespace ff::sdl

@@ -101,7 +101,7 @@ BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDoctor, "AquariumDoctor")
     ->Unit(benchmark::kMillisecond);
 
 // The doctor at work: the first patient chosen, the sponge carried round
-// and round over it while the tutorial's dimmer is up.
+// and round over it while a panel's dimmer is up over the scene.
 void BM_DrawDoctorTreating(benchmark::State& state) {
     ff::registerGameTypes();
     ff::Headless game(benchDir("fin-friends-bench-draw"));
@@ -112,11 +112,13 @@ void BM_DrawDoctorTreating(benchmark::State& state) {
         return;
     }
     game.seconds(1);
-    ff::Node* dimmer = game.node("Canvas/Panels/KitPanel/Dimmer");
-    if (!dimmer || !game.pressOn("Canvas/InnerItems/Sponge")) {
-        state.SkipWithError("no dimmer or no sponge");
+    ff::Node* panels = game.node("Canvas/Panels");
+    ff::Node* kit = panels ? panels->find("KitPanel") : nullptr;
+    if (!kit || !game.pressOn("Canvas/InnerItems/Sponge")) {
+        state.SkipWithError("no panel or no sponge");
         return;
     }
+    kit->setActive(true);
     const ff::Vec2 centre = game.screenPointOf("Canvas/InnerItems/Sponge") + ff::Vec2{300, 150};
     drawFrames(state, game, [&](int frame) {
         const float turn = static_cast<float>(frame) * 0.05f;

@@ -18,8 +18,8 @@ constexpr int kW = 400, kH = 300;
 std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
     std::vector<Uint32> out;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * s->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
         out.insert(out.end(), row, row + s->w);
     }
     return out;
@@ -31,7 +31,8 @@ struct Canvas {
         painter.setViewport(Viewport::fit(kW, kH));
         // A small picture of stripes and a see-through corner, with its
         // premultiplied pixels at hand as the sprite cache keeps them.
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < picture->h; ++y)
             for (int x = 0; x < picture->w; ++x)
                 static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
@@ -89,14 +90,17 @@ TEST(PainterOnCpu, ADrawCutByDamageRectanglesMatchesTheSameDrawnWhole) {
         {"a translucent fill", turnedBy(0, 1.37f, 1.61f), true, {0.9f, 0.2f, 0.1f, 0.45f}},
     };
     // Cuts through the shape at odd places, and the whole shape's box once more.
-    const std::vector<SDL_Rect> cuts = {
-        {0, 0, 187, 131}, {187, 0, kW - 187, 131}, {0, 131, 203, kH - 131}, {203, 131, kW - 203, kH - 131}};
+    const std::vector<SDL_Rect> cuts = {{0, 0, 187, 131},
+                                        {187, 0, kW - 187, 131},
+                                        {0, 131, 203, kH - 131},
+                                        {203, 131, kW - 203, kH - 131}};
     for (const Case& c : cases) {
         Canvas canvas;
         // 37 x 23 pixels at 1:1 in this viewport (22.5 pixels a unit).
         const Vec2 size{37 / 22.5f, 23 / 22.5f};
         canvas.painter.begin();
-        canvas.painter.quad(c.world, -size * 0.5f, size, c.fill ? nullptr : canvas.texture, c.color);
+        canvas.painter.quad(c.world, -size * 0.5f, size, c.fill ? nullptr : canvas.texture,
+                            c.color);
         const std::vector<Uint32> whole = canvas.paintIn({{0, 0, kW, kH}});
         const std::vector<Uint32> cut = canvas.paintIn(cuts);
         long long differing = 0;

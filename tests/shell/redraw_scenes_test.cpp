@@ -50,12 +50,11 @@ TEST_P(RedrawScenes, DrawingWhatChangedGivesTheWholePictureEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, RedrawScenes,
-    ::testing::Values(
-        Case{"the menu's pulsing cards", "MainScene", nullptr, 0},
-        Case{"a card tapped, then the curtain", "MainScene",
-             [](Headless& h) { h.tap("Canvas/Modes/ModeCleaning"); }, 8},
-        Case{"the tank", "AquariumDecoration", nullptr, 0},
-        Case{"the doctor's waiting room", "AquariumDoctor", nullptr, 0}));
+    ::testing::Values(Case{"the menu's pulsing cards", "MainScene", nullptr, 0},
+                      Case{"a card tapped, then the curtain", "MainScene",
+                           [](Headless& h) { h.tap("Canvas/Modes/ModeCleaning"); }, 8},
+                      Case{"the tank", "AquariumDecoration", nullptr, 0},
+                      Case{"the doctor's waiting room", "AquariumDoctor", nullptr, 0}));
 
 }  // namespace
 }  // namespace ff::test

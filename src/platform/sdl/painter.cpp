@@ -299,10 +299,10 @@ bool Painter::drawOnCpu(const DrawCommand& q, const TextureInfo& info) {
     SDL_RenderFlush(renderer_);
     // Drawn at its own size and not mirrored: a turned copy at the nearest
     // step with its colour, blended like a straight sprite.
-    const float across = static_cast<float>(pixels->h) / static_cast<float>(pixels->w);
-    if (std::abs(glm::length(u) - pixels->w) < 0.5f &&
-        std::abs(glm::length(v) - pixels->h) < 0.5f &&
-        glm::length(v - Vec2{-u.y, u.x} * across) < 0.5f) {
+    const float lu = glm::length(u), lv = glm::length(v);
+    const bool square = std::abs(glm::dot(u, v)) < kSquareTolerance * lu * lv;
+    if (std::abs(lu - pixels->w) < 0.5f && std::abs(lv - pixels->h) < 0.5f && square &&
+        u.x * v.y - u.y * v.x > 0) {
         const TurnedRasters::Turned t = turned_.get(info.id, pixels, std::atan2(u.y, u.x), q.color);
         if (t.image) {
             const Vec2 centre = c0 + (u + v) * 0.5f;

@@ -21,7 +21,8 @@ void tintPixels(pixman_image_t* image, SDL_Color tint) {
         return ((v >> shift & 0xff) * by + 127) / 255 << shift;
     };
     for (int y = 0; y < h; ++y)
-        for (std::uint32_t* p = data + static_cast<std::ptrdiff_t>(y) * stride; p < data + static_cast<std::ptrdiff_t>(y) * stride + w; ++p)
+        for (std::uint32_t* p = data + static_cast<std::ptrdiff_t>(y) * stride;
+             p < data + static_cast<std::ptrdiff_t>(y) * stride + w; ++p)
             *p = (*p & 0xff000000u) | scale(*p, 16, tint.r) | scale(*p, 8, tint.g) |
                  scale(*p, 0, tint.b);
 }
@@ -37,8 +38,8 @@ TurnedRasters::~TurnedRasters() {
     for (auto& [key, e] : entries_) pixman_image_unref(e.turned.image);
 }
 
-TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels,
-                                         float radians, SDL_Color tint) {
+TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
+                                         SDL_Color tint) {
     // A step that moves the picture's corners by under a pixel.
     const double reach = 0.5 * std::hypot(pixels->w, pixels->h);
     const double step = 1.0 / std::max(1.0, reach);
@@ -96,10 +97,9 @@ void TurnedRasters::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
 
 void TurnedRasters::keepWithinBound() {
     while (bytes_ > kMaxBytes && !entries_.empty()) {
-        auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                       [](const auto& a, const auto& b) {
-                                           return a.second.lastUsed < b.second.lastUsed;
-                                       });
+        auto oldest = std::min_element(
+            entries_.begin(), entries_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
         drop(oldest);
     }
 }

@@ -191,7 +191,8 @@ int run(const Options& options) {
     cfg.headless = options.headless;
     if (!options.assets.empty()) cfg.assetRoots = {options.assets};
     Engine engine(cfg);
-    if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
+    // Still opening on its own thread: asking now would wait for it.
+    if (devices.audio) engine.setAudioDevice(devices.audio.get());
     engine.setFrontEnd(&devices.frontEnd());
     int code = 1;
     if (startScenes(engine, options.scene))

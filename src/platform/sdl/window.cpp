@@ -210,7 +210,11 @@ void Window::drawDevice(Engine& engine) {
     // The software renderer draws into the window's surface, which a resize replaces.
     scene_->setCpuTarget(software_ ? SDL_GetWindowSurface(window_) : nullptr);
     // An unchanged frame is not presented again: the window still shows it.
-    if (scene_->draw(engine, viewport_, false)) SDL_RenderPresent(renderer_);
+    // The first waits for its sprites, so the window opens on a picture.
+    if (scene_->draw(engine, viewport_, !presented_)) {
+        SDL_RenderPresent(renderer_);
+        presented_ = true;
+    }
 }
 
 }  // namespace ff::sdl

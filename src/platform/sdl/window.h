@@ -63,8 +63,9 @@ class Window : public FrontEndBase {
     SDL_Renderer* renderer_;
     WindowOptions options_;
     bool iconSet_ = false;
-    bool software_ = false;  // the renderer draws into the window's surface
-    Uint64 lastInput_ = 0;   // SDL ticks (ms)
+    bool software_ = false;   // the renderer draws into the window's surface
+    bool presented_ = false;  // a frame has been shown
+    Uint64 lastInput_ = 0;    // SDL ticks (ms)
     Viewport viewport_;
     InputMapper mapper_;
     std::vector<Notice> notices_;

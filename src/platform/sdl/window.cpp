@@ -165,7 +165,6 @@ void Window::setIcon() {
 }
 
 void Window::pollDevice(Engine& engine) {
-    if (!iconSet_) setIcon();
     refreshSize();
     notices_.clear();
     SDL_Event e;
@@ -215,6 +214,8 @@ void Window::drawDevice(Engine& engine) {
         SDL_RenderPresent(renderer_);
         presented_ = true;
     }
+    // Rasterised only once the window shows a picture.
+    if (!iconSet_) setIcon();
 }
 
 }  // namespace ff::sdl

@@ -130,6 +130,10 @@ bool openDevices(const Options& options, Devices& devices) {
         fail(error);
         return false;
     }
+    if (!options.frameTimes.empty() && !devices.window->writeFrameTimes(options.frameTimes)) {
+        fail("cannot write the frame times to " + options.frameTimes);
+        return false;
+    }
     if (!options.mute) {
         devices.audio = std::make_unique<sdl::MixerAudio>();
         devices.window->setAudio(devices.audio.get());

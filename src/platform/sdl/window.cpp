@@ -131,6 +131,11 @@ void Window::refreshSize() {
     mapper_.setWindow(ww, wh, pw, ph, viewport_);
 }
 
+bool Window::writeFrameTimes(const std::string& path) {
+    frameTimes_.reset(std::fopen(path.c_str(), "w"));
+    return frameTimes_ != nullptr;
+}
+
 float Window::refreshInterval() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -213,6 +218,9 @@ void Window::drawDevice(Engine& engine) {
     if (scene_->draw(engine, viewport_, !presented_)) {
         SDL_RenderPresent(renderer_);
         presented_ = true;
+        if (frameTimes_)
+            std::fprintf(frameTimes_.get(), "%llu\n",
+                         static_cast<unsigned long long>(SDL_GetTicks64()));
     }
     // Rasterised only once the window shows a picture.
     if (!iconSet_) setIcon();

@@ -43,13 +43,17 @@ for scene in "${scenes[@]}"; do "${game[@]}" --scene "$scene" --frames 30 >/dev/
 
 # "fps, p95 gap, longest gap" from a file of frame times (ms), after 2 s.
 frame_stats() {
-    awk -v from=2000 'NR == 1 {start = $1} $1 - start >= from {
-            if (n++) gaps[n - 1] = $1 - last; else first = $1; last = $1 }
-        END {
-            if (n < 2) { print "no frames"; exit }
-            m = asort(gaps)
-            printf "%.0f fps, p95 gap %d ms, longest %d ms", (n - 1) * 1000 / (last - first), gaps[int(m * 0.95 + 0.5)], gaps[m]
-        }' "$1"
+    local kept="$work/kept" gaps="$work/gaps"
+    awk 'NR == 1 {start = $1} $1 - start >= 2000' "$1" >"$kept"
+    awk 'NR > 1 {print $1 - last} {last = $1}' "$kept" | sort -n >"$gaps"
+    local n
+    n=$(wc -l <"$gaps")
+    if [ "$n" -lt 1 ]; then echo "no frames"; return; fi
+    local span p95 longest
+    span=$(($(tail -n 1 "$kept") - $(head -n 1 "$kept")))
+    p95=$(sed -n "$(((n * 95 + 99) / 100))p" "$gaps")
+    longest=$(tail -n 1 "$gaps")
+    echo "$((n * 1000 / span)) fps, p95 gap ${p95} ms, longest ${longest} ms"
 }
 
 # Utime plus stime of a process, in clock ticks.

@@ -85,6 +85,9 @@ class Painter {
     // Back to the whole drawn area.
     void unclip();
 
+    // Drops the turned copies of sprites (a new scene draws others).
+    void releaseTurned() { turned_.clear(); }
+
     // Pixels per local unit of a node with this world matrix (its mean scale).
     float pixelsPerUnit(const Affine2& world) const;
 

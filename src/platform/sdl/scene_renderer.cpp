@@ -101,6 +101,13 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     texts_.update();
     painter_.begin();
     drawItems(engine, true);
+    if (engine.sceneName() != scene_) {
+        // What only the old scene drew goes now, not seconds later beside
+        // the new scene's rasters.
+        scene_ = engine.sceneName();
+        sprites_.releaseUnused();
+        painter_.releaseTurned();
+    }
     painted_ = 0;
     SDL_Renderer* r = painter_.renderer();
     const SDL_Rect all = painter_.target();

@@ -6,6 +6,7 @@
 // and only the pixels whose drawing changed are painted again.
 #include <SDL_render.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/effects/particle_effect.h"
@@ -41,6 +42,8 @@ class SceneRenderer {
     }
     // Pixels painted by the last draw (0: none).
     long long paintedPixels() const { return painted_; }
+    // Sprite rasters kept now.
+    std::size_t spriteRasters() const { return sprites_.rasterCount(); }
 
     // The colour behind everything inside the canvas.
     static constexpr Color kBackground{0, 0, 0, 1};
@@ -73,6 +76,7 @@ class SceneRenderer {
     SpriteTextures sprites_;
     TextTextures texts_;
     std::vector<DrawItem> items_;  // the draw order, refilled every pass
+    std::string scene_;            // the scene the last draw showed
     const Node* clip_ = nullptr;   // the viewport drawing is clipped to now
     SDL_Texture* frame_ = nullptr;
     // The commands at the bottom that keep still, painted: [0, stillCount_).

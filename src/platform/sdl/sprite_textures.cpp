@@ -196,6 +196,22 @@ void SpriteTextures::release(Level& level) {
     level.info.reset();
 }
 
+void SpriteTextures::releaseUnused() {
+    for (auto& [name, f] : files_)
+        std::erase_if(f.levels, [this](Level& l) {
+            if (l.waiting || l.lastUsed >= frame_) return false;
+            release(l);
+            return true;
+        });
+    malloc_trim(0);
+}
+
+std::size_t SpriteTextures::rasterCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, f] : files_) n += f.levels.size();
+    return n;
+}
+
 void SpriteTextures::update(bool wait) {
     ++frame_;
     if (wait && pending_ > 0) rasterizer_.waitIdle();

@@ -55,6 +55,11 @@ class SpriteTextures {
     void update(bool wait);
     // Requests not finished yet.
     bool pending() const { return pending_ > 0; }
+    // Gives back at once every raster not asked for since the last update
+    // (a new scene: the old one's go before the new one's are made).
+    void releaseUnused();
+    // Rasters kept now, with or without a texture.
+    std::size_t rasterCount() const;
 
   private:
     struct Size {

@@ -35,7 +35,7 @@ std::size_t TurnedRasters::KeyHash::operator()(const Key& k) const {
 }
 
 TurnedRasters::~TurnedRasters() {
-    for (auto& [key, e] : entries_) pixman_image_unref(e.turned.image);
+    clear();
 }
 
 TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
@@ -102,6 +102,10 @@ void TurnedRasters::keepWithinBound() {
             [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
         drop(oldest);
     }
+}
+
+void TurnedRasters::clear() {
+    while (!entries_.empty()) drop(entries_.begin());
 }
 
 void TurnedRasters::nextFrame() {

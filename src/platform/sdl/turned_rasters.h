@@ -38,6 +38,8 @@ class TurnedRasters {
 
     // Once per frame: drops what has not been drawn for a while.
     void nextFrame();
+    // Drops every copy.
+    void clear();
     std::size_t bytes() const { return bytes_; }
 
   private:

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game in a full-HD window without a GPU, on one core (taskset -c 0),
-# under Xvfb: --renderer auto takes SDL's software renderer there. With a
-# tank of 30 fish and five decorations, it measures
+# under Xvfb: --renderer auto takes SDL's software renderer there, and sound
+# plays (music decoded or streamed as the game does) on SDL's silent driver
+# when there is no device. With a tank of 30 fish and five decorations, it
+# measures
 #   - every scene while it plays: frames shown a second, and the 95th
 #     percentile and the longest of the gaps between them (from
 #     --frame-times, seconds 2 to RUN_SECONDS);
@@ -11,6 +13,7 @@
 # Targets: 60 fps with a p95 gap under 20 ms, at most 10 % of a core at
 # rest, a peak under 100 MiB.
 #   bench/window.sh [BINARY]   default build/bin/fin-friends; RUN_SECONDS=8 REST_SECONDS=15
+#   PARTS="play rest tour" (the default) chooses what to measure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +30,7 @@ fi
 run_seconds=${RUN_SECONDS:-8}
 rest_seconds=${REST_SECONDS:-15}
 scenes=(MainScene AquariumCleaning AquariumDecoration AquariumDoctor)
+parts=" ${PARTS:-play rest tour} "
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,7 +40,7 @@ mkdir -p "$data"
 # 30 fish: two of each of the first ten kinds, one of each of the other ten.
 "$(dirname "$bin")/fin-friends-save" write "$data/SavkeFile.dat" \
     --fish 2,2,2,2,2,2,2,2,2,2,1,1,1,1,1,1,1,1,1,1 --deco 0,4,9,13,17 --tutorial true >/dev/null
-game=(taskset -c 0 "$bin" --data-dir "$data" --seed 1 --mute --window 1920x1080)
+game=(taskset -c 0 "$bin" --data-dir "$data" --seed 1 --window 1920x1080)
 
 # The sprites of every scene rasterised once, so no run below pays for it.
 for scene in "${scenes[@]}"; do "${game[@]}" --scene "$scene" --frames 30 >/dev/null 2>&1; done
@@ -61,8 +65,8 @@ cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
-echo "while playing (no input, seconds 2 to $run_seconds):"
-for scene in "${scenes[@]}"; do
+[[ $parts == *" play "* ]] && echo "while playing (no input, seconds 2 to $run_seconds):"
+[[ $parts == *" play "* ]] && for scene in "${scenes[@]}"; do
     printf 'wait %s\nquit\n' "$run_seconds" >"$work/run.script"
     rm -f "$work/times"
     "${game[@]}" --scene "$scene" --script "$work/run.script" --frame-times "$work/times" \
@@ -71,9 +75,9 @@ for scene in "${scenes[@]}"; do
     printf '  %-20s %s\n' "$scene" "$(frame_stats "$work/times")"
 done
 
-echo "at rest (the 5 s after ${rest_seconds} s without input), share of one core:"
+[[ $parts == *" rest "* ]] && echo "at rest (the 5 s after ${rest_seconds} s without input), share of one core:"
 hz=$(getconf CLK_TCK)
-for scene in "${scenes[@]}"; do
+[[ $parts == *" rest "* ]] && for scene in "${scenes[@]}"; do
     "${game[@]}" --scene "$scene" >/dev/null 2>&1 &
     pid=$!
     sleep "$rest_seconds"
@@ -85,6 +89,7 @@ for scene in "${scenes[@]}"; do
     printf '  %-20s %d %%\n' "$scene" $(((after - before) * 100 / (5 * hz)))
 done
 
+[[ $parts == *" tour "* ]] || exit 0
 # The tour: from the splash into the menu, then each mode and back, twice.
 {
     echo "wait 6"

@@ -28,14 +28,20 @@ int mixVolume(float volume) {
 }  // namespace
 
 MixerAudio::MixerAudio() {
-    // Started here, not in the initialiser list: the members it sets are
-    // made by then.
-    opening_ = std::thread([this] { openDevice(); });
+    // An SDL thread, whose end frees what SDL keeps per thread.
+    opening_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<MixerAudio*>(self)->openDevice();
+            return 0;
+        },
+        "sound device", this);
+    if (!opening_) openDevice();
 }
 
 void MixerAudio::ready() const {
-    if (!opening_.joinable()) return;
-    opening_.join();
+    if (!opening_) return;
+    SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
     // Said on the caller's thread, which owns the log.
     if (silent_) Log::info(kNoDeviceLine);
 }

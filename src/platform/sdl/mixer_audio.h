@@ -8,9 +8,9 @@
 #include <array>
 #include <map>
 #include <string>
-#include <thread>
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include "platform/audio/audio_device.h"
 
@@ -49,7 +49,7 @@ class MixerAudio : public AudioDevice {
     VoiceId playMusic(const AudioClip& clip, float volume);
     void stopMusic();
 
-    mutable std::thread opening_;
+    mutable SDL_Thread* opening_ = nullptr;
     bool open_ = false;
     bool silent_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file path; nullptr: unreadable

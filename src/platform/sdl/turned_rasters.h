@@ -19,7 +19,7 @@ class TurnedRasters {
     // A copy not drawn for this many frames (1 s at 60 fps) is dropped.
     static constexpr long long kKeepFrames = 60;
     // Past this many bytes of copies, the longest unused go first.
-    static constexpr std::size_t kMaxBytes = 24u << 20;
+    static constexpr std::size_t kMaxBytes = 8u << 20;
 
     TurnedRasters() = default;
     ~TurnedRasters();

@@ -13,13 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" = --inside-xvfb ]; then
-    inside=1
-    shift
-fi
-bin=$(realpath "${1:-build/bin/fin-friends}")
+source bench/game_binary.sh "$@"
 runs=${RUNS:-10}
-[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

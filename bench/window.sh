@@ -17,12 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" = --inside-xvfb ]; then
-    inside=1
-    shift
-fi
-bin=$(realpath "${1:-build/bin/fin-friends}")
-[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 2; }
+source bench/game_binary.sh "$@"
 if [ -z "${inside:-}" ]; then
     command -v xvfb-run >/dev/null || { echo "needs xvfb-run (Debian package xvfb)" >&2; exit 2; }
     exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" --inside-xvfb "$bin"

@@ -169,17 +169,18 @@ void SceneRenderer::updateStillLayer(const SDL_Rect& all) {
 
 bool SceneRenderer::updateStillPixels(const SDL_Rect& all) {
     const DrawList& list = painter_.list();
-    if (stillCount_ > 0 && ChangeTracker::prefixPrint(list, stillCount_) != stillPrint_)
-        stillCount_ = 0;  // something in it changed
-    const std::size_t still = changes_.stillCount();
-    if (still <= stillCount_) return false;
     pixman_image_t* target = painter_.cpuImage();
     const int w = pixman_image_get_width(target), h = pixman_image_get_height(target);
     if (stillPixels_ &&
         (pixman_image_get_width(stillPixels_) != w || pixman_image_get_height(stillPixels_) != h)) {
         pixman_image_unref(stillPixels_);
         stillPixels_ = nullptr;
+        stillCount_ = 0;  // made for another size
     }
+    if (stillCount_ > 0 && ChangeTracker::prefixPrint(list, stillCount_) != stillPrint_)
+        stillCount_ = 0;  // something in it changed
+    const std::size_t still = changes_.stillCount();
+    if (still <= stillCount_) return false;
     if (!stillPixels_)
         stillPixels_ = pixman_image_create_bits(pixman_image_get_format(target), w, h, nullptr, 0);
     if (!stillPixels_) return false;

@@ -122,7 +122,8 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const bool pixels = keepPixels_ && (turned || !wanted.exact);
     // A level that starts turning is made again, this time keeping its pixels.
     const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
-    if (it == f.levels.end() || again) {
+    const bool room = settleAtOnce_ || pending_ < kMaxPending;
+    if ((it == f.levels.end() || again) && room) {
         Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
         l.size = wanted;
         l.waiting = true;

@@ -29,6 +29,10 @@ class SpriteTextures {
   public:
     // Frames a size must be drawn in a row before it gets its exact raster.
     static constexpr int kSteadyFrames = 6;
+    // Rasters being made at once; more wait for a later frame (unless
+    // everything is waited for), so a scene's start does not hold them all
+    // in memory together.
+    static constexpr int kMaxPending = 8;
 
     SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer);
     ~SpriteTextures();

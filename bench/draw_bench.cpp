@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "app/run.h"
@@ -49,37 +51,46 @@ void fillTheTank() {
     ff::GlobalVariables::decoTutorialShown = true;
 }
 
-// Steady frames of `scene`: the game runs a frame and the renderer draws it,
-// after a few seconds that let the scene settle and every sprite be made.
-void BM_DrawSceneSoftware(benchmark::State& state, const char* scene) {
-    ff::registerGameTypes();
-    ff::Headless game(benchDir("fin-friends-bench-draw"));
+// A scene loaded after the splash, as the game starts it.
+bool loadAfterSplash(benchmark::State& state, ff::Headless& game, const char* scene) {
     if (!game.load("Splash")) {
         state.SkipWithError("the splash did not load");
-        return;
+        return false;
     }
     game.frames(1);
     if (std::string_view(scene) == "AquariumDecoration") fillTheTank();
     if (!game.load(scene)) {
         state.SkipWithError("the scene did not load");
-        return;
+        return false;
     }
+    return true;
+}
+
+// Steady frames of the game: it runs a frame (after `play` moves the
+// player's finger, when given) and the renderer draws it, after a few
+// seconds that let the scene settle and every sprite be made.
+void drawFrames(benchmark::State& state, ff::Headless& game,
+                const std::function<void(int frame)>& play = {}) {
     SoftwareTarget target;
-    {
-        ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
-        ff::sdl::Fonts fonts;
-        ff::sdl::SceneRenderer drawing(target.renderer, rasterizer, fonts);
-        drawing.setCpuTarget(target.surface);
-        const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
-        for (int i = 0; i < 180; ++i) {
-            game.frames(1);
-            drawing.draw(game.engine(), viewport, i % 30 == 0);
-        }
-        for (auto _ : state) {
-            game.frames(1);
-            drawing.draw(game.engine(), viewport, false);
-        }
-    }
+    ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
+    ff::sdl::Fonts fonts;
+    ff::sdl::SceneRenderer drawing(target.renderer, rasterizer, fonts);
+    drawing.setCpuTarget(target.surface);
+    const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
+    int frame = 0;
+    auto step = [&](bool complete) {
+        if (play) play(frame++);
+        game.frames(1);
+        drawing.draw(game.engine(), viewport, complete);
+    };
+    for (int i = 0; i < 180; ++i) step(i % 30 == 0);
+    for (auto _ : state) step(false);
+}
+
+void BM_DrawSceneSoftware(benchmark::State& state, const char* scene) {
+    ff::registerGameTypes();
+    ff::Headless game(benchDir("fin-friends-bench-draw"));
+    if (loadAfterSplash(state, game, scene)) drawFrames(state, game);
 }
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, MainScene, "MainScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumCleaning, "AquariumCleaning")
@@ -88,6 +99,33 @@ BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDecoration, "AquariumDecoration"
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDoctor, "AquariumDoctor")
     ->Unit(benchmark::kMillisecond);
+
+// The doctor at work: the first patient chosen, the sponge carried round
+// and round over it while a panel's dimmer is up over the scene.
+void BM_DrawDoctorTreating(benchmark::State& state) {
+    ff::registerGameTypes();
+    ff::Headless game(benchDir("fin-friends-bench-draw"));
+    if (!loadAfterSplash(state, game, "AquariumDoctor")) return;
+    game.seconds(1);
+    if (!game.tap("Canvas/CharacterSelect/List/Content/Clownfish")) {
+        state.SkipWithError("no patient to choose");
+        return;
+    }
+    game.seconds(1);
+    ff::Node* panels = game.node("Canvas/Panels");
+    ff::Node* kit = panels ? panels->find("KitPanel") : nullptr;
+    if (!kit || !game.pressOn("Canvas/InnerItems/Sponge")) {
+        state.SkipWithError("no panel or no sponge");
+        return;
+    }
+    kit->setActive(true);
+    const ff::Vec2 centre = game.screenPointOf("Canvas/InnerItems/Sponge") + ff::Vec2{300, 150};
+    drawFrames(state, game, [&](int frame) {
+        const float turn = static_cast<float>(frame) * 0.05f;
+        game.moveTo(centre + ff::Vec2{std::cos(turn), std::sin(turn)} * 200.0f);
+    });
+}
+BENCHMARK(BM_DrawDoctorTreating)->Unit(benchmark::kMillisecond);
 
 // One full-screen, half-transparent sprite blended onto the frame.
 void BM_FullScreenBlend(benchmark::State& state) {

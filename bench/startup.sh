@@ -4,20 +4,17 @@
 #   - windowed: the same in a 1280x720 window under Xvfb;
 # each from exec to exit, so the figure is the time to the first drawn frame
 # plus the shutdown (an upper bound). The first run has a cold sprite cache;
-# it is reported apart. Then the peak memory (RSS) of two seconds in the
-# main menu, windowed. Targets: under 150 ms to the first frame and under
-# 60 MiB peak in the main menu.
+# it is reported apart; beside the windowed run, a bare SDL window that shows
+# one frame the same way (fin-friends-bare-window, built with the bench), and
+# the game's time over it. Then the peak memory (RSS) of two seconds in the
+# main menu, windowed. Targets: under 150 ms to the first frame, within 1.2
+# times the bare window's, and under 60 MiB peak in the main menu.
 #   bench/startup.sh [BINARY]      default build/bin/fin-friends; RUNS=10
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${1:-}" = --inside-xvfb ]; then
-    inside=1
-    shift
-fi
-bin=$(realpath "${1:-build/bin/fin-friends}")
+source bench/game_binary.sh "$@"
 runs=${RUNS:-10}
-[ -x "$bin" ] || { echo "no game binary at $bin (build it first)" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,14 +30,19 @@ run_ms() {
     echo $(((end - start) / 1000000))
 }
 
-# "first run, median of the others" for a command.
+# Median wall time (ms) of the command run RUNS times.
+median_ms() {
+    local times=()
+    for ((i = 0; i < runs; i++)); do times+=("$(run_ms "$@")"); done
+    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+}
+
+# "first run, median of the others" for a command; the median is left in $warm.
 startup() {
-    local first times=()
+    local first
     first=$(run_ms "$@")
-    for ((i = 1; i < runs; i++)); do times+=("$(run_ms "$@")"); done
-    local median
-    median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
-    echo "cold cache ${first} ms, warm median ${median} ms"
+    warm=$(median_ms "$@")
+    echo "cold cache ${first} ms, warm median ${warm} ms"
 }
 
 if [ -z "${inside:-}" ]; then
@@ -61,7 +63,14 @@ menu_peak() {
 
 # The default: --renderer auto (without a GPU: SDL's software renderer, no GL loaded).
 rm -rf "$XDG_CACHE_HOME"
-echo "windowed, one frame:  $(startup "$bin" "${common[@]}" --window 1280x720 --frames 1)"
+startup "$bin" "${common[@]}" --window 1280x720 --frames 1 >"$work/windowed"
+echo "windowed, one frame:  $(cat "$work/windowed")"
+game_ms=$warm
+bare="$(dirname "$bin")/fin-friends-bare-window"
+if [ -x "$bare" ]; then
+    bare_ms=$(median_ms "$bare")
+    echo "bare SDL window, one frame:  median ${bare_ms} ms; the game takes $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g / b}') times that"
+fi
 echo "main menu, peak RSS:  $(menu_peak)"
 # For comparison: the GPU renderer forced (under Xvfb, Mesa's llvmpipe).
 common+=(--renderer gpu)

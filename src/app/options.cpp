@@ -61,6 +61,7 @@ std::string helpText() {
            "  --seed N            seed the random generator\n"
            "  --screenshot FILE   write the last frame as a 1920x1080 PNG\n"
            "  --log FILE          write every debug log line to FILE\n"
+           "  --frame-times FILE  write when each frame was shown in the window (ms)\n"
            "  --script FILE       play timed input from FILE (see README)\n";
 }
 
@@ -75,10 +76,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         {"--switch", &Options::switchScanning},
     };
     static const std::pair<const char*, std::string Options::*> kTexts[] = {
-        {"--data-dir", &Options::dataDir}, {"--assets", &Options::assets},
-        {"--scene", &Options::scene},      {"--screenshot", &Options::screenshot},
-        {"--log", &Options::logFile},      {"--script", &Options::script},
-        {"--lang", &Options::language},    {"--renderer", &Options::renderer},
+        {"--data-dir", &Options::dataDir},
+        {"--assets", &Options::assets},
+        {"--scene", &Options::scene},
+        {"--screenshot", &Options::screenshot},
+        {"--log", &Options::logFile},
+        {"--script", &Options::script},
+        {"--lang", &Options::language},
+        {"--renderer", &Options::renderer},
+        {"--frame-times", &Options::frameTimes},
     };
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -17,6 +17,7 @@ struct Options {
     long long frames = -1;  // -1: run until quit
     std::string screenshot;
     std::string logFile;
+    std::string frameTimes;  // a line per frame shown in the window
     std::string script;
     std::string assets;
     std::string language;  // empty: the desktop's

@@ -128,6 +128,10 @@ bool openDevices(const Options& options, Devices& devices) {
         fail(error);
         return false;
     }
+    if (!options.frameTimes.empty() && !devices.window->writeFrameTimes(options.frameTimes)) {
+        fail("cannot write the frame times to " + options.frameTimes);
+        return false;
+    }
     if (!options.mute) {
         devices.audio = std::make_unique<sdl::MixerAudio>();
         devices.window->setAudio(devices.audio.get());
@@ -221,7 +225,8 @@ std::unique_ptr<Session> start(const Options& options, int& code) {
     if (!options.assets.empty()) cfg.assetRoots = {options.assets};
     session->engine = std::make_unique<Engine>(cfg);
     Engine& engine = *session->engine;
-    if (devices.audio && devices.audio->open()) engine.setAudioDevice(devices.audio.get());
+    // Still opening on its own thread: asking now would wait for it.
+    if (devices.audio) engine.setAudioDevice(devices.audio.get());
     if (devices.window)
         engine.app().clipboard = [](const std::string& text) {
             SDL_SetClipboardText(text.c_str());

@@ -156,8 +156,12 @@ TEST_F(RunTest, AWindowedRunOnTheDummyDriverDrawsAndQuits) {
     o.windowHeight = 360;
     o.frames = 3;
     o.screenshot = dir.file("window.png");
+    o.frameTimes = dir.file("frames.txt");
     EXPECT_EQ(runGame(o), 0);
     EXPECT_TRUE(readFile(o.screenshot));
+    const std::string times = readFile(o.frameTimes).value_or("");
+    EXPECT_FALSE(times.empty()) << "each frame shown is written down";
+    EXPECT_EQ(times.back(), '\n');
 }
 
 TEST_F(RunTest, WithNoDisplayAWindowedRunEndsWithCodeTwo) {

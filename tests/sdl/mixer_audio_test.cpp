@@ -1,5 +1,5 @@
 // Sound through SDL_mixer on SDL's silent driver: voices start, end, loop,
-// stop and are told apart when a channel is used again.
+// stop and are told apart when a channel is used again; music streams.
 #include "platform/sdl/mixer_audio.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +51,14 @@ class MixerAudioTest : public ::testing::Test {
     void SetUp() override {
         writeWav(dir.file("blip.wav"), 22050, 0.05);
         writeWav(dir.file("long.wav"), 22050, 10);
+        writeWav(dir.file("music.wav"), 8000, MixerAudio::kStreamSeconds + 1);
         blip = AudioClip::loadFile(dir.file("blip.wav"), "blip");
         longClip = AudioClip::loadFile(dir.file("long.wav"), "long");
-        ASSERT_TRUE(blip && longClip);
+        music = AudioClip::loadFile(dir.file("music.wav"), "music");
+        ASSERT_TRUE(blip && longClip && music);
     }
     test::TempDir dir;
-    std::shared_ptr<const AudioClip> blip, longClip;
+    std::shared_ptr<const AudioClip> blip, longClip, music;
 };
 
 TEST_F(MixerAudioTest, OnTheSilentDriverTheGameSaysSoOnce) {
@@ -132,11 +134,34 @@ TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
     EXPECT_EQ(Log::lines().size(), 0u) << "no 'Cannot play'";
 }
 
+// Music is read from its file as it plays rather than held decoded whole:
+// one piece at a time, the next taking over from the last.
+TEST_F(MixerAudioTest, MusicIsStreamedOnePieceAtATime) {
+    MixerAudio audio;
+    VoiceId ambience = audio.play(*blip, 1, true);
+    EXPECT_FALSE(Mix_PlayingMusic()) << "a short loop is an ordinary voice";
+    VoiceId first = audio.play(*music, 1, true);
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio.isPlaying(first));
+    VoiceId second = audio.play(*music, 0.5f, true);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(audio.isPlaying(first));
+    EXPECT_TRUE(audio.isPlaying(second));
+    audio.setVolume(second, 0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    audio.stop(second);
+    EXPECT_FALSE(audio.isPlaying(second));
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio.isPlaying(ambience)) << "the other voices go on";
+}
+
 TEST_F(MixerAudioTest, AnUnreadableFileIsReportedAndNotPlayed) {
     auto clip = AudioClip::loadFile(dir.file("blip.wav"), "broken");
     AudioClip broken = *clip;
     broken.path = dir.file("gone.wav");
     MixerAudio audio;
+    ASSERT_TRUE(audio.open());  // its own line said
     Log::clear();
     EXPECT_EQ(audio.play(broken, 1, false), 0u);
     EXPECT_EQ(audio.play(broken, 1, false), 0u);

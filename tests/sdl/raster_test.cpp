@@ -7,8 +7,11 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -250,6 +253,26 @@ TEST_F(SpriteTexturesTest, ASizeIsMadeOnceAndTheNearestShowsWhileAnotherIsMade) 
     EXPECT_EQ(sprites.get("halves", 799, 399.5f).texture, large)
         << "a near size is the same raster";
     EXPECT_FALSE(sprites.pending());
+}
+
+TEST_F(SpriteTexturesTest, OnlySoManyRastersAreMadeAtOnceAndTheRestFollow) {
+    SpriteTextures sprites(renderer, rasterizer);
+    // Sizes a third apart, each its own step.
+    constexpr int kSizes = 2 * SpriteTextures::kMaxPending + 2;
+    auto width = [](int i) { return 16 * std::pow(1.35f, static_cast<float>(i)); };
+    std::set<std::pair<int, int>> steps;
+    for (int i = 0; i < kSizes; ++i) steps.insert({rasterStep(width(i)), rasterStep(width(i) / 2)});
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(kSizes));
+    auto askForAll = [&] {
+        for (int i = 0; i < kSizes; ++i) sprites.get("halves", width(i), width(i) / 2);
+    };
+    askForAll();
+    EXPECT_EQ(sprites.rasterCount(), static_cast<std::size_t>(SpriteTextures::kMaxPending));
+    for (int frame = 0; frame < 3; ++frame) {
+        sprites.update(true);
+        askForAll();
+    }
+    EXPECT_EQ(sprites.rasterCount(), steps.size()) << "every size comes, a few at a time";
 }
 
 TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {

@@ -1,6 +1,7 @@
 // Drawing again only what changed: a scene that keeps still is not painted
 // again, and any change, also under the cached layer of what kept still,
-// shows in the very next picture exactly as a fresh render draws it.
+// shows in the very next picture exactly as a fresh render draws it; a new
+// scene lets go of the old one's rasters.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include "platform/scene/headless.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/sdl/scene_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "support/test_support.h"
@@ -107,6 +109,32 @@ TEST_F(Redraw, AChangeUnderTheStillLayerShowsInTheNextPicture) {
         EXPECT_GT(shot.paintedPixels(), 0) << c.what;
         EXPECT_EQ(differsFromFresh(), 0) << c.what;
     }
+}
+
+// A new scene's first picture lets go of the rasters only the old scene
+// drew, instead of keeping them for seconds beside the new ones.
+TEST(SceneSwitch, TheOldScenesRastersGoWithItsLastPicture) {
+    test::TempDir dir;
+    Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        Rasterizer rasterizer{DiskCache("")};
+        Fonts fonts;
+        auto rastersAfter = [&](SceneRenderer& drawing, const char* scene) {
+            EXPECT_TRUE(game.load(scene));
+            game.frames(1);
+            drawing.draw(game.engine(), Viewport::fit(960, 540), true);
+            return drawing.spriteRasters();
+        };
+        SceneRenderer fresh(renderer, rasterizer, fonts);
+        const std::size_t stillAlone = rastersAfter(fresh, "StillTest");
+        SceneRenderer drawing(renderer, rasterizer, fonts);
+        EXPECT_GT(rastersAfter(drawing, "DrawingTest"), 0u);
+        EXPECT_EQ(rastersAfter(drawing, "StillTest"), stillAlone);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The window front end on SDL's dummy video driver: what the window manager
-// and the keyboard send reaches the game as focus, pause, "Cancel" and quit.
+// and the keyboard send reaches the game as focus, pause, "Cancel" and quit,
+// and the first frame it shows is a whole picture.
 #include "platform/sdl/window.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,22 @@ TEST_F(WindowTest, F11SwitchesBetweenWindowAndFullscreen) {
     pressKey(SDLK_F11);
     game.frames(1);
     EXPECT_FALSE(SDL_GetWindowFlags(window->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The first frame shown is the scene as it looks, sprites included, not a
+// black window that fills in a few frames later.
+TEST_F(WindowTest, TheFirstFramePresentedShowsTheScenesSprites) {
+    ASSERT_TRUE(game.load("StillTest"));
+    game.frames(1);
+    SDL_Surface* shown = SDL_GetWindowSurface(window->sdlWindow());
+    ASSERT_TRUE(shown);
+    // The orange fish: canvas (-200, 50) in a 640 x 360 picture 60 pixels down.
+    const int x = 320 - 200 / 3, y = 60 + 180 - 50 / 3;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format,
+               &r, &g, &b);
+    EXPECT_GT(r, 200);
+    EXPECT_LT(b, 60);
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 // The sound card through SDL_mixer. With no device to open it falls back to
 // SDL's "dummy" driver, so the game runs (silently) and says so once in the
-// log. Clips are decoded on their first play and kept.
+// log. The device is opened on a thread of its own, so the window need not
+// wait for it; the first call waits if it is not open yet. Clips are
+// decoded on their first play and kept, except music (a long loop), which
+// is streamed from its file: one piece at a time.
 #include <array>
 #include <map>
 #include <string>
 
 #include <SDL_mixer.h>
+#include <SDL_thread.h>
 
 #include "platform/audio/audio_device.h"
 
@@ -16,6 +20,8 @@ class MixerAudio : public AudioDevice {
   public:
     static constexpr int kVoices = 32;  // sounds at once; one more is refused
     static constexpr const char* kNoDeviceLine = "No sound device: the game plays silently";
+    // A loop at least this long (seconds) is music, streamed.
+    static constexpr double kStreamSeconds = 30;
 
     MixerAudio();
     ~MixerAudio() override;
@@ -23,9 +29,9 @@ class MixerAudio : public AudioDevice {
     MixerAudio& operator=(const MixerAudio&) = delete;
 
     // False if not even the silent driver could be opened (nothing plays).
-    bool open() const { return open_; }
+    bool open() const;
     // True when playing on the silent driver.
-    bool silent() const { return silent_; }
+    bool silent() const;
 
     VoiceId play(const AudioClip& clip, float volume, bool loop) override;
     void stop(VoiceId voice) override;
@@ -36,11 +42,19 @@ class MixerAudio : public AudioDevice {
     void pauseAll(bool paused);
 
   private:
+    void openDevice();
+    // Waits for the device's thread, once.
+    void ready() const;
     int channelOf(VoiceId voice) const;
+    VoiceId playMusic(const AudioClip& clip, float volume);
+    void stopMusic();
 
+    mutable SDL_Thread* opening_ = nullptr;
     bool open_ = false;
     bool silent_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file path; nullptr: unreadable
+    Mix_Music* music_ = nullptr;
+    VoiceId musicVoice_ = 0;
     std::array<VoiceId, kVoices> voiceOnChannel_{};
     VoiceId next_ = 1;
 };

@@ -59,7 +59,9 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-Painter::~Painter() = default;
+Painter::~Painter() {
+    if (cpuImage_) pixman_image_unref(cpuImage_);
+}
 
 SDL_Rect Painter::target() const {
     int w = 0, h = 0;
@@ -68,6 +70,7 @@ SDL_Rect Painter::target() const {
 }
 
 void Painter::begin() {
+    turned_.nextFrame();
     list_.clear();
     unclip();
 }
@@ -88,6 +91,20 @@ void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, 
         SDL_RenderFillRect(renderer_, &all);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    paintCommands(region, from, to);
+}
+
+void Painter::paint(const SDL_Rect& region, std::size_t from, std::size_t to,
+                    pixman_image_t* under) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    painting_ = region;
+    SDL_RenderFlush(renderer_);
+    pixman_image_composite32(PIXMAN_OP_SRC, under, nullptr, cpuImage_, region.x, region.y, 0, 0,
+                             region.x, region.y, region.w, region.h);
+    paintCommands(region, from, to);
+}
+
+void Painter::paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to) {
     const SDL_Rect* clipped = &region;
     SDL_Rect inside;
     const auto& commands = list_.commands();
@@ -182,8 +199,10 @@ bool Painter::copy(const DrawCommand& q) {
     const SDL_Color c = q.color;
     if (!q.texture) {
         if (!straight) return false;
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        if (!fillOnCpu(dst, c)) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+        }
         return true;
     }
     SDL_SetTextureBlendMode(q.texture, blendFor(q.texture, c));
@@ -197,32 +216,103 @@ bool Painter::copy(const DrawCommand& q) {
             const SDL_Rect exact{static_cast<int>(std::lround(centre.x - tw * 0.5f)),
                                  static_cast<int>(std::lround(centre.y - th * 0.5f)), tw, th};
             SDL_RenderCopy(renderer_, q.texture, nullptr, &exact);
-        } else {
-            SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
+            return true;
         }
+    }
+    // Resampled on the CPU, each window pixel from where it falls in the
+    // picture, so a draw cut by a damage rectangle matches an uncut one.
+    if (const TextureInfo* info = textureInfo(q.texture);
+        software_ && info && info->pixels && drawOnCpu(q, *info))
+        return true;
+    if (straight && !mirrored) {
+        SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
         return true;
     }
-    if (const TextureInfo* info = textureInfo(q.texture);
-        software_ && info && info->pixels && drawTurned(q, info->pixels))
-        return true;
     // The screen's y goes down: a turn to the left is a negative angle.
     SDL_RenderCopyExF(renderer_, q.texture, nullptr, &dst, straight ? 0.0 : -degrees, nullptr,
                       mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
 }
 
-bool Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
-    // Only onto the target's own pixels, and only a tint pixman's masks can
-    // give: opacity, no colour.
-    if (!cpuTarget_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255) return false;
-    const Uint32 format = cpuTarget_->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+void Painter::setCpuTarget(SDL_Surface* surface) {
+    if (surface == cpuTarget_ && (!surface || pixman_image_get_data(cpuImage_) == surface->pixels))
+        return;
+    if (cpuImage_) pixman_image_unref(cpuImage_);
+    cpuImage_ = nullptr;
+    cpuTarget_ = surface;
+    if (!surface) return;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return;
+    cpuImage_ = pixman_image_create_bits(
+        format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, surface->w,
+        surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+}
+
+void Painter::blend(pixman_image_t* image, int x, int y, int w, int h, Uint8 opacity) {
+    const SDL_Rect box{x, y, w, h};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &painting_, &shown)) return;
+    pixman_image_t* mask = nullptr;
+    if (opacity < 255) {
+        const uint16_t a = static_cast<uint16_t>(opacity * 257);
+        const pixman_color_t c{a, a, a, a};
+        mask = pixman_image_create_solid_fill(&c);
+    }
+    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, cpuImage_, shown.x - x, shown.y - y, 0, 0,
+                             shown.x, shown.y, shown.w, shown.h);
+    if (mask) pixman_image_unref(mask);
+}
+
+bool Painter::fillOnCpu(const SDL_FRect& r, SDL_Color c) {
+    if (!cpuImage_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    const SDL_Rect box{
+        static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+        static_cast<int>(std::lround(r.x + r.w)) - static_cast<int>(std::lround(r.x)),
+        static_cast<int>(std::lround(r.y + r.h)) - static_cast<int>(std::lround(r.y))};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
+    SDL_RenderFlush(renderer_);
+    // Premultiplied, as pixman composites.
+    auto channel = [&](Uint8 v) { return static_cast<uint16_t>(v * c.a / 255 * 257); };
+    const pixman_color_t colour{channel(c.r), channel(c.g), channel(c.b),
+                                static_cast<uint16_t>(c.a * 257)};
+    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
+    if (!solid) return false;
+    pixman_image_composite32(c.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, solid, nullptr, cpuImage_,
+                             0, 0, 0, 0, shown.x, shown.y, shown.w, shown.h);
+    pixman_image_unref(solid);
+    return true;
+}
+
+bool Painter::drawOnCpu(const DrawCommand& q, const TextureInfo& info) {
+    // Only onto the target's own pixels.
+    if (!cpuImage_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+    const bool coloured = q.color.r != 255 || q.color.g != 255 || q.color.b != 255;
+    const SDL_Surface* pixels = info.pixels;
     // Window points of the picture's top-left, top-right and bottom-left corners.
     auto window = [&](int i) {
         return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
     };
     const Vec2 c0 = window(0), c1 = window(1), c3 = window(3);
+    const Vec2 u = c1 - c0, v = c3 - c0;
+    // What SDL queued so far goes first: the order of drawing stays.
+    SDL_RenderFlush(renderer_);
+    // Drawn at its own size and not mirrored: a turned copy at the nearest
+    // step with its colour, blended like a straight sprite.
+    const float lu = glm::length(u), lv = glm::length(v);
+    const bool square = std::abs(glm::dot(u, v)) < kSquareTolerance * lu * lv;
+    if (std::abs(lu - pixels->w) < 0.5f && std::abs(lv - pixels->h) < 0.5f && square &&
+        u.x * v.y - u.y * v.x > 0) {
+        const TurnedRasters::Turned t = turned_.get(info.id, pixels, std::atan2(u.y, u.x), q.color);
+        if (t.image) {
+            const Vec2 centre = c0 + (u + v) * 0.5f;
+            blend(t.image, static_cast<int>(std::lround(centre.x - t.w * 0.5f)),
+                  static_cast<int>(std::lround(centre.y - t.h * 0.5f)), t.w, t.h, q.color.a);
+            return true;
+        }
+    }
+    // Resampled afresh below, only a tint pixman's masks can give: opacity.
+    if (coloured) return false;
     const Vec2 c2 = c1 + c3 - c0;
     const Vec2 lo = glm::min(glm::min(c0, c1), glm::min(c2, c3));
     const Vec2 hi = glm::max(glm::max(c0, c1), glm::max(c2, c3));
@@ -232,40 +322,30 @@ bool Painter::drawTurned(const DrawCommand& q, const SDL_Surface* pixels) {
     SDL_Rect shown;
     if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
     // Window pixels to texture pixels: the inverse of the corners' frame.
-    const Vec2 u = (c1 - c0) / static_cast<float>(pixels->w);
-    const Vec2 v = (c3 - c0) / static_cast<float>(pixels->h);
-    const double det = static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x;
+    const Vec2 du = u / static_cast<float>(pixels->w);
+    const Vec2 dv = v / static_cast<float>(pixels->h);
+    const double det = static_cast<double>(du.x) * dv.y - static_cast<double>(du.y) * dv.x;
     if (std::abs(det) < 1e-9) return true;
-    const double i00 = v.y / det, i01 = -v.x / det, i10 = -u.y / det, i11 = u.x / det;
+    const double i00 = dv.y / det, i01 = -dv.x / det, i10 = -du.y / det, i11 = du.x / det;
     const double dx = -c0.x, dy = -c0.y;
     pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
                            pixman_double_to_fixed(i00 * dx + i01 * dy)},
                           {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
                            pixman_double_to_fixed(i10 * dx + i11 * dy)},
                           {0, 0, pixman_fixed_1}}};
-    // What SDL queued so far goes first: the order of drawing stays.
-    SDL_RenderFlush(renderer_);
     pixman_image_t* src = pixman_image_create_bits(
         PIXMAN_a8r8g8b8, pixels->w, pixels->h,
         static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
-    pixman_image_t* dst = pixman_image_create_bits(
-        format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, cpuTarget_->w,
-        cpuTarget_->h, static_cast<uint32_t*>(cpuTarget_->pixels), cpuTarget_->pitch);
-    pixman_image_t* mask = nullptr;
-    if (q.color.a < 255) {
-        const uint16_t a = static_cast<uint16_t>(q.color.a * 257);
-        const pixman_color_t opacity{a, a, a, a};
-        mask = pixman_image_create_solid_fill(&opacity);
-    }
-    if (src && dst) {
-        pixman_image_set_transform(src, &t);
-        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, shown.x, shown.y, 0, 0, shown.x,
-                                 shown.y, shown.w, shown.h);
-    }
-    for (pixman_image_t* image : {src, dst, mask})
-        if (image) pixman_image_unref(image);
-    return src && dst;
+    if (!src) return false;
+    pixman_image_set_transform(src, &t);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    // The transform maps window pixels: composite the whole box, shown clipped.
+    const SDL_Rect keep = painting_;
+    painting_ = shown;
+    blend(src, 0, 0, cpuTarget_->w, cpuTarget_->h, q.color.a);
+    painting_ = keep;
+    pixman_image_unref(src);
+    return true;
 }
 
 void Painter::beginRibbon() {

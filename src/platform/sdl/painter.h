@@ -3,6 +3,7 @@
 // mapped to the world (rotation, negative scale and all), onto an SDL
 // renderer: stretched over a texture or filled with a colour. Shapes are
 // first recorded into a draw list, then painted region by region.
+#include <cstdint>
 #include <vector>
 
 #include <SDL_render.h>
@@ -10,6 +11,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/turned_rasters.h"
 #include "platform/sdl/viewport.h"
 
 namespace ff::sdl {
@@ -19,6 +21,8 @@ struct TextureInfo {
     bool opaque = false;  // no see-through pixel: drawn without blending
     // Its pixels (ARGB8888, alpha premultiplied), to draw it turned on the CPU.
     SDL_Surface* pixels = nullptr;
+    // Tells these pixels from any others, even ones later at the same address.
+    std::uint64_t id = 0;
 };
 // Hangs `info` (owned by the caller, who keeps it alive) on the texture.
 void setTextureInfo(SDL_Texture* texture, const TextureInfo* info);
@@ -37,7 +41,7 @@ class Painter {
     bool software() const { return software_; }
     // The surface a software renderer draws into, so that turned sprites
     // are composited straight onto it; nullptr: none.
-    void setCpuTarget(SDL_Surface* surface) { cpuTarget_ = surface; }
+    void setCpuTarget(SDL_Surface* surface);
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Where the canvas lands in the render target (pixels).
@@ -55,6 +59,11 @@ class Painter {
     // black (the letterbox bars) and the drawn area in `background`.
     void paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
                SDL_Texture* under);
+    // The same over the same region of `under`, pixels in the CPU target's
+    // format and size.
+    void paint(const SDL_Rect& region, std::size_t from, std::size_t to, pixman_image_t* under);
+    // The CPU target as pixman sees it; nullptr: none.
+    pixman_image_t* cpuImage() const { return cpuImage_; }
     // The whole target, bars included (pixels).
     SDL_Rect target() const;
 
@@ -76,10 +85,14 @@ class Painter {
     // Back to the whole drawn area.
     void unclip();
 
+    // Drops the turned copies of sprites (a new scene draws others).
+    void releaseTurned() { turned_.clear(); }
+
     // Pixels per local unit of a node with this world matrix (its mean scale).
     float pixelsPerUnit(const Affine2& world) const;
 
   private:
+    void paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to);
     SDL_Rect area() const { return {viewport_.x, viewport_.y, viewport_.width, viewport_.height}; }
     void draw(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
@@ -87,9 +100,15 @@ class Painter {
     // Draws the quad as a rectangle copy when the node is not sheared;
     // false when it must be drawn as triangles.
     bool copy(const DrawCommand& c);
-    // A turned, untinted quad resampled from the texture's own pixels
-    // straight onto the CPU target; false when that cannot be done here.
-    bool drawTurned(const DrawCommand& c, const SDL_Surface* pixels);
+    // A turned or stretched quad from the texture's own pixels, straight
+    // onto the CPU target; false when that cannot be done here (a colour
+    // tint is only taken at the picture's own size).
+    bool drawOnCpu(const DrawCommand& c, const TextureInfo& info);
+    // A straight colour fill onto the CPU target; false when there is none.
+    bool fillOnCpu(const SDL_FRect& r, SDL_Color c);
+    // Blends `image` (premultiplied) onto the CPU target with its top-left
+    // at (x, y), within where painting is clipped to now.
+    void blend(pixman_image_t* image, int x, int y, int w, int h, Uint8 opacity);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
@@ -98,6 +117,8 @@ class Painter {
     SDL_Rect painting_{};  // where painting is clipped to now
     bool software_ = false;
     SDL_Surface* cpuTarget_ = nullptr;
+    pixman_image_t* cpuImage_ = nullptr;  // cpuTarget_'s pixels, for pixman
+    TurnedRasters turned_;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;
     std::vector<float> ribbonWidths_;

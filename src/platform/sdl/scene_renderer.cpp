@@ -77,6 +77,7 @@ SceneRenderer::~SceneRenderer() {
     if (particle_) SDL_DestroyTexture(particle_);
     if (frame_) SDL_DestroyTexture(frame_);
     if (still_) SDL_DestroyTexture(still_);
+    if (stillPixels_) pixman_image_unref(stillPixels_);
 }
 
 bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool complete) {
@@ -87,15 +88,26 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     painter_.setViewport(viewport);
     sprites_.settleAtOnce(complete);
     if (complete) {
-        // A first pass only asks for the sprites at their sizes.
-        drawItems(engine, false);
-        sprites_.update(true);
+        // Passes that only ask for the sprites at their sizes: the second
+        // asks again for those whose shape the first has only just learnt
+        // (kept to the picture's aspect).
+        for (int pass = 0; pass < 2; ++pass) {
+            drawItems(engine, false);
+            sprites_.update(true);
+        }
     } else {
         sprites_.update(false);
     }
     texts_.update();
     painter_.begin();
     drawItems(engine, true);
+    if (engine.sceneName() != scene_) {
+        // What only the old scene drew goes now, not seconds later beside
+        // the new scene's rasters.
+        scene_ = engine.sceneName();
+        sprites_.releaseUnused();
+        painter_.releaseTurned();
+    }
     painted_ = 0;
     SDL_Renderer* r = painter_.renderer();
     const SDL_Rect all = painter_.target();
@@ -115,6 +127,19 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     frameValid_ = true;
     changes_.compare(painter_.list(), regions_);
     if (regions_.empty()) return false;
+    if (direct && painter_.cpuImage()) {
+        if (!updateStillPixels(all)) {
+            for (const SDL_Rect& region : regions_) {
+                if (stillCount_ > 0)
+                    painter_.paint(region, stillCount_, count, stillPixels_);
+                else
+                    painter_.paint(region, kBackground, 0, count, nullptr);
+                painted_ += area(region);
+            }
+        }
+        SDL_RenderSetClipRect(r, nullptr);
+        return true;
+    }
     updateStillLayer(all);
     SDL_Texture* under = stillCount_ > 0 ? still_ : nullptr;
     SDL_SetRenderTarget(r, direct ? nullptr : frame_);
@@ -140,6 +165,35 @@ void SceneRenderer::updateStillLayer(const SDL_Rect& all) {
     painted_ += area(all);
     stillCount_ = still;
     stillPrint_ = ChangeTracker::prefixPrint(list, still);
+}
+
+bool SceneRenderer::updateStillPixels(const SDL_Rect& all) {
+    const DrawList& list = painter_.list();
+    pixman_image_t* target = painter_.cpuImage();
+    const int w = pixman_image_get_width(target), h = pixman_image_get_height(target);
+    if (stillPixels_ &&
+        (pixman_image_get_width(stillPixels_) != w || pixman_image_get_height(stillPixels_) != h)) {
+        pixman_image_unref(stillPixels_);
+        stillPixels_ = nullptr;
+        stillCount_ = 0;  // made for another size
+    }
+    if (stillCount_ > 0 && ChangeTracker::prefixPrint(list, stillCount_) != stillPrint_)
+        stillCount_ = 0;  // something in it changed
+    const std::size_t still = changes_.stillCount();
+    if (still <= stillCount_) return false;
+    if (!stillPixels_)
+        stillPixels_ = pixman_image_create_bits(pixman_image_get_format(target), w, h, nullptr, 0);
+    if (!stillPixels_) return false;
+    // Painted once onto the target itself and kept; then the rest over it,
+    // everywhere.
+    painter_.paint(all, kBackground, 0, still, nullptr);
+    SDL_RenderFlush(painter_.renderer());
+    pixman_image_composite32(PIXMAN_OP_SRC, target, nullptr, stillPixels_, 0, 0, 0, 0, 0, 0, w, h);
+    stillCount_ = still;
+    stillPrint_ = ChangeTracker::prefixPrint(list, still);
+    painter_.paint(all, still, list.commands().size(), stillPixels_);
+    painted_ = area(all);
+    return true;
 }
 
 bool SceneRenderer::keep(SDL_Texture*& texture, const SDL_Rect& all) {

@@ -6,6 +6,7 @@
 // and only the pixels whose drawing changed are painted again.
 #include <SDL_render.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/effects/particle_effect.h"
@@ -41,6 +42,8 @@ class SceneRenderer {
     }
     // Pixels painted by the last draw (0: none).
     long long paintedPixels() const { return painted_; }
+    // Sprite rasters kept now.
+    std::size_t spriteRasters() const { return sprites_.rasterCount(); }
 
     // The colour behind everything inside the canvas.
     static constexpr Color kBackground{0, 0, 0, 1};
@@ -65,16 +68,22 @@ class SceneRenderer {
     // Repaints the still layer when more of the bottom has kept still, and
     // forgets it when something in it changed.
     void updateStillLayer(const SDL_Rect& all);
+    // The same on the CPU target; true when it painted the whole frame.
+    bool updateStillPixels(const SDL_Rect& all);
 
     Painter painter_;
     SDL_Texture* particle_ = nullptr;  // a soft white disc
     SpriteTextures sprites_;
     TextTextures texts_;
     std::vector<DrawItem> items_;  // the draw order, refilled every pass
+    std::string scene_;            // the scene the last draw showed
     const Node* clip_ = nullptr;   // the viewport drawing is clipped to now
     SDL_Texture* frame_ = nullptr;
     // The commands at the bottom that keep still, painted: [0, stillCount_).
     SDL_Texture* still_ = nullptr;
+    // Drawing on the CPU, the still layer is kept as pixels instead, painted
+    // by the very same paths as the frame.
+    pixman_image_t* stillPixels_ = nullptr;
     std::size_t stillCount_ = 0;
     std::uint64_t stillPrint_ = 0;
     bool frameValid_ = false;

@@ -117,10 +117,13 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
     auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
-    const bool pixels = keepPixels_ && turned && wanted.exact;
+    // Drawn on the CPU, a stepped size (stretched) and a turned one keep
+    // their pixels to be resampled from.
+    const bool pixels = keepPixels_ && (turned || !wanted.exact);
     // A level that starts turning is made again, this time keeping its pixels.
     const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
-    if (it == f.levels.end() || again) {
+    const bool room = settleAtOnce_ || pending_ < kMaxPending;
+    if ((it == f.levels.end() || again) && room) {
         Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
         l.size = wanted;
         l.waiting = true;
@@ -180,6 +183,7 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
                                      kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
                                      kept->pitch);
             level.info->pixels = kept;
+            level.info->id = ++madePixels_;
         }
         setTextureInfo(level.texture, level.info.get());
     }
@@ -191,6 +195,22 @@ void SpriteTextures::release(Level& level) {
     if (level.info) SDL_FreeSurface(level.info->pixels);
     level.texture = nullptr;
     level.info.reset();
+}
+
+void SpriteTextures::releaseUnused() {
+    for (auto& [name, f] : files_)
+        std::erase_if(f.levels, [this](Level& l) {
+            if (l.waiting || l.lastUsed >= frame_) return false;
+            release(l);
+            return true;
+        });
+    malloc_trim(0);
+}
+
+std::size_t SpriteTextures::rasterCount() const {
+    std::size_t n = 0;
+    for (const auto& [name, f] : files_) n += f.levels.size();
+    return n;
 }
 
 void SpriteTextures::update(bool wait) {

@@ -29,6 +29,10 @@ class SpriteTextures {
   public:
     // Frames a size must be drawn in a row before it gets its exact raster.
     static constexpr int kSteadyFrames = 6;
+    // Rasters being made at once; more wait for a later frame (unless
+    // everything is waited for), so a scene's start does not hold them all
+    // in memory together.
+    static constexpr int kMaxPending = 8;
 
     SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer);
     ~SpriteTextures();
@@ -41,7 +45,7 @@ class SpriteTextures {
     };
     // The texture to draw the sprite `name` (below assets/art) with at
     // w x h pixels, `mirrored` or not; asks for that size if it is not there
-    // yet. A `turned` one keeps its pixels too when drawing on the CPU.
+    // yet. Drawing on the CPU, a `turned` one keeps its pixels too.
     Sprite get(std::string_view name, float w, float h, bool mirrored = false, bool turned = false);
 
     // Width over height of the sprite's picture; 0 until a raster of it is made.
@@ -55,6 +59,11 @@ class SpriteTextures {
     void update(bool wait);
     // Requests not finished yet.
     bool pending() const { return pending_ > 0; }
+    // Gives back at once every raster not asked for since the last update
+    // (a new scene: the old one's go before the new one's are made).
+    void releaseUnused();
+    // Rasters kept now, with or without a texture.
+    std::size_t rasterCount() const;
 
   private:
     struct Size {
@@ -99,7 +108,8 @@ class SpriteTextures {
     long long frame_ = 0;
     int pending_ = 0;
     bool settleAtOnce_ = false;
-    bool keepPixels_ = false;  // the renderer draws on the CPU
+    bool keepPixels_ = false;       // the renderer draws on the CPU
+    std::uint64_t madePixels_ = 0;  // the last TextureInfo::id given
 };
 
 }  // namespace ff::sdl

@@ -136,6 +136,11 @@ void Window::refreshSize() {
     mapper_.setWindow(ww, wh, pw, ph, viewport_);
 }
 
+bool Window::writeFrameTimes(const std::string& path) {
+    frameTimes_.reset(std::fopen(path.c_str(), "w"));
+    return frameTimes_ != nullptr;
+}
+
 float Window::refreshInterval() const {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -170,7 +175,6 @@ void Window::setIcon() {
 }
 
 void Window::pollDevice(Engine& engine) {
-    if (!iconSet_) setIcon();
     refreshSize();
     notices_.clear();
     SDL_Event e;
@@ -215,7 +219,16 @@ void Window::drawDevice(Engine& engine) {
     // The software renderer draws into the window's surface, which a resize replaces.
     scene_->setCpuTarget(software_ ? SDL_GetWindowSurface(window_) : nullptr);
     // An unchanged frame is not presented again: the window still shows it.
-    if (scene_->draw(engine, viewport_, false)) SDL_RenderPresent(renderer_);
+    // The first waits for its sprites, so the window opens on a picture.
+    if (scene_->draw(engine, viewport_, !presented_)) {
+        SDL_RenderPresent(renderer_);
+        presented_ = true;
+        if (frameTimes_)
+            std::fprintf(frameTimes_.get(), "%llu\n",
+                         static_cast<unsigned long long>(SDL_GetTicks64()));
+    }
+    // Rasterised only once the window shows a picture.
+    if (!iconSet_) setIcon();
 }
 
 }  // namespace ff::sdl

@@ -3,6 +3,7 @@
 // screens), fullscreen or a resizable window with F11 to switch, mouse and
 // touch as the one pointer, Escape and the back key as "Cancel", focus and
 // minimising as focus and pause notifications, closing as pause then quit.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class Window : public FrontEndBase {
 
     // Paused and resumed with the app; may be nullptr.
     void setAudio(MixerAudio* audio) { audio_ = audio; }
+    // From now on every frame shown adds a line to the file at `path`: when
+    // (ms since SDL started). False when it cannot be written.
+    bool writeFrameTimes(const std::string& path);
     // Seconds between two refreshes of the screen the window is on.
     float refreshInterval() const;
     // Seconds since the last touch, click, key or window event.
@@ -63,8 +67,9 @@ class Window : public FrontEndBase {
     SDL_Renderer* renderer_;
     WindowOptions options_;
     bool iconSet_ = false;
-    bool software_ = false;  // the renderer draws into the window's surface
-    Uint64 lastInput_ = 0;   // SDL ticks (ms)
+    bool software_ = false;   // the renderer draws into the window's surface
+    bool presented_ = false;  // a frame has been shown
+    Uint64 lastInput_ = 0;    // SDL ticks (ms)
     Viewport viewport_;
     InputMapper mapper_;
     std::vector<Notice> notices_;
@@ -72,6 +77,7 @@ class Window : public FrontEndBase {
     Rasterizer rasterizer_;
     Fonts fonts_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> frameTimes_{nullptr, std::fclose};
 };
 
 }  // namespace ff::sdl

@@ -1,0 +1,120 @@
+#include "platform/sdl/turned_rasters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ff::sdl {
+namespace {
+
+std::uint32_t rgb(SDL_Color c) {
+    return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// Multiplies every (premultiplied) pixel's colour by the tint's.
+void tintPixels(pixman_image_t* image, SDL_Color tint) {
+    if (rgb(tint) == 0xffffff) return;
+    auto* data = pixman_image_get_data(image);
+    const int stride = pixman_image_get_stride(image) / 4;
+    const int w = pixman_image_get_width(image), h = pixman_image_get_height(image);
+    auto scale = [](std::uint32_t v, int shift, Uint8 by) {
+        return ((v >> shift & 0xff) * by + 127) / 255 << shift;
+    };
+    for (int y = 0; y < h; ++y)
+        for (std::uint32_t* p = data + static_cast<std::ptrdiff_t>(y) * stride;
+             p < data + static_cast<std::ptrdiff_t>(y) * stride + w; ++p)
+            *p = (*p & 0xff000000u) | scale(*p, 16, tint.r) | scale(*p, 8, tint.g) |
+                 scale(*p, 0, tint.b);
+}
+
+}  // namespace
+
+std::size_t TurnedRasters::KeyHash::operator()(const Key& k) const {
+    return std::hash<std::uint64_t>()(k.id * 0x9e3779b97f4a7c15ull ^
+                                      static_cast<std::uint64_t>(k.step) << 24 ^ k.tint);
+}
+
+TurnedRasters::~TurnedRasters() {
+    clear();
+}
+
+TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
+                                         SDL_Color tint) {
+    // A step that moves the picture's corners by under a pixel.
+    const double reach = 0.5 * std::hypot(pixels->w, pixels->h);
+    const double step = 1.0 / std::max(1.0, reach);
+    const double turn = std::remainder(static_cast<double>(radians), 2 * std::numbers::pi);
+    const long long index = std::llround(turn / step);
+    const Key key{id, index, rgb(tint)};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.turned;
+    }
+    const double angle = static_cast<double>(index) * step;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const int w = pixels->w, h = pixels->h;
+    // One pixel to spare on every side for the smoothed rim.
+    const int tw = static_cast<int>(std::ceil(w * std::abs(c) + h * std::abs(s))) + 2;
+    const int th = static_cast<int>(std::ceil(w * std::abs(s) + h * std::abs(c))) + 2;
+    pixman_image_t* out = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, nullptr, 0);
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)),
+        pixels->pitch);
+    if (!out || !src) {
+        for (pixman_image_t* image : {out, src})
+            if (image) pixman_image_unref(image);
+        return {};
+    }
+    // From a pixel of the copy back to the picture: turned the other way
+    // about the two centres.
+    const double ox = tw * 0.5, oy = th * 0.5, px = w * 0.5, py = h * 0.5;
+    pixman_transform_t t{{{pixman_double_to_fixed(c), pixman_double_to_fixed(s),
+                           pixman_double_to_fixed(px - (c * ox + s * oy))},
+                          {pixman_double_to_fixed(-s), pixman_double_to_fixed(c),
+                           pixman_double_to_fixed(py - (-s * ox + c * oy))},
+                          {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(src, &t);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, 0, 0, 0, 0, 0, 0, tw, th);
+    pixman_image_unref(src);
+    tintPixels(out, tint);
+    Entry& e = entries_[key];
+    e.turned = {out, tw, th};
+    e.bytes = static_cast<std::size_t>(tw) * th * 4;
+    e.lastUsed = frame_;
+    bytes_ += e.bytes;
+    keepWithinBound();
+    // The bound may have taken this very copy when it alone is over it.
+    auto it = entries_.find(key);
+    return it == entries_.end() ? Turned{} : it->second.turned;
+}
+
+void TurnedRasters::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
+    bytes_ -= it->second.bytes;
+    pixman_image_unref(it->second.turned.image);
+    entries_.erase(it);
+}
+
+void TurnedRasters::keepWithinBound() {
+    while (bytes_ > kMaxBytes && !entries_.empty()) {
+        auto oldest = std::min_element(
+            entries_.begin(), entries_.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+        drop(oldest);
+    }
+}
+
+void TurnedRasters::clear() {
+    while (!entries_.empty()) drop(entries_.begin());
+}
+
+void TurnedRasters::nextFrame() {
+    ++frame_;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        auto next = std::next(it);
+        if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
+        it = next;
+    }
+}
+
+}  // namespace ff::sdl

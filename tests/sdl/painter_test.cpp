@@ -1,0 +1,113 @@
+// Painting on the CPU region by region: a sprite drawn stretched, turned,
+// mirrored or tinted, or a translucent fill, cut by damage rectangles at
+// any place gives the very pixels of the same drawn whole (no seams where
+// a rectangle cuts it).
+#include "platform/sdl/painter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace ff::sdl {
+namespace {
+
+constexpr int kW = 400, kH = 300;
+
+// Pixels of the target.
+std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
+    std::vector<Uint32> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
+struct Canvas {
+    Canvas() {
+        painter.setCpuTarget(target);
+        painter.setViewport(Viewport::fit(kW, kH));
+        // A small picture of stripes and a see-through corner, with its
+        // premultiplied pixels at hand as the sprite cache keeps them.
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < picture->h; ++y)
+            for (int x = 0; x < picture->w; ++x)
+                static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+                    SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 7), (x + y) % 3 ? 200 : 20,
+                                static_cast<Uint8>(y * 11), x + y < 8 ? 90 : 255);
+        texture = SDL_CreateTextureFromSurface(renderer, picture);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        info.pixels = picture;
+        SDL_PremultiplyAlpha(picture->w, picture->h, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                             picture->pitch, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                             picture->pitch);
+        info.id = 1;
+        setTextureInfo(texture, &info);
+    }
+    ~Canvas() {
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(info.pixels);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    // The recorded shapes painted in `regions`, over a target that held
+    // other pixels before.
+    std::vector<Uint32> paintIn(const std::vector<SDL_Rect>& regions) {
+        SDL_FillRect(target, nullptr, 0xff123456u);
+        for (const SDL_Rect& r : regions) painter.paint(r, {0.2f, 0.3f, 0.4f, 1}, 0, 1, nullptr);
+        SDL_RenderPresent(renderer);
+        return pixelsOf(target);
+    }
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    Painter painter{renderer};
+    SDL_Texture* texture = nullptr;
+    TextureInfo info;
+};
+
+Affine2 turnedBy(float degrees, float sx, float sy) {
+    const float r = degrees * 3.14159265f / 180;
+    return {std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 0.3f, 0.1f};
+}
+
+TEST(PainterOnCpu, ADrawCutByDamageRectanglesMatchesTheSameDrawnWhole) {
+    struct Case {
+        const char* what;
+        Affine2 world;
+        bool fill;
+        Color color;
+    } cases[] = {
+        {"stretched", turnedBy(0, 1.37f, 1.61f), false, {1, 1, 1, 1}},
+        {"stretched, half see-through", turnedBy(0, 1.37f, 1.61f), false, {1, 1, 1, 0.5f}},
+        {"turned", turnedBy(7.3f, 1, 1), false, {1, 1, 1, 1}},
+        {"turned and tinted", turnedBy(-4.1f, 1, 1), false, {1, 0.4f, 0.7f, 0.8f}},
+        {"turned and stretched", turnedBy(21, 1.8f, 1.2f), false, {1, 1, 1, 1}},
+        {"mirrored and stretched", turnedBy(0, -1.5f, 1.3f), false, {1, 1, 1, 1}},
+        {"a translucent fill", turnedBy(0, 1.37f, 1.61f), true, {0.9f, 0.2f, 0.1f, 0.45f}},
+    };
+    // Cuts through the shape at odd places, and the whole shape's box once more.
+    const std::vector<SDL_Rect> cuts = {{0, 0, 187, 131},
+                                        {187, 0, kW - 187, 131},
+                                        {0, 131, 203, kH - 131},
+                                        {203, 131, kW - 203, kH - 131}};
+    for (const Case& c : cases) {
+        Canvas canvas;
+        // 37 x 23 pixels at 1:1 in this viewport (22.5 pixels a unit).
+        const Vec2 size{37 / 22.5f, 23 / 22.5f};
+        canvas.painter.begin();
+        canvas.painter.quad(c.world, -size * 0.5f, size, c.fill ? nullptr : canvas.texture,
+                            c.color);
+        const std::vector<Uint32> whole = canvas.paintIn({{0, 0, kW, kH}});
+        const std::vector<Uint32> cut = canvas.paintIn(cuts);
+        long long differing = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != cut[i];
+        EXPECT_EQ(differing, 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace ff::sdl

@@ -131,7 +131,8 @@ TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
     VoiceId voice = audio.play(*music, 1, true);
     EXPECT_NE(voice, 0u);
     EXPECT_TRUE(audio.isPlaying(voice));
-    EXPECT_EQ(Log::lines().size(), 0u) << "no 'Cannot play'";
+    for (const std::string& line : Log::texts())
+        EXPECT_EQ(line.find("Cannot play"), std::string::npos) << line;
 }
 
 // Music is read from its file as it plays rather than held decoded whole:

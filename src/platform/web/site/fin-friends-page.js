@@ -90,6 +90,9 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
       if (registration.waiting && navigator.serviceWorker.controller && !window.finFriends.ready) {
         navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
         registration.waiting.postMessage("take over");
+      } else {
+        // Fetched in the background: a new version waits for the next visit.
+        registration.update().catch(() => {});
       }
     }).catch(() => {});
   }

@@ -1,7 +1,6 @@
 #include "platform/sdl/host_window.h"
 
 #include <SDL.h>
-#include <emscripten.h>
 #include <emscripten/html5.h>
 
 namespace {
@@ -18,20 +17,22 @@ EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, vo
     return EM_FALSE;
 }
 
-}  // namespace
-
-// The page calls this when it is resized or the tablet turned (CSS pixels;
-// SDL scales by the device's pixel ratio). SDL itself keeps the canvas at
-// the size the window was made.
-extern "C" EMSCRIPTEN_KEEPALIVE void ff_page_resized(int width, int height) {
-    if (g_window && width > 0 && height > 0) SDL_SetWindowSize(g_window, width, height);
+// SDL itself keeps the canvas at the size the window was made; the page's
+// size (CSS pixels; SDL scales by the device's pixel ratio) is the one to have.
+EM_BOOL onResize(int, const EmscriptenUiEvent* event, void*) {
+    if (g_window && event->windowInnerWidth > 0 && event->windowInnerHeight > 0)
+        SDL_SetWindowSize(g_window, event->windowInnerWidth, event->windowInnerHeight);
+    return EM_FALSE;
 }
+
+}  // namespace
 
 namespace ff::sdl {
 
 void followHost(SDL_Window* window) {
     g_window = window;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibilityChange);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, onResize);
 }
 
 }  // namespace ff::sdl

@@ -96,10 +96,6 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
       }
     }).catch(() => {});
   }
-  // The game's window is the page: resizing and turning follow it.
-  addEventListener("resize", () => {
-    if (Module._ff_page_resized) Module._ff_page_resized(innerWidth, innerHeight);
-  });
   // Keys the browser would act on (Backspace: back, Space: scroll).
   addEventListener("keydown", (e) => { if (e.key === "Backspace" || e.key === " ") e.preventDefault(); });
   // A long press or a pinch must not reach the browser.

@@ -216,10 +216,13 @@ TEST_F(InputMapperTest, WindowEventsBecomeFocusPauseAndQuitNoticesWithoutRepeats
                                    Notice::FocusGained, Notice::ToggleFullscreen, Notice::Quit}));
 }
 
-// A browser tab that is hidden says so and no more: it pauses like a minimised window.
-TEST_F(InputMapperTest, AHiddenWindowPausesUntilShownAgain) {
-    frame({window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_HIDDEN),
-           window(SDL_WINDOWEVENT_SHOWN)});
+// A phone's app, or a browser tab, put in the background pauses until it is
+// back in front.
+TEST_F(InputMapperTest, AnAppInTheBackgroundPausesUntilItIsBackInFront) {
+    SDL_Event away{}, back{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    back.type = SDL_APP_DIDENTERFOREGROUND;
+    frame({away, away, back});
     EXPECT_EQ(notices, (std::vector<Notice>{Notice::Paused, Notice::Resumed}));
 }
 

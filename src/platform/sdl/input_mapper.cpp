@@ -98,7 +98,6 @@ void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
                     setFocused(true, out);
                     return;
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:  // a browser tab put away
                     setPaused(true, out);
                     return;
                 case SDL_WINDOWEVENT_RESTORED:

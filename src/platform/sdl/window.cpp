@@ -7,7 +7,7 @@
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/sdl/host_size.h"
+#include "platform/sdl/host_window.h"
 #include "platform/storage/assets.h"
 
 namespace ff::sdl {
@@ -90,7 +90,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    followHostSize(w);
     std::string why;
     SDL_Renderer* r = createRenderer(w, options.renderer, why);
     if (!r) {
@@ -100,6 +99,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     Log::info("Renderer: " + why);
+    // Once the renderer is made: SDL may make the window again for it.
+    followHost(w);
     return std::unique_ptr<Window>(new Window(w, r, options));
 }
 

@@ -23,7 +23,8 @@ void step(void* arg) {
 }
 
 // Animation frames stop in a hidden tab: one frame now lets the game see
-// that it was hidden, pause its music and save.
+// that it went to the background (queued by src/platform/web/sdl, whose
+// handler comes first), pause its music and save.
 EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* loop) {
     if (event->hidden) step(loop);
     return EM_FALSE;

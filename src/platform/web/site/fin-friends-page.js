@@ -90,13 +90,12 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
       if (registration.waiting && navigator.serviceWorker.controller && !window.finFriends.ready) {
         navigator.serviceWorker.addEventListener("controllerchange", () => location.reload());
         registration.waiting.postMessage("take over");
+      } else {
+        // Fetched in the background: a new version waits for the next visit.
+        registration.update().catch(() => {});
       }
     }).catch(() => {});
   }
-  // The game's window is the page: resizing and turning follow it.
-  addEventListener("resize", () => {
-    if (Module._ff_page_resized) Module._ff_page_resized(innerWidth, innerHeight);
-  });
   // Keys the browser would act on (Backspace: back, Space: scroll).
   addEventListener("keydown", (e) => { if (e.key === "Backspace" || e.key === " ") e.preventDefault(); });
   // A long press or a pinch must not reach the browser.

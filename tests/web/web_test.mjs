@@ -147,6 +147,25 @@ async function main() {
                 expect(colours > 30, `the menu has ${colours} colours`);
             }));
 
+        await check('?lang=de shows the menu in German', () =>
+            withBrowser('touch', async (newPage) => {
+                // The privacy link's corner: "Privacy policy" against "Datenschutz".
+                const corner = [0.82, 0.92, 0.98, 0.99];
+                const shot = async (lang) => {
+                    const page = await newPage();
+                    await openGame(page, `${url}index.html?lang=${lang}`);
+                    await wait(1500);
+                    return [page, await page.screenshot()];
+                };
+                const [page, english] = await shot('en');
+                const [, again] = await shot('en');
+                const [, german] = await shot('de');
+                const still = await changed(page, english, again, corner);
+                const share = await changed(page, english, german, corner);
+                expect(share > 0.02 && share > 4 * still,
+                    `the link's corner changed ${share.toFixed(3)} in German, ${still.toFixed(3)} in English again`);
+            }));
+
         for (const mode of modes) {
             await check(`a touch on its card opens ${mode.scene} and plays by touch`, () =>
                 withBrowser('touch', async (newPage) => {

@@ -52,34 +52,28 @@ async function main() {
         // First visit: a fresh profile, every response counted.
         const browser = await launch(join(scratch, 'first'));
         const page = await openPage(browser);
-        const client = await page.target().createCDPSession();
-        await client.send('Network.enable');
-        await client.send('Network.setCacheDisabled', { cacheDisabled: true });
-        const urls = new Map();
-        let wire = 0;
-        client.on('Network.responseReceived', (e) => urls.set(e.requestId, e.response.url));
-        client.on('Network.loadingFinished', (e) => {
-            wire += e.encodedDataLength;
-        });
         const start = Date.now();
         await openGame(page, `${server.url}index.html?lang=en`, 120000);
         const firstFrame = Date.now() - start;
-        await wait(5000); // what the page and its service worker fetch after the first frame
+        await wait(8000); // what the page and its service worker fetch after the first frame
+        // Every file served, as served and as a web host would gzip it; the
+        // service worker's own fetches count too.
+        let plain = 0;
         let gzipped = 0;
-        const files = new Set();
-        for (const url of urls.values()) {
-            const path = decodeURIComponent(new URL(url).pathname).replace(/^\//, '') || 'index.html';
-            if (files.has(path)) continue;
-            files.add(path);
+        for (const path of server.served) {
+            const file = join(site, path.endsWith('/') ? `${path}index.html` : path);
             try {
-                gzipped += gzipSync(readFileSync(join(site, path)), { level: 9 }).length;
+                const bytes = readFileSync(file);
+                plain += bytes.length;
+                gzipped += gzipSync(bytes, { level: 9 }).length;
             } catch {
-                // not a file of the site (a 404): its few bytes are in `wire`
+                // not a file (a folder listing): a few bytes
             }
         }
+        const files = new Set(server.served).size;
         console.log(`first menu frame: ${firstFrame} ms after opening the page`);
-        console.log(`first visit: ${(wire / 1e6).toFixed(2)} MB transferred as served, ` +
-            `${(gzipped / 1e6).toFixed(2)} MB gzipped, ${files.size} files`);
+        console.log(`first visit: ${(plain / 1e6).toFixed(2)} MB transferred, ` +
+            `${(gzipped / 1e6).toFixed(2)} MB gzipped, in ${server.served.length} requests for ${files} files`);
         await browser.close();
 
         // Each scene on its own, once it has settled.

@@ -55,6 +55,16 @@ async function withBrowser(name, body) {
     }
 }
 
+// A tap at `at`, then after `ms` more than `least` of `region` (fractions
+// of the screen) has changed.
+async function tapChanges(page, finger, at, ms, region, least, what) {
+    const before = await page.screenshot();
+    await finger.tap(...at);
+    await wait(ms);
+    const share = await changed(page, before, await page.screenshot(), region);
+    expect(share > least, `a tap at ${at} changed ${share.toFixed(3)} of ${what}`);
+}
+
 // The modes on the main menu, where their cards are, the scene each opens
 // and a part of it played by touch.
 const modes = [
@@ -80,27 +90,15 @@ const modes = [
     {
         card: [0.5, 0.6],
         scene: 'AquariumDecoration',
-        async play(page, finger) {
-            // The first fish button puts a fish into the empty tank.
-            const before = await page.screenshot();
-            await finger.tap(0.77, 0.14);
-            await wait(1500);
-            const after = await page.screenshot();
-            const share = await changed(page, before, after, [0.1, 0.18, 0.64, 0.68]);
-            expect(share > 0.02, `a tap on the first fish changed ${share.toFixed(3)} of the tank`);
-        },
+        // The first fish button puts a fish into the empty tank.
+        play: (page, finger) =>
+            tapChanges(page, finger, [0.77, 0.14], 1500, [0.1, 0.18, 0.64, 0.68], 0.02, 'the tank'),
     },
     {
         card: [0.78, 0.6],
         scene: 'AquariumDoctor',
-        async play(page, finger) {
-            const before = await page.screenshot();
-            await finger.tap(0.5, 0.47);
-            await wait(2000);
-            const after = await page.screenshot();
-            const share = await changed(page, before, after);
-            expect(share > 0.2, `a tap on the patient changed ${share.toFixed(3)} of the screen`);
-        },
+        // A tap on the patient in the carousel starts the treatment.
+        play: (page, finger) => tapChanges(page, finger, [0.5, 0.47], 2000, [0, 0, 1, 1], 0.2, 'the screen'),
     },
 ];
 
@@ -145,6 +143,25 @@ async function main() {
                 await wait(1000);
                 const colours = await colourCount(page, await page.screenshot());
                 expect(colours > 30, `the menu has ${colours} colours`);
+            }));
+
+        await check('?lang=de shows the menu in German', () =>
+            withBrowser('touch', async (newPage) => {
+                // The privacy link's corner: "Privacy policy" against "Datenschutz".
+                const corner = [0.82, 0.92, 0.98, 0.99];
+                const shot = async (lang) => {
+                    const page = await newPage();
+                    await openGame(page, `${url}index.html?lang=${lang}`);
+                    await wait(1500);
+                    return [page, await page.screenshot()];
+                };
+                const [page, english] = await shot('en');
+                const [, again] = await shot('en');
+                const [, german] = await shot('de');
+                const still = await changed(page, english, again, corner);
+                const share = await changed(page, english, german, corner);
+                expect(share > 0.02 && share > 4 * still,
+                    `the link's corner changed ${share.toFixed(3)} in German, ${still.toFixed(3)} in English again`);
             }));
 
         for (const mode of modes) {

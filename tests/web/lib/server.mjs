@@ -19,10 +19,22 @@ export async function serve(dir) {
         });
         child.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
     });
-    // Request lines go to stderr; keep the pipe drained.
-    child.stderr.resume();
+    // Request lines go to stderr: every path answered with 200 is kept, so
+    // a benchmark can count what the page and its service worker fetched.
+    const served = [];
+    let pending = '';
+    child.stderr.on('data', (chunk) => {
+        pending += chunk;
+        const lines = pending.split('\n');
+        pending = lines.pop();
+        for (const line of lines) {
+            const m = /"GET (\S+) HTTP\/[\d.]+" 200 /.exec(line);
+            if (m) served.push(decodeURIComponent(m[1].split('?')[0]));
+        }
+    });
     return {
         url: `http://127.0.0.1:${port}/`,
+        served,
         stop: () =>
             new Promise((resolve) => {
                 if (child.exitCode !== null || child.signalCode !== null) return resolve();

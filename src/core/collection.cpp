@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/catalog.h"
+#include "core/save_data.h"
 #include "platform/base/log.h"
 #include "platform/storage/storage.h"
 
@@ -13,8 +15,20 @@ bool Collection::keepUnwritten_ = false;
 
 namespace {
 
-std::set<int>& listOf(OwnedItems& items, ItemKind kind) {
+OwnedList& listOf(OwnedItems& items, ItemKind kind) {
     return kind == ItemKind::Fish ? items.fish : items.decorations;
+}
+
+// Where the file keeps an item: its position among the first ones of the
+// catalog (as the first games stored them), else its name; nullopt for a
+// name the catalog lacks.
+std::optional<int> storedIndex(ItemKind kind, std::string_view name, bool& known) {
+    const Catalog& c = Catalog::current();
+    const int i = kind == ItemKind::Fish ? c.fishIndex(name) : c.decorationIndex(name);
+    const int limit = kind == ItemKind::Fish ? kSavedFishSlots : kSavedDecorations;
+    known = i >= 0;
+    if (known && i < limit) return i;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -44,12 +58,26 @@ void Collection::load() {
     items_ = std::move(*stored);
 }
 
-bool Collection::owns(ItemKind kind, int index) {
-    return listOf(items_, kind).count(index) > 0;
+bool Collection::owns(ItemKind kind, std::string_view name) {
+    bool known = false;
+    const std::optional<int> index = storedIndex(kind, name, known);
+    const OwnedList& list = listOf(items_, kind);
+    if (!known) return false;
+    return index ? list.indexes.count(*index) > 0 : list.names.count(std::string(name)) > 0;
 }
 
-bool Collection::add(ItemKind kind, int index) {
-    listOf(items_, kind).insert(index);
+bool Collection::add(ItemKind kind, std::string_view name) {
+    bool known = false;
+    const std::optional<int> index = storedIndex(kind, name, known);
+    if (!known) {
+        Log::warning("Not in the catalog: " + std::string(name));
+        return false;
+    }
+    OwnedList& list = listOf(items_, kind);
+    if (index)
+        list.indexes.insert(*index);
+    else
+        list.names.insert(std::string(name));
     if (keepUnwritten_ || !Storage::writeAtomic(kFileName, encodeOwnedItems(items_))) {
         Log::warning(std::string("Could not write ") + kFileName +
                      "; bought items last until the game closes");

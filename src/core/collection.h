@@ -3,6 +3,7 @@
 // (atomically) at each purchase to its own file in the data directory. A
 // damaged file is kept aside and the game starts with only the free items.
 #include <string>
+#include <string_view>
 
 #include "core/owned_items.h"
 
@@ -18,11 +19,12 @@ class Collection {
 
     // Reads the file; a missing one means nothing bought yet.
     static void load();
-    static bool owns(ItemKind kind, int index);
+    // Items by catalog name; a name the catalog lacks is owned by no one.
+    static bool owns(ItemKind kind, std::string_view name);
     // Records the item and writes the file; false (with a warning) when it
     // could not be written, or a file that could not be opened is left as it
     // is, though the item stays owned for this run.
-    static bool add(ItemKind kind, int index);
+    static bool add(ItemKind kind, std::string_view name);
     static const OwnedItems& items() { return items_; }
 
   private:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/run.h"
+#include "core/catalog.h"
 #include "core/global_variables.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
@@ -65,7 +66,8 @@ long AquariumScene::played(std::string_view clip) const {
 }
 
 std::string AquariumScene::holderSprite(int holder) const {
-    Node* n = h->node("Canvas/MainFishTank/InsideTank/Sand/PlaceHolder" + std::to_string(holder));
+    const std::string& place = Catalog::current().places.at(static_cast<std::size_t>(holder));
+    Node* n = h->node("Canvas/MainFishTank/InsideTank/Sand/" + place);
     return n->get<Image>()->sprite.name;
 }
 

@@ -206,7 +206,7 @@ TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
 }
 
 TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
-    std::vector<int> counts(kFishKinds, 0);
+    std::vector<int> counts(kSavedFishSlots, 0);
     counts[0] = kMaxTankFish - 1;
     startWithSavedFish(counts);
     ASSERT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish - 1));
@@ -230,7 +230,7 @@ TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
 }
 
 TEST_F(Decorating, ASavedCrowdIsCutToTheCapWithAWarning) {
-    std::vector<int> counts(kFishKinds, 0);
+    std::vector<int> counts(kSavedFishSlots, 0);
     counts[1] = 100000;
     counts[2] = 5;
     counts[3] = -4;

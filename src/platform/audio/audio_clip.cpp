@@ -125,8 +125,8 @@ void FieldCodec<AudioClipRef>::load(AudioClipRef& out, const nlohmann::json& j, 
     out = AudioClip::load(name, &error);
     if (out) return;
     const std::string relative = "sounds/" + name + ".wav";
-    Assets::reportUnusable(relative, Assets::exists(relative) ? error : "missing",
-                           "playing silence instead");
+    ctx.reportUnusable(relative, Assets::exists(relative) ? error : "missing",
+                       "playing silence instead");
 }
 
 }  // namespace ff

@@ -95,6 +95,11 @@ class Engine {
     // True the first time `key` is asked about in this engine's life: for
     // warnings that are given once.
     bool firstReport(std::string_view key) { return reported_.emplace(key).second; }
+    // While set, what the loader only warns about (a missing picture or
+    // sound) is added here instead of the log, one line each naming file,
+    // node and field: the asset check counts them as problems.
+    void collectLoadWarnings(std::vector<std::string>* into) { loadWarnings_ = into; }
+    std::vector<std::string>* loadWarnings() const { return loadWarnings_; }
 
     // Where audio sources play: the front end's device, else the headless
     // one, which plays nothing and records what was played for tests. Set
@@ -220,6 +225,7 @@ class Engine {
     std::unique_ptr<HeadlessAudio> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_set<std::string> reported_;
+    std::vector<std::string>* loadWarnings_ = nullptr;
 
     std::string sceneName_;
     std::vector<std::unique_ptr<Node>> roots_;

@@ -45,9 +45,8 @@ std::optional<TankExtras> decodeTankExtras(std::string_view bytes, std::string& 
 
 StoredTank storeTank(const Catalog& catalog, const std::vector<int>& fishIndexes,
                      const std::vector<int>& decoIndexes) {
-    StoredTank out{std::vector<int>(kSavedFishSlots, 0),
-                   std::vector<int>(kSavedPlaces, kEmptyPlace),
-                   {}};
+    StoredTank out{
+        std::vector<int>(kSavedFishSlots, 0), std::vector<int>(kSavedPlaces, kEmptyPlace), {}};
     for (std::size_t p = 0; p < fishIndexes.size(); ++p) {
         if (p < out.fishIndexes.size())
             out.fishIndexes[p] = fishIndexes[p];
@@ -58,8 +57,8 @@ StoredTank storeTank(const Catalog& catalog, const std::vector<int>& fishIndexes
         const int d = decoIndexes[h];
         // A value the catalog does not know stays as it was read.
         const bool byName = d >= kSavedDecorations || h >= out.decoIndexes.size();
-        const bool known = d >= 0 && d < static_cast<int>(catalog.decorations.size()) &&
-                           h < catalog.places.size();
+        const bool known =
+            d >= 0 && d < static_cast<int>(catalog.decorations.size()) && h < catalog.places.size();
         if (byName && known)
             out.extras.places[catalog.places[h]] =
                 catalog.decorations[static_cast<std::size_t>(d)].name;

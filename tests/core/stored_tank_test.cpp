@@ -25,8 +25,7 @@ using Ints = std::vector<int>;
 // the places in turns of four, as today's content is.
 Catalog catalogOf(int fish, int places, int decorations) {
     Catalog c;
-    for (int p = 0; p < fish; ++p)
-        c.fish.push_back({"Fish" + std::to_string(p), "T", "pic", 0});
+    for (int p = 0; p < fish; ++p) c.fish.push_back({"Fish" + std::to_string(p), "T", "pic", 0});
     for (int h = 0; h < places; ++h) c.places.push_back("Place" + std::to_string(h));
     for (int d = 0; d < decorations; ++d)
         c.decorations.push_back({"Deco" + std::to_string(d), "pic",
@@ -43,23 +42,47 @@ Ints slots(int n, int fill, std::vector<std::pair<int, int>> set = {}) {
 struct TankCase {
     const char* name;
     Catalog catalog;
-    Ints fish, deco;        // the game's
+    Ints fish, deco;            // the game's
     Ints savedFish, savedDeco;  // in the save file
     TankExtras extras;
 };
 
 const TankCase kTankCases[] = {
-    {"TodaysContentFitsTheArrays", catalogOf(20, 5, 20), slots(20, 0, {{3, 2}, {19, 1}}),
-     Ints{-1, 5, -1, -1, 17}, slots(20, 0, {{3, 2}, {19, 1}}), Ints{-1, 5, -1, -1, 17}, {}},
-    {"AKindPastTheSlotsGoesByName", catalogOf(21, 5, 20), slots(21, 0, {{0, 1}, {20, 2}}),
-     slots(5, -1), slots(20, 0, {{0, 1}}), slots(5, -1), {{{"Fish20", 2}}, {}}},
-    {"ANewDecorationInAnOldPlaceGoesByName", catalogOf(20, 5, 21), slots(20, 0),
-     Ints{20, 4, -1, -1, -1}, slots(20, 0), Ints{-1, 4, -1, -1, -1},
+    {"TodaysContentFitsTheArrays",
+     catalogOf(20, 5, 20),
+     slots(20, 0, {{3, 2}, {19, 1}}),
+     Ints{-1, 5, -1, -1, 17},
+     slots(20, 0, {{3, 2}, {19, 1}}),
+     Ints{-1, 5, -1, -1, 17},
+     {}},
+    {"AKindPastTheSlotsGoesByName",
+     catalogOf(21, 5, 20),
+     slots(21, 0, {{0, 1}, {20, 2}}),
+     slots(5, -1),
+     slots(20, 0, {{0, 1}}),
+     slots(5, -1),
+     {{{"Fish20", 2}}, {}}},
+    {"ANewDecorationInAnOldPlaceGoesByName",
+     catalogOf(20, 5, 21),
+     slots(20, 0),
+     Ints{20, 4, -1, -1, -1},
+     slots(20, 0),
+     Ints{-1, 4, -1, -1, -1},
      {{}, {{"Place0", "Deco20"}}}},
-    {"ANewPlaceGoesByName", catalogOf(20, 6, 24), slots(20, 0), Ints{-1, -1, -1, -1, -1, 2},
-     slots(20, 0), slots(5, -1), {{}, {{"Place5", "Deco2"}}}},
-    {"AValueTheCatalogLacksStaysAsRead", catalogOf(20, 5, 20), slots(20, 0),
-     Ints{-1, 99, -1, -1, -1}, slots(20, 0), Ints{-1, 99, -1, -1, -1}, {}},
+    {"ANewPlaceGoesByName",
+     catalogOf(20, 6, 24),
+     slots(20, 0),
+     Ints{-1, -1, -1, -1, -1, 2},
+     slots(20, 0),
+     slots(5, -1),
+     {{}, {{"Place5", "Deco2"}}}},
+    {"AValueTheCatalogLacksStaysAsRead",
+     catalogOf(20, 5, 20),
+     slots(20, 0),
+     Ints{-1, 99, -1, -1, -1},
+     slots(20, 0),
+     Ints{-1, 99, -1, -1, -1},
+     {}},
 };
 
 class StoredTankCase : public ::testing::TestWithParam<TankCase> {};

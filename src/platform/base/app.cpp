@@ -4,9 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cassert>
+
 #include "platform/base/log.h"
 #include "platform/base/own_addresses.h"
-#include "platform/scene/engine.h"
 
 extern char** environ;
 
@@ -77,12 +78,25 @@ bool isOwnAddress(std::string_view url) {
            (isWebAddress(url) && url.substr(0, own::kHomePage.size()) == own::kHomePage);
 }
 
+namespace {
+AppState* g_state = nullptr;
+
+AppState& state() {
+    assert(g_state && "no engine");
+    return *g_state;
+}
+}  // namespace
+
+void App::install(AppState* s) {
+    g_state = s;
+}
+
 bool App::openUrl(std::string_view url) {
     if (!isOwnAddress(url)) {
         Log::warning("Refusing to open address: " + std::string(url));
         return false;
     }
-    AppState& s = Engine::current().app();
+    AppState& s = state();
     std::string target(url);
     if (url == own::kStorePage) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && desktopHasStore();
@@ -94,7 +108,7 @@ bool App::openUrl(std::string_view url) {
 }
 
 void App::reapHelpers() {
-    auto& helpers = Engine::current().app().helpers;
+    auto& helpers = state().helpers;
     std::erase_if(helpers, [](int pid) {
         int status = 0;
         return waitpid(pid, &status, WNOHANG) != 0;  // ended, or not ours any more
@@ -102,13 +116,13 @@ void App::reapHelpers() {
 }
 
 const std::vector<std::string>& App::openedUrls() {
-    return Engine::current().app().opened;
+    return state().opened;
 }
 void App::quit() {
-    Engine::current().app().quit = true;
+    state().quit = true;
 }
 bool App::quitRequested() {
-    return Engine::current().app().quit;
+    return state().quit;
 }
 
 }  // namespace ff

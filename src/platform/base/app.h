@@ -7,6 +7,8 @@
 
 namespace ff {
 
+struct AppState;
+
 class App {
   public:
     // Opens one of the game's own addresses (own_addresses.h): its store page
@@ -22,6 +24,10 @@ class App {
     static const std::vector<std::string>& openedUrls();
     static void quit();
     static bool quitRequested();
+
+    // The state these work on, installed by the engine for its lifetime
+    // (nullptr: none), so this room needs nothing above it.
+    static void install(AppState* state);
 };
 
 struct AppState {

@@ -63,6 +63,8 @@ struct Engine::ParsedScene {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     assert(!g_current && "only one engine at a time");
     g_current = this;
+    StorageEnv::install(this);
+    App::install(&app_);
     dataDir_ = config_.dataDir.empty() ? Storage::defaultDataDir() : config_.dataDir;
     if (!makeDataDir(dataDir_)) Log::warning("Cannot create the data directory " + dataDir_);
     assetRoots_ =
@@ -90,6 +92,8 @@ Engine::~Engine() {
     routines_.clear();
     if (prefs_.dirty) prefs_.save();
     systems_.clear();
+    App::install(nullptr);
+    StorageEnv::install(nullptr);
     g_current = nullptr;
 }
 

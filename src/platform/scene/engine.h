@@ -35,6 +35,7 @@
 #include "platform/base/value.h"
 #include "platform/scene/routine.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 
@@ -72,7 +73,7 @@ struct EngineConfig {
     bool headless = true;
 };
 
-class Engine {
+class Engine : public StorageEnv {
   public:
     explicit Engine(EngineConfig config);
     ~Engine();
@@ -87,14 +88,14 @@ class Engine {
     InputState& input() { return input_; }
     ScreenState& screen() { return screen_; }
     RandomState& random() { return random_; }
-    PrefsState& prefs() { return prefs_; }
+    PrefsState& prefs() override { return prefs_; }
     AppState& app() { return app_; }
     const EngineConfig& config() const { return config_; }
-    const std::vector<std::string>& assetRoots() const { return assetRoots_; }
-    const std::string& dataDir() const { return dataDir_; }
+    const std::vector<std::string>& assetRoots() const override { return assetRoots_; }
+    const std::string& dataDir() const override { return dataDir_; }
     // True the first time `key` is asked about in this engine's life: for
     // warnings that are given once.
-    bool firstReport(std::string_view key) { return reported_.emplace(key).second; }
+    bool firstReport(std::string_view key) override { return reported_.emplace(key).second; }
     // While set, what the loader only warns about (a missing picture or
     // sound) is added here instead of the log, one line each naming file,
     // node and field: the asset check counts them as problems.

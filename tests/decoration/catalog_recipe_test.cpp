@@ -100,9 +100,7 @@ class CatalogRecipe : public AquariumScene {
     }
 
     static std::string koiButton() { return std::string(kFishButtons) + "/FishButtonKoi"; }
-    static std::string lanternButton() {
-        return std::string(kDecoButtons) + "/DecoButtonLantern";
-    }
+    static std::string lanternButton() { return std::string(kDecoButtons) + "/DecoButtonLantern"; }
     bool tagShown(const std::string& button) {
         return h->node(button)->child("PriceTag")->activeInHierarchy();
     }

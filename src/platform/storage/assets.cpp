@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "platform/base/log.h"
-#include "platform/storage/storage_env.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "platform/storage/storage_env.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 namespace {

@@ -1,0 +1,59 @@
+#!/bin/sh
+# Fails when an include in the engine layer runs from one room up to a room
+# above it (docs/architecture.md draws them):
+#   tools/check-rooms.sh SRC_DIR
+set -eu
+src=${1:?usage: check-rooms.sh SRC_DIR}/platform
+
+# Lowest first: a room may include its own headers and those of the rooms
+# before it. src/platform/register.cpp, above them all, registers every room.
+rooms="base storage scene scene_file audio triggers effects ui animation services check sdl"
+
+# Includes that still run up, to be broken the way storage_env.h and
+# App::install break theirs (the engine installs itself below them).
+known="scene/engine.cpp:audio scene/engine.cpp:scene_file ui/label.cpp:services"
+
+rank() {
+    i=0
+    for r in $rooms; do
+        [ "$r" = "$1" ] && { echo $i; return; }
+        i=$((i + 1))
+    done
+    echo -1
+}
+
+status=0
+seen=""
+for room in $rooms; do
+    own=$(rank "$room")
+    for file in "$src/$room"/*.h "$src/$room"/*.cpp; do
+        [ -e "$file" ] || continue
+        rel=${file#"$src"/}
+        for used in $(sed -n 's|^#include "platform/\([a-z_]*\)/.*|\1|p' "$file" | sort -u); do
+            other=$(rank "$used")
+            if [ "$other" -lt 0 ]; then
+                echo "src/platform/$rel: includes from platform/$used, which is no room"
+                status=1
+            elif [ "$other" -gt "$own" ]; then
+                case " $known " in
+                    *" $rel:$used "*) seen="$seen $rel:$used" ;;
+                    *)
+                        echo "src/platform/$rel: includes from platform/$used, a room above $room"
+                        status=1
+                        ;;
+                esac
+            fi
+        done
+    done
+done
+for k in $known; do
+    case " $seen " in
+        *" $k "*) ;;
+        *)
+            echo "tools/check-rooms.sh: '$k' no longer runs up; take it off the known list"
+            status=1
+            ;;
+    esac
+done
+[ $status -eq 0 ] && echo "Rooms OK: every include runs down"
+exit $status

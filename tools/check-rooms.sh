@@ -9,9 +9,10 @@ src=${1:?usage: check-rooms.sh SRC_DIR}/platform
 # before it. src/platform/register.cpp, above them all, registers every room.
 rooms="base storage scene scene_file audio triggers effects ui animation services check sdl"
 
-# Includes that still run up, to be broken the way storage_env.h and
-# App::install break theirs (the engine installs itself below them).
-known="scene/engine.cpp:audio scene/engine.cpp:scene_file ui/label.cpp:services"
+# Includes that still run up, to be broken the way storage_env.h,
+# App::install, scene_reader.h and text_lookup.h break theirs (a small
+# interface below, filled from above).
+known="scene/engine.cpp:audio"
 
 rank() {
     i=0

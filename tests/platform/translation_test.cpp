@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/scene/registry.h"
 #include "platform/ui/label.h"
 #include "support/test_support.h"
 
@@ -18,6 +19,8 @@ const std::string kLocale = std::string(FF_BINARY_DIR) + "/locale";
 
 class Translation : public ::testing::Test {
   protected:
+    // Labels reach the translation the platform installs for them.
+    void SetUp() override { registerPlatformTypes(); }
     void TearDown() override { chooseLanguage(kLocale, "en"); }
 };
 

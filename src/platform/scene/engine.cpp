@@ -15,7 +15,7 @@
 #include "platform/scene/field_codec.h"
 #include "platform/scene/node.h"
 #include "platform/scene/registry.h"
-#include "platform/scene_file/scene_loader.h"
+#include "platform/scene/scene_reader.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/storage.h"
 
@@ -97,6 +97,19 @@ Engine::~Engine() {
     g_current = nullptr;
 }
 
+namespace {
+SceneReader g_reader;
+}  // namespace
+
+void Engine::installSceneReader(const SceneReader& reader) {
+    g_reader = reader;
+}
+
+const SceneReader& Engine::reader() {
+    if (!g_reader.parse) throw LoadError("no scene reader installed (registerPlatformTypes)");
+    return g_reader;
+}
+
 Engine& Engine::current() {
     assert(g_current && "no engine");
     return *g_current;
@@ -137,7 +150,7 @@ void Engine::loadSceneAsync(std::string_view name) {
         auto parsed = std::make_shared<ParsedScene>();
         parsed->file = file;
         try {
-            parsed->doc = SceneLoader::parse(*this, file);
+            parsed->doc = reader().parse(*this, file);
         } catch (const LoadError& e) {
             parsed->error = e.what();
         }
@@ -154,8 +167,8 @@ bool Engine::switchScene(std::string_view name, std::shared_ptr<ParsedScene> par
     std::vector<std::unique_ptr<Node>> built;
     try {
         if (parsed && !parsed->error.empty()) throw LoadError(parsed->error);
-        auto doc = parsed ? parsed->doc : SceneLoader::parse(*this, file);
-        built = SceneLoader::buildScene(*this, *doc, file);
+        auto doc = parsed ? parsed->doc : reader().parse(*this, file);
+        built = reader().buildScene(*this, *doc, file);
     } catch (const LoadError& e) {
         Log::warning(std::string("Scene not loaded: ") + e.what());
         return false;
@@ -239,7 +252,7 @@ Node* Engine::createNode(std::string name) {
 Node* Engine::instantiate(std::string_view templateName, Node* parent) {
     std::unique_ptr<Node> built;
     try {
-        built = SceneLoader::buildTemplate(*this, templateName);
+        built = reader().buildTemplate(*this, templateName);
     } catch (const LoadError& e) {
         Log::warning(std::string("Template not instantiated: ") + e.what());
         return nullptr;

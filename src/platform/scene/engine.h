@@ -42,6 +42,7 @@ namespace ff {
 class AudioDevice;
 class Component;
 class HeadlessAudio;
+struct SceneReader;
 class Node;
 class Engine;
 
@@ -81,6 +82,8 @@ class Engine : public StorageEnv {
     Engine& operator=(const Engine&) = delete;
 
     static Engine& current();
+    // How scene and template files become nodes (scene_reader.h).
+    static void installSceneReader(const SceneReader& reader);
     static bool exists();
 
     // --- services
@@ -249,6 +252,7 @@ class Engine : public StorageEnv {
     std::vector<Component*> frameList_;  // reused each frame
     std::size_t physicsStepUsers_ = 0;   // created components that may use onPhysicsStep
 
+    static const SceneReader& reader();
     friend class SceneLoader;
 };
 

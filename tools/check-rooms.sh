@@ -9,11 +9,6 @@ src=${1:?usage: check-rooms.sh SRC_DIR}/platform
 # before it. src/platform/register.cpp, above them all, registers every room.
 rooms="base storage scene scene_file audio triggers effects ui animation services check sdl"
 
-# Includes that still run up, to be broken the way storage_env.h,
-# App::install, scene_reader.h and text_lookup.h break theirs (a small
-# interface below, filled from above).
-known="scene/engine.cpp:audio"
-
 rank() {
     i=0
     for r in $rooms; do
@@ -24,7 +19,6 @@ rank() {
 }
 
 status=0
-seen=""
 for room in $rooms; do
     own=$(rank "$room")
     for file in "$src/$room"/*.h "$src/$room"/*.cpp; do
@@ -36,25 +30,11 @@ for room in $rooms; do
                 echo "src/platform/$rel: includes from platform/$used, which is no room"
                 status=1
             elif [ "$other" -gt "$own" ]; then
-                case " $known " in
-                    *" $rel:$used "*) seen="$seen $rel:$used" ;;
-                    *)
-                        echo "src/platform/$rel: includes from platform/$used, a room above $room"
-                        status=1
-                        ;;
-                esac
+                echo "src/platform/$rel: includes from platform/$used, a room above $room"
+                status=1
             fi
         done
     done
-done
-for k in $known; do
-    case " $seen " in
-        *" $k "*) ;;
-        *)
-            echo "tools/check-rooms.sh: '$k' no longer runs up; take it off the known list"
-            status=1
-            ;;
-    esac
 done
 [ $status -eq 0 ] && echo "Rooms OK: every include runs down"
 exit $status

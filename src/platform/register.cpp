@@ -1,6 +1,7 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/effects/effects_system.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/effects/trail.h"
@@ -52,6 +53,7 @@ void registerPlatformTypes() {
     if (!systemsAdded) {
         systemsAdded = true;
         installTextLookup({&tr, &languageGeneration});
+        Engine::installHeadlessAudio(&HeadlessAudio::make);
         Engine::installSceneReader(
             {&SceneLoader::parse, &SceneLoader::buildScene, &SceneLoader::buildTemplate});
         Engine::addSystemFactory([] { return std::make_unique<TriggerWorld>(); });

@@ -14,17 +14,8 @@ namespace {
 TEST(Rooms, AnIncludeFromALowerRoomToAHigherOneFailsNamingTheFile) {
     TempDir dir;
     const std::string platform = dir.file("platform");
-    for (const char* room : {"base", "ui", "scene/engine.cpp"}) {
-        const std::filesystem::path p = platform + "/" + room;
-        if (p.has_extension()) {
-            std::filesystem::create_directories(p.parent_path());
-            std::ofstream(p) << "";
-        } else {
-            std::filesystem::create_directories(p);
-        }
-    }
-    // The known upward include the tree still has, so only the new one counts.
-    std::ofstream(platform + "/scene/engine.cpp") << "#include \"platform/audio/a.h\"\n";
+    for (const char* room : {"base", "ui"})
+        std::filesystem::create_directories(platform + "/" + room);
     std::ofstream(platform + "/ui/button.h") << "#include \"platform/base/log.h\"\n";
     const std::string script = std::string("sh '") + FF_SOURCE_DIR + "/tools/check-rooms.sh' '";
     EXPECT_EQ(commandOutput(script + dir.path() + "'; echo \"exit $?\""),

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_codec.h"
@@ -23,6 +22,7 @@ namespace ff {
 namespace {
 
 Engine* g_current = nullptr;
+Engine::AudioFactory g_headlessAudio = nullptr;
 // Float frame times add up with rounding; a wait due "now" must not slip a frame.
 constexpr double kTimeEpsilon = 1e-6;
 
@@ -77,7 +77,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     app_.launchBrowser = !config_.headless;
     prefs_.file = dataDir_ + "/prefs.json";
     prefs_.load();
-    headlessAudio_ = std::make_unique<HeadlessAudio>(clock_);
+    if (g_headlessAudio) headlessAudio_ = g_headlessAudio(clock_);
     for (auto& f : systemFactories()) systems_.push_back(f());
 }
 
@@ -101,6 +101,10 @@ namespace {
 SceneReader g_reader;
 }  // namespace
 
+void Engine::installHeadlessAudio(AudioFactory make) {
+    g_headlessAudio = make;
+}
+
 void Engine::installSceneReader(const SceneReader& reader) {
     g_reader = reader;
 }
@@ -120,6 +124,7 @@ bool Engine::exists() {
 }
 
 AudioDevice& Engine::audio() {
+    assert((audio_ || headlessAudio_) && "no audio device: registerPlatformTypes() first");
     return audio_ ? *audio_ : *headlessAudio_;
 }
 

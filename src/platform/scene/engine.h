@@ -84,6 +84,10 @@ class Engine : public StorageEnv {
     static Engine& current();
     // How scene and template files become nodes (scene_reader.h).
     static void installSceneReader(const SceneReader& reader);
+    // Makes each engine's own device for when no front end sets one: the
+    // audio room's headless recorder, installed by registerPlatformTypes().
+    using AudioFactory = std::shared_ptr<AudioDevice> (*)(const Clock& clock);
+    static void installHeadlessAudio(AudioFactory make);
     static bool exists();
 
     // --- services
@@ -110,7 +114,8 @@ class Engine : public StorageEnv {
     // the device before anything plays; it must outlive the engine.
     AudioDevice& audio();
     void setAudioDevice(AudioDevice* device) { audio_ = device; }
-    HeadlessAudio& headlessAudio() { return *headlessAudio_; }
+    // Defined by the audio room, which knows the type.
+    HeadlessAudio& headlessAudio();
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     FrontEnd* frontEnd() const { return frontEnd_; }
@@ -226,7 +231,7 @@ class Engine : public StorageEnv {
     AppState app_;
     FrontEnd* frontEnd_ = nullptr;
     AudioDevice* audio_ = nullptr;
-    std::unique_ptr<HeadlessAudio> headlessAudio_;
+    std::shared_ptr<AudioDevice> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_set<std::string> reported_;
     std::vector<std::string>* loadWarnings_ = nullptr;

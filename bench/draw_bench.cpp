@@ -7,12 +7,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <numeric>
 
 #include "app/run.h"
+#include "core/catalog.h"
 #include "core/global_variables.h"
 #include "core/save_data.h"
 #include "platform/scene/headless.h"
@@ -40,14 +42,19 @@ struct SoftwareTarget {
     }
 };
 
-// The decoration tank as a player who bought a lot keeps it: 30 fish of
-// every kind and all five places decorated.
+// The decoration tank as a player who bought a lot keeps it: a full tank
+// with fish of every kind and every place decorated (after the splash made
+// the game state, one slot per catalog entry).
 void fillTheTank() {
     auto& fish = ff::GlobalVariables::fishIndexes;
-    fish.assign(ff::kFishKinds, 1);
-    for (int extra = 0; std::accumulate(fish.begin(), fish.end(), 0) < 30; ++extra)
-        ++fish[extra % ff::kFishKinds];
-    ff::GlobalVariables::decoIndexes = {0, 4, 9, 13, 17};
+    const ff::Catalog& catalog = ff::Catalog::current();
+    std::fill(fish.begin(), fish.end(), 0);
+    for (std::size_t k = 0; std::accumulate(fish.begin(), fish.end(), 0) < ff::kMaxTankFish; ++k)
+        ++fish[k % catalog.fish.size()];
+    auto& places = ff::GlobalVariables::decoIndexes;
+    for (std::size_t d = catalog.decorations.size(); d-- > 0;)
+        places[static_cast<std::size_t>(catalog.placeOf(static_cast<int>(d)))] =
+            static_cast<int>(d);
     ff::GlobalVariables::decoTutorialShown = true;
 }
 

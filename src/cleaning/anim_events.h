@@ -19,6 +19,8 @@ class AnimEvents : public Component {
 
     void LoadScene();
     void PlayButtonClickSound(bool playButtonSound);
+    // Kept for the scenes that have not moved to the shell's SoundCue yet
+    // (the doctor's); new scenes play sounds through SoundCue.
     void PlaySound(std::string soundName);
     // Ends a looping sound that an earlier event of the clip started.
     void StopSound(std::string soundName);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/catalog.h"
+#include "core/save_data.h"
 #include "platform/base/log.h"
 #include "platform/storage/storage.h"
 
@@ -13,8 +15,34 @@ bool Collection::keepUnwritten_ = false;
 
 namespace {
 
-std::set<int>& listOf(OwnedItems& items, ItemKind kind) {
+OwnedList& listOf(OwnedItems& items, ItemKind kind) {
     return kind == ItemKind::Fish ? items.fish : items.decorations;
+}
+
+// Where the file keeps an item: its position among the first ones of the
+// catalog (as the first games stored them), else its name; nullopt for a
+// name the catalog lacks.
+std::optional<int> storedIndex(ItemKind kind, std::string_view name, bool& known) {
+    const Catalog& c = Catalog::current();
+    const int i = kind == ItemKind::Fish ? c.fishIndex(name) : c.decorationIndex(name);
+    const int limit = kind == ItemKind::Fish ? kSavedFishSlots : kSavedDecorations;
+    known = i >= 0;
+    if (known && i < limit) return i;
+    return std::nullopt;
+}
+
+// Adds the item to `items` where the file keeps it; false for a name the
+// catalog lacks.
+bool insert(OwnedItems& items, ItemKind kind, std::string_view name) {
+    bool known = false;
+    const std::optional<int> index = storedIndex(kind, name, known);
+    if (!known) return false;
+    OwnedList& list = listOf(items, kind);
+    if (index)
+        list.indexes.insert(*index);
+    else
+        list.names.insert(std::string(name));
+    return true;
 }
 
 }  // namespace
@@ -42,18 +70,23 @@ void Collection::load() {
     items_ = std::move(*stored);
 }
 
-bool Collection::owns(ItemKind kind, int index) {
-    return listOf(items_, kind).count(index) > 0;
+bool Collection::owns(ItemKind kind, std::string_view name) {
+    bool known = false;
+    const std::optional<int> index = storedIndex(kind, name, known);
+    const OwnedList& list = listOf(items_, kind);
+    if (!known) return false;
+    return index ? list.indexes.count(*index) > 0 : list.names.count(std::string(name)) > 0;
 }
 
-OwnedItems Collection::itemsWith(ItemKind kind, int index) {
+std::optional<OwnedItems> Collection::itemsWith(ItemKind kind, std::string_view name) {
     OwnedItems items = items_;
-    listOf(items, kind).insert(index);
-    return items;
+    if (insert(items, kind, name)) return items;
+    Log::warning("Not in the catalog: " + std::string(name));
+    return std::nullopt;
 }
 
-void Collection::record(ItemKind kind, int index) {
-    listOf(items_, kind).insert(index);
+void Collection::record(ItemKind kind, std::string_view name) {
+    insert(items_, kind, name);
 }
 
 }  // namespace ff

@@ -8,8 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "core/catalog.h"
 #include "core/collection.h"
 #include "core/purchase.h"
+#include "core/stored_tank.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
@@ -43,6 +45,26 @@ std::vector<int> fitted(std::vector<int> values, std::size_t length, int fill,
         values.resize(length, fill);
     }
     return values;
+}
+
+// One slot per catalog entry, and never fewer than the save file holds.
+std::size_t fishSlots() {
+    return std::max<std::size_t>(kSavedFishSlots, Catalog::current().fish.size());
+}
+std::size_t placeSlots() {
+    return std::max<std::size_t>(kSavedPlaces, Catalog::current().places.size());
+}
+
+// What the catalog added beyond the save file's arrays; none when there is
+// no such file, and a damaged one is kept aside.
+TankExtras readTankExtras() {
+    if (!Storage::exists(TankExtras::kFileName)) return {};
+    std::string why = "cannot be read";
+    std::optional<std::string> bytes = Storage::read(TankExtras::kFileName);
+    std::optional<TankExtras> extras = bytes ? decodeTankExtras(*bytes, why) : std::nullopt;
+    if (extras) return *extras;
+    keepDamagedAside(Storage::path(TankExtras::kFileName), why);
+    return {};
 }
 
 // Drops fish from the last kinds until the tank's cap holds.
@@ -85,8 +107,8 @@ std::string GlobalVariables::savePath() const {
 
 void GlobalVariables::onCreate() {
     node()->keepAlive();
-    fishIndexes.assign(kFishKinds, 0);
-    decoIndexes.assign(kDecoPlaces, kEmptyPlace);
+    fishIndexes.assign(fishSlots(), 0);
+    decoIndexes.assign(placeSlots(), kEmptyPlace);
     coins = kStartingCoins;
     purchase::completeInterrupted(*this);
     Load();
@@ -124,7 +146,16 @@ void GlobalVariables::Load() {
     }
     data = std::move(*stored);
     if (data.fishIndexes) {
-        fishIndexes = fitted(*data.fishIndexes, kFishKinds, 0, "fishIndexes", fileName());
+        fishIndexes = fitted(*data.fishIndexes, kSavedFishSlots, 0, "fishIndexes", fileName());
+        fishIndexes.resize(fishSlots(), 0);
+    }
+    if (data.decoIndexes) {
+        decoIndexes =
+            fitted(*data.decoIndexes, kSavedPlaces, kEmptyPlace, "decoIndexes", fileName());
+        decoIndexes.resize(placeSlots(), kEmptyPlace);
+    }
+    restoreTank(Catalog::current(), readTankExtras(), fishIndexes, decoIndexes);
+    {
         std::vector<int> kept = capped(fishIndexes);
         if (kept != fishIndexes)
             Log::warning("fishIndexes in " + fileName() + " hold more than " +
@@ -132,9 +163,6 @@ void GlobalVariables::Load() {
                          std::to_string(std::accumulate(kept.begin(), kept.end(), 0)));
         fishIndexes = std::move(kept);
     }
-    if (data.decoIndexes)
-        decoIndexes =
-            fitted(*data.decoIndexes, kDecoPlaces, kEmptyPlace, "decoIndexes", fileName());
     coins = std::max(0, data.coins);
     decoTutorialShown = data.decoTutorialShown;
     Log::info("coins " + std::to_string(coins));
@@ -148,13 +176,18 @@ void GlobalVariables::Save() {
         Log::warning("Not saving: " + fileName() + " could not be opened and is left as it is");
         return;
     }
-    data = toSaveData();
+    StoredTank tank = storeTank(Catalog::current(), fishIndexes, decoIndexes);
+    data = SaveData{tank.fishIndexes, tank.decoIndexes, coins, decoTutorialShown};
     const bool written =
         purchase::pending() ? purchase::storeAll() : writeSaveFile(encodeSaveData(data));
     if (!written) {
         Log::warning("Could not write " + fileName() + "; the previous save is kept");
         return;
     }
+    // Written after the save it adds to; a save of today's content needs none.
+    if ((!tank.extras.empty() || Storage::exists(TankExtras::kFileName)) &&
+        !writeFile(Storage::path(TankExtras::kFileName), encodeTankExtras(tank.extras)))
+        Log::warning(std::string("Could not write ") + TankExtras::kFileName);
     Log::info("Data path: " + Storage::dataDir() + "/" + fileName());
 }
 
@@ -163,7 +196,8 @@ bool GlobalVariables::writeSaveFile(std::string_view bytes) {
 }
 
 SaveData GlobalVariables::toSaveData() {
-    return SaveData{fishIndexes, decoIndexes, coins, decoTutorialShown};
+    StoredTank tank = storeTank(Catalog::current(), fishIndexes, decoIndexes);
+    return SaveData{tank.fishIndexes, tank.decoIndexes, coins, decoTutorialShown};
 }
 
 GlobalVariables* GlobalVariables::instance() {

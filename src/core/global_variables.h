@@ -19,8 +19,10 @@ class GlobalVariables : public Component {
     static constexpr const char* kPath = "GlobalVariables";
     // --- game-wide state. Until the component is created the arrays are
     // empty and the numbers 0.
-    static std::vector<int> fishIndexes;  // kFishKinds slots; saved
-    static std::vector<int> decoIndexes;  // kDecoPlaces slots, kEmptyPlace = empty; saved
+    // One slot per catalog entry (at least as many as the save file holds):
+    // fish kind p's count; the decoration (catalog position) in place h.
+    static std::vector<int> fishIndexes;  // saved
+    static std::vector<int> decoIndexes;  // kEmptyPlace = empty; saved
     static int coins;                     // saved
     static bool decoTutorialShown;        // saved
     static int coinsRewardDoctor;         // 5 once created; never saved

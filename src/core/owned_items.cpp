@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kFishKey = "fish";
 constexpr const char* kDecorationsKey = "decorations";
 
-bool readList(const nlohmann::json& doc, const char* key, int limit, std::set<int>& out,
+bool readList(const nlohmann::json& doc, const char* key, int limit, OwnedList& out,
               std::string& why) {
     auto it = doc.find(key);
     if (it == doc.end()) {
@@ -22,20 +22,32 @@ bool readList(const nlohmann::json& doc, const char* key, int limit, std::set<in
         return false;
     }
     for (const auto& v : *it) {
+        if (v.is_string() && !v.get<std::string>().empty()) {
+            out.names.insert(v.get<std::string>());
+            continue;
+        }
         if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= limit) {
             why = std::string("\"") + key + "\" holds " + v.dump() + ", not an index below " +
-                  std::to_string(limit);
+                  std::to_string(limit) + " or a name";
             return false;
         }
-        out.insert(v.get<int>());
+        out.indexes.insert(v.get<int>());
     }
     return true;
 }
 
 }  // namespace
 
+nlohmann::json ownedListJson(const OwnedList& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (int i : list.indexes) out.push_back(i);
+    for (const std::string& n : list.names) out.push_back(n);
+    return out;
+}
+
 std::string encodeOwnedItems(const OwnedItems& items) {
-    nlohmann::json doc = {{kFishKey, items.fish}, {kDecorationsKey, items.decorations}};
+    nlohmann::json doc = {{kFishKey, ownedListJson(items.fish)},
+                          {kDecorationsKey, ownedListJson(items.decorations)}};
     return doc.dump() + "\n";
 }
 
@@ -46,8 +58,8 @@ std::optional<OwnedItems> decodeOwnedItems(std::string_view bytes, std::string& 
         return std::nullopt;
     }
     OwnedItems items;
-    if (!readList(doc, kFishKey, kFishKinds, items.fish, why) ||
-        !readList(doc, kDecorationsKey, kDecorations, items.decorations, why))
+    if (!readList(doc, kFishKey, kSavedFishSlots, items.fish, why) ||
+        !readList(doc, kDecorationsKey, kSavedDecorations, items.decorations, why))
         return std::nullopt;
     return items;
 }

@@ -104,19 +104,21 @@ std::optional<Files> readJournal(const std::string& path, std::string& why, bool
 
 }  // namespace
 
-bool buy(ItemKind kind, int index, int price, std::string_view what) {
+bool buy(ItemKind kind, std::string_view name, int price, std::string_view what) {
     GlobalVariables* state = GlobalVariables::instance();
     if (!state || !state->writable() || !Collection::writable()) {
         Log::warning("Not selling (" + std::string(what) +
                      "): the coins or the owned items cannot be stored now");
         return false;
     }
+    std::optional<OwnedItems> owned = Collection::itemsWith(kind, name);
+    if (!owned) return false;
     SaveData after = GlobalVariables::toSaveData();
     after.coins -= price;
-    const Files files{encodeSaveData(after), encodeOwnedItems(Collection::itemsWith(kind, index))};
+    const Files files{encodeSaveData(after), encodeOwnedItems(*owned)};
     if (!writeJournal(files)) return false;
     GlobalVariables::addCoins(-price, what);
-    Collection::record(kind, index);
+    Collection::record(kind, name);
     writeFiles(files, *state);
     return true;
 }

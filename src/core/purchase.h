@@ -21,7 +21,7 @@ inline constexpr const char* kJournalName = "Purchase.journal";
 // Spends `price` coins on the item and stores both at once, logging the
 // coins with `what` as the reason. False, with nothing spent, when the save
 // or the list of owned items cannot be written now.
-bool buy(ItemKind kind, int index, int price, std::string_view what);
+bool buy(ItemKind kind, std::string_view name, int price, std::string_view what);
 
 // Writes the save and the list through the journal: what a save does while
 // an earlier purchase's files are still unwritten.

@@ -72,8 +72,8 @@ SaveData fromGraph(const nrbf::Graph& graph) {
 }  // namespace
 
 SaveData firstRunSaveData() {
-    return {std::vector<std::int32_t>(kFishKinds, 0),
-            std::vector<std::int32_t>(kDecoPlaces, kEmptyPlace), kStartingCoins, false};
+    return {std::vector<std::int32_t>(kSavedFishSlots, 0),
+            std::vector<std::int32_t>(kSavedPlaces, kEmptyPlace), kStartingCoins, false};
 }
 
 std::string encodeSaveData(const SaveData& data, std::string_view libraryName) {

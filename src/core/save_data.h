@@ -10,11 +10,14 @@
 
 namespace ff {
 
-// The state of a first run, before any save file has been read.
-inline constexpr int kFishKinds = 20;    // fishIndexes: one slot per fish kind
-inline constexpr int kDecorations = 20;  // the decoration buttons
-inline constexpr int kDecoPlaces = 5;    // decoIndexes: one slot per place holder
-inline constexpr int kEmptyPlace = -1;   // a place holder without a decoration
+// The file's shape, fixed for other readers whatever the catalog holds: the
+// first 20 fish kinds and 5 places of the catalog have a slot of their own,
+// and a place slot holds one of the first 20 decorations. What lies beyond
+// is kept by name beside the save (see core/stored_tank.h).
+inline constexpr int kSavedFishSlots = 20;
+inline constexpr int kSavedPlaces = 5;
+inline constexpr int kSavedDecorations = 20;
+inline constexpr int kEmptyPlace = -1;  // a place holder without a decoration
 inline constexpr int kStartingCoins = 50;
 // The most fish the tank holds, all kinds together: more crowd it.
 inline constexpr int kMaxTankFish = 30;

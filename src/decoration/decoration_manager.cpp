@@ -1,10 +1,12 @@
 #include "decoration/decoration_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/global_variables.h"
 #include "decoration/decoration_tutorial.h"
 #include "decoration/pop_out.h"
+#include "decoration/shop_item.h"
 #include "decoration/tank_contents.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
@@ -27,13 +29,9 @@ void showSprite(Node* placeHolder, const Sprite& sprite) {
 void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
     t.field("fishButtonsHolder", &DecorationManager::fishButtonsHolder)
         .field("decosButtonsHolder", &DecorationManager::decosButtonsHolder)
-        .field("fishPrefabs", &DecorationManager::fishPrefabs)
         .field("fishParent", &DecorationManager::fishParent)
         .field("clone", &DecorationManager::clone)
         .field("emptySprite", &DecorationManager::emptySprite)
-        .field("decoSprites", &DecorationManager::decoSprites)
-        .field("decoPlaceHolders", &DecorationManager::decoPlaceHolders)
-        .field("itemsPerPlaceHolder", &DecorationManager::itemsPerPlaceHolder)
         .method("SetDeco", &DecorationManager::SetDeco)
         .method("InstantiateFishPrefab", &DecorationManager::InstantiateFishPrefab)
         .method("ClearTank", &DecorationManager::ClearTank)
@@ -44,30 +42,49 @@ void DecorationManager::describe(TypeInfo<DecorationManager>& t) {
     for (const char* path : kFooterButtons) t.expectsNode(path);
 }
 
+std::vector<std::string> DecorationManager::fishTemplates(const Catalog& c) {
+    std::vector<std::string> out;
+    for (const CatalogFish& f : c.fish) out.push_back(f.templateName);
+    return out;
+}
+
+std::vector<Sprite> DecorationManager::decorationPictures(const Catalog& c) {
+    std::vector<Sprite> out;
+    for (const CatalogDecoration& d : c.decorations) out.push_back(Sprite{d.picture});
+    return out;
+}
+
+void DecorationManager::onCreate() {
+    Node* holders = fishParent ? fishParent->child(kPlaceHoldersChild) : nullptr;
+    for (const std::string& place : Catalog::current().places)
+        decoPlaceHolders.push_back(holders ? holders->child(place) : nullptr);
+}
+
 void DecorationManager::onStart() {
     startRoutine(&DecorationManager::LoadScene);
 }
 
 void DecorationManager::SetDeco(int spriteIndex) {
-    if (itemsPerPlaceHolder <= 0 || spriteIndex < 0 ||
-        spriteIndex >= static_cast<int>(decoSprites.size())) {
+    if (spriteIndex < 0 || spriteIndex >= static_cast<int>(decoSprites.size())) {
         Log::warning("SetDeco: no decoration " + std::to_string(spriteIndex));
         return;
     }
-    std::size_t h = static_cast<std::size_t>(spriteIndex / itemsPerPlaceHolder);
-    if (h >= decoPlaceHolders.size() || h >= GlobalVariables::decoIndexes.size()) {
+    const int place = Catalog::current().placeOf(spriteIndex);
+    const auto h = static_cast<std::size_t>(place);
+    if (place < 0 || h >= decoPlaceHolders.size() || !decoPlaceHolders[h] ||
+        h >= GlobalVariables::decoIndexes.size()) {
         Log::warning("SetDeco: no place holder for " + std::to_string(spriteIndex));
         return;
     }
-    Node* place = decoPlaceHolders[h];
-    const Image* shown = place ? place->get<Image>() : nullptr;
+    Node* holder = decoPlaceHolders[h];
+    const Image* shown = holder->get<Image>();
     const Sprite before = shown ? shown->sprite : Sprite{};
-    showSprite(place, decoSprites[spriteIndex]);
+    showSprite(holder, decoSprites[spriteIndex]);
     if (!GlobalVariables::sceneLoading) {
         GlobalVariables::decoIndexes[h] = spriteIndex;
         Log::info("DecoIndex pos: " + std::to_string(h) + " value: " + std::to_string(spriteIndex));
-        if (place && !before.empty() && before != emptySprite && before != decoSprites[spriteIndex])
-            popOut(*this, *place, before);
+        if (!before.empty() && before != emptySprite && before != decoSprites[spriteIndex])
+            popOut(*this, *holder, before);
         if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
     }
     refreshDecoButtons();
@@ -76,10 +93,13 @@ void DecorationManager::SetDeco(int spriteIndex) {
 void DecorationManager::refreshDecoButtons() {
     // While the tank is rebuilt every control stays off; the end of the load sets them.
     if (!decosButtonsHolder || GlobalVariables::sceneLoading) return;
-    for (const auto& button : decosButtonsHolder->children())
-        setListButtonInteractable(button.get(), true);
-    for (int d : GlobalVariables::decoIndexes)
-        if (d >= 0) setListButtonInteractable(decosButtonsHolder->child(d), false);
+    const auto& shown = GlobalVariables::decoIndexes;
+    for (const auto& button : decosButtonsHolder->children()) {
+        const ShopItem* item = button->get<ShopItem>();
+        const int d = item ? item->catalogIndex() : -1;
+        setListButtonInteractable(button.get(),
+                                  d < 0 || std::find(shown.begin(), shown.end(), d) == shown.end());
+    }
 }
 
 void DecorationManager::InstantiateFishPrefab(int prefabIndex) {
@@ -95,13 +115,9 @@ void DecorationManager::ClearTank() {
     for (std::size_t i = kPlaceHoldersChild + 1; i < fishParent->childCount(); ++i)
         fishParent->child(i)->destroy();
     for (int& count : GlobalVariables::fishIndexes) count = 0;
-    if (Node* holders = fishParent->child(kPlaceHoldersChild)) {
-        for (std::size_t k = 0; k < holders->childCount(); ++k) {
-            showSprite(holders->child(k), emptySprite);
-            if (k < GlobalVariables::decoIndexes.size())
-                GlobalVariables::decoIndexes[k] = kEmptyPlace;
-        }
-    }
+    if (Node* holders = fishParent->child(kPlaceHoldersChild))
+        for (const auto& holder : holders->children()) showSprite(holder.get(), emptySprite);
+    for (int& d : GlobalVariables::decoIndexes) d = kEmptyPlace;
     refreshDecoButtons();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_TankClear();
 }

@@ -3,12 +3,14 @@
 // decoration choices when the scene opens, adds fish, shows decorations in
 // their place holders and clears the tank.
 //
-// Fish kind p is fishPrefabs[p], the fish button at position p and the
-// fish's siblingIndex; decoration d is decoSprites[d], the decoration button
-// at position d, and belongs to place holder d / itemsPerPlaceHolder.
+// Fish kind p and decoration d are the catalog's entries at those
+// positions: fishPrefabs and decoSprites are read from it, and the place
+// holders are the children of the tank's first child that the catalog's
+// places name. A list button is the entry its ShopItem names.
 #include <string>
 #include <vector>
 
+#include "core/catalog.h"
 #include "platform/scene/component.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
@@ -17,22 +19,24 @@ namespace ff {
 
 class DecorationManager : public Component {
   public:
+    static constexpr const char* kPath = "Canvas/DecorationManager";
     static constexpr const char* kTankPath = "Canvas/MainFishTank/InsideTank";
     static constexpr const char* kSandPath = "Canvas/MainFishTank/InsideTank/Sand";
     static constexpr std::size_t kPlaceHoldersChild = 0;  // of fishParent
     // Scene fields, in declaration order.
     Node* fishButtonsHolder = nullptr;
-    Node* decosButtonsHolder = nullptr;    // child 1 of each button is its overlay
-    std::vector<std::string> fishPrefabs;  // fish template names, in kind order
-    Node* fishParent = nullptr;            // the tank; the other children are fish
-    Node* clone = nullptr;                 // the fish made last
-    Sprite emptySprite;                    // a place holder after clearing
-    std::vector<Sprite> decoSprites;       // decoration index to picture
-    std::vector<Node*> decoPlaceHolders;   // the tank's child 0's children, in order
-    int itemsPerPlaceHolder = 4;
+    Node* decosButtonsHolder = nullptr;  // child 1 of each button is its overlay
+    Node* fishParent = nullptr;          // the tank; the other children are fish
+    Node* clone = nullptr;               // the fish made last
+    Sprite emptySprite;                  // a place holder after clearing
+    // From the catalog, in its order.
+    std::vector<std::string> fishPrefabs = fishTemplates(Catalog::current());
+    std::vector<Sprite> decoSprites = decorationPictures(Catalog::current());
+    std::vector<Node*> decoPlaceHolders;  // found when created
 
     static void describe(TypeInfo<DecorationManager>& t);
 
+    void onCreate() override;
     void onStart() override;
 
     // Shows decoration `spriteIndex` in its place holder and records it
@@ -47,6 +51,9 @@ class DecorationManager : public Component {
     // Rebuilds the saved tank (one decoration per frame, then one fish kind
     // per frame), then starts the tutorial on a first visit.
     Routine LoadScene();
+
+    static std::vector<std::string> fishTemplates(const Catalog& c);
+    static std::vector<Sprite> decorationPictures(const Catalog& c);
 
   private:
     void refreshDecoButtons();

@@ -33,7 +33,6 @@ void playOn(Node* n, const char* state) {
 void FishDragScript::describe(TypeInfo<FishDragScript>& t) {
     t.field("draggingSpeed", &FishDragScript::draggingSpeed)
         .field("offsetVector", &FishDragScript::offsetVector)
-        .field("siblingIndex", &FishDragScript::siblingIndex)
         .field("isHoldingItem", &FishDragScript::isHoldingItem)
         .field("topMarker", &FishDragScript::topMarker)
         .field("currentPosition", &FishDragScript::currentPosition)

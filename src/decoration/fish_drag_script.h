@@ -16,7 +16,7 @@ class FishDragScript : public Component {
     // Fields, in declaration order.
     float draggingSpeed = 0;     // follow factor per second
     Vec3 offsetVector{0, 0, 0};  // screen pixels added to the touch
-    int siblingIndex = 0;        // this fish's kind: its slot of the fish counts
+    int siblingIndex = 0;        // this fish's kind (its slot of the fish counts), set when made
     bool isHoldingItem = false;
     float topMarker = 0.73f;        // highest drag point, share of the screen height
     Vec3 currentPosition{0, 0, 0};  // local position at the first run

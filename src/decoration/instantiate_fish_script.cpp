@@ -1,6 +1,7 @@
 #include "decoration/instantiate_fish_script.h"
 
 #include "decoration/decoration_manager.h"
+#include "decoration/shop_item.h"
 #include "decoration/tank_contents.h"
 #include "platform/scene/engine.h"
 
@@ -20,7 +21,8 @@ void InstantiateFishScript::onStart() {
 }
 
 void InstantiateFishScript::InstantiateFishPrefab() {
-    clone = addFishToTank(prefab, parent, node()->siblingIndex());
+    const ShopItem* item = node()->get<ShopItem>();
+    clone = addFishToTank(prefab, parent, item ? item->catalogIndex() : node()->siblingIndex());
 }
 
 }  // namespace ff

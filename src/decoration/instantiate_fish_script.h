@@ -1,6 +1,7 @@
 #pragma once
-// On a fish button: adds a fish of this button's kind, which is the
-// button's position among its siblings.
+// On a fish button: adds a fish of this button's kind, the catalog entry
+// its ShopItem names (which also sets `prefab`); without one, the button's
+// position among its siblings.
 #include <string>
 
 #include "platform/scene/component.h"

@@ -1,11 +1,13 @@
 #include "decoration/register.h"
 
+#include "decoration/catalog_check.h"
 #include "decoration/decoration_manager.h"
 #include "decoration/decoration_tutorial.h"
 #include "decoration/fish_drag_script.h"
 #include "decoration/instantiate_fish_script.h"
 #include "decoration/shop_item.h"
 #include "mechanics/register.h"
+#include "platform/check/asset_check.h"
 #include "platform/scene/registry.h"
 #include "shell/register.h"
 
@@ -23,6 +25,7 @@ void registerDecorationTypes() {
     r.add<FishDragScript>("FishDragScript");
     r.add<InstantiateFishScript>("InstantiateFishScript");
     r.add<ShopItem>("ShopItem");
+    addContentCheck(checkCatalog);
 }
 
 }  // namespace ff

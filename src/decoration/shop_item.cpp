@@ -3,11 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalog.h"
 #include "core/collection.h"
 #include "core/global_variables.h"
 #include "core/purchase.h"
+#include "decoration/decoration_manager.h"
+#include "decoration/instantiate_fish_script.h"
+#include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "shell/coin_reward.h"
 #include "shell/sound_manager.h"
@@ -38,23 +44,47 @@ float swing(float p, float turns) {
 }  // namespace
 
 void ShopItem::describe(TypeInfo<ShopItem>& t) {
-    t.field("price", &ShopItem::price)
+    t.field("item", &ShopItem::item)
         .field("decoration", &ShopItem::decoration)
         .field("tag", &ShopItem::tag)
         .field("priceText", &ShopItem::priceText)
         .field("coinReward", &ShopItem::coinReward)
         .field("freeCoinsButton", &ShopItem::freeCoinsButton)
         .field("onUse", &ShopItem::onUse)
-        .method("Tap", &ShopItem::Tap);
+        .method("Tap", &ShopItem::Tap)
+        .method("ShowDecoration", &ShopItem::ShowDecoration)
+        .expectsBelow(kIconChild);
 }
 
-int ShopItem::index() const {
-    return node()->siblingIndex();
+int ShopItem::catalogIndex() const {
+    const Catalog& c = Catalog::current();
+    return decoration ? c.decorationIndex(item) : c.fishIndex(item);
+}
+
+void ShopItem::onCreate() {
+    const Catalog& c = Catalog::current();
+    const int i = catalogIndex();
+    if (i < 0) {
+        Log::warning(node()->path() + ": no " + (decoration ? "decoration" : "fish") + " '" + item +
+                     "' in " + Catalog::kFile);
+        return;
+    }
+    const auto at = static_cast<std::size_t>(i);
+    price = decoration ? c.decorations[at].price : c.fish[at].price;
+    if (Node* icon = node()->child(kIconChild))
+        if (auto* image = icon->get<Image>())
+            image->sprite = Sprite{decoration ? c.decorations[at].picture : c.fish[at].picture};
+    if (auto* adds = node()->get<InstantiateFishScript>(); adds && !decoration)
+        adds->prefab = c.fish[at].templateName;
 }
 
 bool ShopItem::owned() const {
-    return price <= 0 ||
-           Collection::owns(decoration ? ItemKind::Decoration : ItemKind::Fish, index());
+    return price <= 0 || Collection::owns(kind(), item);
+}
+
+void ShopItem::ShowDecoration() {
+    Node* n = Engine::current().find(DecorationManager::kPath);
+    if (auto* manager = n ? n->get<DecorationManager>() : nullptr) manager->SetDeco(catalogIndex());
 }
 
 void ShopItem::onStart() {
@@ -76,9 +106,9 @@ void ShopItem::Tap() {
 }
 
 void ShopItem::buy() {
-    const std::string what =
-        std::string(decoration ? "bought decoration " : "bought fish ") + std::to_string(index());
-    if (!purchase::buy(decoration ? ItemKind::Decoration : ItemKind::Fish, index(), price, what)) {
+    const std::string what = std::string(decoration ? "bought decoration " : "bought fish ") +
+                             std::to_string(catalogIndex());
+    if (!purchase::buy(kind(), item, price, what)) {
         refuse();
         return;
     }

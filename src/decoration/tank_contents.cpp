@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/global_variables.h"
+#include "decoration/fish_drag_script.h"
 #include "mechanics/object_movement_script.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -39,6 +40,7 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     fish->setParent(tank, true);
     fish->setAsLastSibling();
     fish->setLocalScale({1, 1, 1});
+    if (auto* drag = fish->get<FishDragScript>()) drag->siblingIndex = kind;
     if (auto* swim = fish->get<ObjectMovementScript>())
         swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
     if (!GlobalVariables::sceneLoading)

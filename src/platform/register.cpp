@@ -1,14 +1,18 @@
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/headless_audio.h"
 #include "platform/effects/effects_system.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/effects/trail.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/registry.h"
+#include "platform/scene/scene_reader.h"
+#include "platform/scene_file/scene_loader.h"
 #include "platform/services/ad_card.h"
 #include "platform/services/ad_show.h"
 #include "platform/services/local_ad_service.h"
+#include "platform/services/translation.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/triggers/trigger_world.h"
 #include "platform/ui/button.h"
@@ -19,6 +23,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/text_lookup.h"
 #include "platform/ui/touch_receiver.h"
 #include "platform/ui/touch_system.h"
 #include "platform/ui/ui_group.h"
@@ -48,6 +53,10 @@ void registerPlatformTypes() {
     static bool systemsAdded = false;
     if (!systemsAdded) {
         systemsAdded = true;
+        installTextLookup({&tr, &languageGeneration});
+        Engine::installHeadlessAudio(&HeadlessAudio::make);
+        Engine::installSceneReader(
+            {&SceneLoader::parse, &SceneLoader::buildScene, &SceneLoader::buildTemplate});
         Engine::addSystemFactory([] { return std::make_unique<TriggerWorld>(); });
         Engine::addSystemFactory([] { return std::make_unique<AnimationSystem>(); });
         Engine::addSystemFactory([] { return std::make_unique<EffectsSystem>(); });

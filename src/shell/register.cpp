@@ -14,6 +14,7 @@
 #include "shell/particle_scaler.h"
 #include "shell/press_feedback.h"
 #include "shell/rate.h"
+#include "shell/sound_cue.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_settings.h"
 #include "shell/splash_scene.h"
@@ -36,6 +37,7 @@ void registerShellTypes() {
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PressFeedback>("PressFeedback");
     r.add<Rate>("Rate");
+    r.add<SoundCue>("SoundCue");
     r.add<SoundManager>("SoundManager");
     r.add<SoundSettings>("SoundSettings");
     r.add<SplashScene>("SplashScene");

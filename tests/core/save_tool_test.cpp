@@ -82,6 +82,10 @@ TEST(SaveTool, OwnedPrintsTheBoughtItemsAndRefusesWhatTheGameWouldSetAside) {
     } cases[] = {
         {R"({"fish": [12, 8, 8], "decorations": [19]})", R"({"fish":[8,12],"decorations":[19]})"},
         {R"({"decorations": [], "fish": []})", R"({"fish":[],"decorations":[]})"},
+        // Kinds added after the first games are kept by their catalog name.
+        {R"({"fish": ["Koi", 8], "decorations": ["Lantern"]})",
+         R"({"fish":[8,"Koi"],"decorations":["Lantern"]})"},
+        {R"({"fish": [""], "decorations": []})", nullptr},
         {R"({"fish": [8]})", nullptr},
         {R"({"fish": [20], "decorations": []})", nullptr},
         {R"({"fish": [-1], "decorations": []})", nullptr},

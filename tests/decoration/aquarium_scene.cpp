@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/run.h"
+#include "core/catalog.h"
 #include "core/global_variables.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
@@ -21,7 +22,7 @@ void AquariumScene::SetUp() {
 
 void AquariumScene::start() {
     h.reset();
-    h = std::make_unique<Headless>(dir.path(), 11, assetRoots());
+    h = std::make_unique<Headless>(dir.path(), 11, roots);
     ASSERT_TRUE(startAfterSplash(*h, "AquariumDecoration"))
         << ::testing::PrintToString(Log::texts());
     // The load routine: 0.2 s, a frame per holder, 0.3 s, a frame per fish kind.
@@ -44,9 +45,12 @@ std::string AquariumScene::decoButton(int d) const {
 void AquariumScene::tapListButton(const std::string& path) {
     Node* button = h->node(path);
     ASSERT_NE(button, nullptr) << path;
-    // The list's content hangs from its top; bring the button to the top.
+    // The list's content hangs from its top; bring the button to the top, or
+    // as near as the list scrolls (beyond, it springs back under the finger
+    // and the tap becomes a scroll).
     Node* content = button->parent();
-    content->setAnchoredPosition({0, -button->anchoredPosition().y - 100});
+    const float range = std::max(0.0f, content->rectSize().y - content->parent()->rectSize().y);
+    content->setAnchoredPosition({0, std::clamp(-button->anchoredPosition().y - 100, 0.0f, range)});
     h->frames(1);
     ASSERT_TRUE(h->tap(path));
 }
@@ -65,7 +69,8 @@ long AquariumScene::played(std::string_view clip) const {
 }
 
 std::string AquariumScene::holderSprite(int holder) const {
-    Node* n = h->node("Canvas/MainFishTank/InsideTank/Sand/PlaceHolder" + std::to_string(holder));
+    const std::string& place = Catalog::current().places.at(static_cast<std::size_t>(holder));
+    Node* n = h->node("Canvas/MainFishTank/InsideTank/Sand/" + place);
     return n->get<Image>()->sprite.name;
 }
 

@@ -39,6 +39,7 @@ class AquariumScene : public ::testing::Test {
     long played(std::string_view clip) const;
 
     TempDir dir;
+    std::vector<std::string> roots = assetRoots();  // where the next start finds its assets
     std::unique_ptr<Headless> h;
 };
 

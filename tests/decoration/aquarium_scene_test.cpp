@@ -78,7 +78,7 @@ TEST_F(AquariumScene, TheFirstVisitTeachesAddingAndTrashingAFishOnce) {
     dragFish(fish);
     EXPECT_TRUE(fishInTank().empty());
     EXPECT_TRUE(GlobalVariables::decoTutorialShown);
-    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::fishInTank(), 0);
     for (const char* b : kFooter) EXPECT_TRUE(interactable(b)) << b;
     EXPECT_TRUE(interactable(fishButton(1)));
     EXPECT_TRUE(h->node("Canvas/DecoList")->get<ScrollView>()->enabled());
@@ -206,7 +206,7 @@ TEST_F(Decorating, AddingAndTrashingFishChangesTheirCounts) {
 }
 
 TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
-    std::vector<int> counts(kFishKinds, 0);
+    std::vector<int> counts(kSavedFishSlots, 0);
     counts[0] = kMaxTankFish - 1;
     startWithSavedFish(counts);
     ASSERT_EQ(fishInTank().size(), static_cast<std::size_t>(kMaxTankFish - 1));
@@ -230,7 +230,7 @@ TEST_F(Decorating, AFullTankTakesNoMoreFishAndSaysSo) {
 }
 
 TEST_F(Decorating, ASavedCrowdIsCutToTheCapWithAWarning) {
-    std::vector<int> counts(kFishKinds, 0);
+    std::vector<int> counts(kSavedFishSlots, 0);
     counts[1] = 100000;
     counts[2] = 5;
     counts[3] = -4;
@@ -315,7 +315,7 @@ TEST_F(Decorating, OnlyAHeldBroomClearsTheTankAndFreesTheDecorations) {
     EXPECT_EQ(played("TankClear"), 1);
     h->release();
     EXPECT_TRUE(fishInTank().empty());
-    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::fishInTank(), 0);
     EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
     for (int p = 0; p < 5; ++p) EXPECT_EQ(holderSprite(p), "deco/none") << p;
     EXPECT_TRUE(interactable(decoButton(1)));

@@ -127,7 +127,7 @@ TEST_F(SmallTank, AFishKindOutsideTheListAddsNothing) {
     manager().InstantiateFishPrefab(2);
     manager().InstantiateFishPrefab(-1);
     EXPECT_TRUE(fish().empty());
-    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::fishInTank(), 0);
 }
 
 TEST_F(SmallTank, ClearingEmptiesTheTankButKeepsThePlaceHolders) {
@@ -145,7 +145,7 @@ TEST_F(SmallTank, ClearingEmptiesTheTankButKeepsThePlaceHolders) {
     EXPECT_EQ(tank().child(0)->childCount(), 2u);
     EXPECT_EQ(holderSprite(0), "");
     EXPECT_EQ(holderSprite(1), "");
-    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::fishInTank(), 0);
     EXPECT_EQ(GlobalVariables::decoIndexes, std::vector<int>(5, -1));
     EXPECT_TRUE(decoButtonAvailable(1));
     EXPECT_TRUE(decoButtonAvailable(6));

@@ -69,7 +69,7 @@ TEST_F(Tutorial, TrashingTheFishEndsItSavesAndFreesTheScreen) {
     dragTo(*fish()[0], h.screenPointOf("Canvas/Footer/Trash"));
     EXPECT_TRUE(GlobalVariables::decoTutorialShown);
     EXPECT_TRUE(Storage::exists("SavkeFile.dat"));
-    EXPECT_EQ(GlobalVariables::fishIndexes, std::vector<int>(20, 0));
+    EXPECT_EQ(GlobalVariables::fishInTank(), 0);
     EXPECT_FALSE(h.node("Canvas/DecorationTutorial/Hand"));
     for (const char* b : {"Canvas/Footer/ClearButton", "Canvas/Footer/FreeCoinsButton",
                           "Canvas/Footer/HomeButtonCheck", "Canvas/FishList/Content/FishButton1",

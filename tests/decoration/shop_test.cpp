@@ -3,11 +3,13 @@
 // owned items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "core/catalog.h"
 #include "core/collection.h"
 #include "core/global_variables.h"
 #include "core/purchase.h"
@@ -41,19 +43,23 @@ class Shopping : public AquariumScene {
 
 TEST_F(Shopping, TheStarterSetIsFreeAndEveryOtherItemWearsARisingPrice) {
     start();
-    int last = 0;
-    for (int i = 0; i < kFishKinds; ++i) {
-        for (const std::string& b : {fishButton(i), decoButton(i)}) {
+    const Catalog& catalog = Catalog::current();
+    auto checkList = [&](std::size_t count, auto button) {
+        int last = 0;
+        for (int i = 0; i < static_cast<int>(count); ++i) {
+            const std::string b = button(i);
             const int price = item(b).price;
             EXPECT_EQ(tagShown(b), i >= kFreeItems) << b;
             EXPECT_EQ(price == 0, i < kFreeItems) << b;
             EXPECT_EQ(tag(b).child("Text")->get<Label>()->text, std::to_string(price)) << b;
             EXPECT_GE(price, last) << b;
+            last = price;
         }
-        last = item(fishButton(i)).price;
-    }
+        EXPECT_EQ(last, 60);
+    };
+    checkList(catalog.fish.size(), [this](int i) { return fishButton(i); });
+    checkList(catalog.decorations.size(), [this](int i) { return decoButton(i); });
     EXPECT_EQ(item(fishButton(kFreeItems)).price, 10);
-    EXPECT_EQ(last, 60);
 }
 
 TEST_F(Shopping, EnoughCoinsBuyAFishForGoodWithACountDown) {
@@ -128,7 +134,7 @@ TEST_F(Shopping, ABoughtDecorationIsShownAndItsButtonRests) {
     EXPECT_EQ(GlobalVariables::coins, 50 - item(deco).price);
     EXPECT_EQ(GlobalVariables::decoIndexes[(kFreeItems + 1) / 4], kFreeItems + 1);
     EXPECT_FALSE(interactable(deco));
-    EXPECT_TRUE(Collection::owns(ItemKind::Decoration, kFreeItems + 1));
+    EXPECT_TRUE(Collection::owns(ItemKind::Decoration, item(deco).item));
 }
 
 // The first fish button also tells the first visit's tutorial; on later
@@ -144,12 +150,12 @@ TEST_F(Shopping, TheFirstFishButtonAfterTheTutorialOnlyAddsItsFish) {
 
 TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
     start();
-    GlobalVariables::fishIndexes.assign(kFishKinds, 0);
+    std::fill(GlobalVariables::fishIndexes.begin(), GlobalVariables::fishIndexes.end(), 0);
     GlobalVariables::fishIndexes[0] = kMaxTankFish;
     tapListButton(fishButton(kFreeItems));
     EXPECT_EQ(GlobalVariables::coins, 50);
     EXPECT_EQ(played("TankFull"), 1);
-    EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+    EXPECT_FALSE(Collection::owns(ItemKind::Fish, item(fishButton(kFreeItems)).item));
     // Seen too, for a child playing with the sound off: the button shakes, then rests.
     for (const std::string& button : {fishButton(kFreeItems), fishButton(0)}) {
         tapListButton(button);
@@ -162,14 +168,18 @@ TEST_F(Shopping, AFullTankSpendsNothingOnAFish) {
 
 TEST_F(Shopping, ASavedTankKeepsPricedItemsThatWereNeverBought) {
     start();
-    GlobalVariables::fishIndexes.assign(kFishKinds, 0);
-    GlobalVariables::fishIndexes[kFishKinds - 1] = 2;
-    GlobalVariables::decoIndexes[kDecoPlaces - 1] = kDecorations - 1;
+    const Catalog& catalog = Catalog::current();
+    const int lastFish = static_cast<int>(catalog.fish.size()) - 1;
+    const int lastDeco = static_cast<int>(catalog.decorations.size()) - 1;
+    const int place = catalog.placeOf(lastDeco);
+    std::fill(GlobalVariables::fishIndexes.begin(), GlobalVariables::fishIndexes.end(), 0);
+    GlobalVariables::fishIndexes[lastFish] = 2;
+    GlobalVariables::decoIndexes[place] = lastDeco;
     h->pause(true);
     start();
     EXPECT_EQ(fishInTank().size(), 2u);
-    EXPECT_EQ(holderSprite(kDecoPlaces - 1), "deco/deco20_column");
-    EXPECT_TRUE(tagShown(fishButton(kFishKinds - 1)));
+    EXPECT_EQ(holderSprite(place), catalog.decorations.back().picture);
+    EXPECT_TRUE(tagShown(fishButton(lastFish)));
 }
 
 // A list that cannot be opened is not written over, so nothing is sold that
@@ -187,7 +197,7 @@ TEST_F(Shopping, NothingIsSoldWhileTheListOfOwnedItemsCannotBeOpened) {
     h->pause(true);
     start();
     EXPECT_EQ(GlobalVariables::coins, 50);
-    EXPECT_FALSE(Collection::owns(ItemKind::Fish, kFreeItems));
+    EXPECT_FALSE(Collection::owns(ItemKind::Fish, item(fish).item));
 }
 
 // The journal a purchase cut short left behind: a whole one is completed at
@@ -196,6 +206,7 @@ TEST_F(Shopping, TheNextStartCompletesOrSetsAsideAPurchaseJournal) {
     start();
     tapListButton(fishButton(kFreeItems));
     const int left = GlobalVariables::coins;
+    const std::string bought = item(fishButton(kFreeItems)).item;
     h->pause(true);
     ASSERT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
     // The journal of that purchase, as it was before its two files were written.
@@ -226,7 +237,7 @@ TEST_F(Shopping, TheNextStartCompletesOrSetsAsideAPurchaseJournal) {
         ASSERT_TRUE(writeFileAtomic(dir.file(purchase::kJournalName), c.journal));
         start();
         EXPECT_EQ(GlobalVariables::coins, c.completed ? left : kStartingCoins);
-        EXPECT_EQ(Collection::owns(ItemKind::Fish, kFreeItems), c.completed);
+        EXPECT_EQ(Collection::owns(ItemKind::Fish, bought), c.completed);
         EXPECT_FALSE(std::filesystem::exists(dir.file(purchase::kJournalName)));
         EXPECT_EQ(std::filesystem::exists(dir.file(std::string(purchase::kJournalName) + ".bad")),
                   !c.completed);
@@ -246,7 +257,7 @@ TEST_F(Shopping, ADamagedListOfOwnedItemsIsKeptAsideAndTheGameStarts) {
     EXPECT_TRUE(tagShown(fishButton(kFreeItems)));
     // The game plays on, and the next purchase writes the file anew.
     tapListButton(fishButton(kFreeItems));
-    EXPECT_TRUE(Collection::owns(ItemKind::Fish, kFreeItems));
+    EXPECT_TRUE(Collection::owns(ItemKind::Fish, item(fishButton(kFreeItems)).item));
     EXPECT_TRUE(std::filesystem::exists(ownedFile()));
 }
 

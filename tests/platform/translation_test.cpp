@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/base/log.h"
+#include "platform/scene/registry.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "support/test_support.h"
@@ -20,6 +21,8 @@ const std::string kLocale = std::string(FF_BINARY_DIR) + "/locale";
 
 class Translation : public ::testing::Test {
   protected:
+    // Labels reach the translation the platform installs for them.
+    void SetUp() override { registerPlatformTypes(); }
     void TearDown() override { chooseLanguage(kLocale, "en"); }
 };
 

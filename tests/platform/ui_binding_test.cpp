@@ -78,7 +78,8 @@ TEST_F(UiBindings, AMissingPictureLoadsWithOneWarningAndKeepsItsName) {
     ASSERT_TRUE(h.load("UiBadSprite"));
     ASSERT_TRUE(h.load("UiBadSprite"));
     EXPECT_EQ(Log::texts(), std::vector<std::string>{
-                                "art/fish/nosuchfish.svg: missing; drawing nothing in its place"});
+                                "art/fish/nosuchfish.svg: missing; drawing nothing in its place "
+                                "(scenes/UiBadSprite.json: node 'Canvas/Fish': field 'sprite')"});
     EXPECT_EQ(h.node("Canvas/Fish")->get<Image>()->sprite.name, "fish/nosuchfish");
 }
 

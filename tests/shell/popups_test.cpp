@@ -225,5 +225,16 @@ TEST_F(PopUps, AModeThatFailsToLoadLiftsTheTransitionAgain) {
     EXPECT_EQ(h->engine().sceneName(), "AquariumDecoration");
 }
 
+// The curtain's splash is a cue of its timeline, heard as it comes down.
+TEST_F(PopUps, TheCurtainSplashesAsItCovers) {
+    startIn("MainScene");
+    h->seconds(1.0f);
+    const long before = timesPlayed("Splash");
+    ASSERT_TRUE(h->tap("Canvas/Modes/ModeCleaning"));
+    h->seconds(0.3f);
+    EXPECT_EQ(timesPlayed("Splash"), before + 1);
+    EXPECT_EQ(h->engine().sceneName(), "MainScene") << "still covering";
+}
+
 }  // namespace
 }  // namespace ff::test

@@ -141,7 +141,9 @@ TEST_F(StartUp, ADamagedSoundPlaysSilenceAndTheGameStarts) {
         if (l.level == Log::Level::Warning) warnings.push_back(l.text);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_TRUE(warnings[0].starts_with("sounds/Creme.wav: "));
-    EXPECT_TRUE(warnings[0].ends_with("; playing silence instead"));
+    EXPECT_TRUE(warnings[0].ends_with(
+        "; playing silence instead (scenes/Splash.json: node 'SoundManager/Creme': field 'clip')"))
+        << warnings[0];
     sound().Play_Creme();
     sound().Play_ButtonClick();
     EXPECT_EQ(played().back(), "ButtonClick");

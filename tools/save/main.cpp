@@ -110,8 +110,8 @@ int owned(const std::string& file) {
         return 1;
     }
     nlohmann::ordered_json j;
-    j["fish"] = items->fish;
-    j["decorations"] = items->decorations;
+    j["fish"] = ff::ownedListJson(items->fish);
+    j["decorations"] = ff::ownedListJson(items->decorations);
     std::printf("%s\n", j.dump().c_str());
     return 0;
 }

@@ -313,7 +313,8 @@ AnimatorControllerRef AnimatorController::parse(Engine& engine, const json& doc,
                                                 const std::string& file) {
     auto c = std::make_shared<AnimatorController>();
     c->file = file;
-    Parser(engine, file, *c).run(doc);
+    LoadContext where(engine, file);
+    where.guard([&] { Parser(engine, file, *c).run(doc); });
     return c;
 }
 

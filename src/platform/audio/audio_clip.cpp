@@ -138,8 +138,8 @@ void FieldCodec<AudioClipRef>::load(AudioClipRef& out, const nlohmann::json& j, 
     out = AudioClip::load(name, &error);
     if (out) return;
     const std::string relative = soundFile(name);
-    Assets::reportUnusable(relative, Assets::exists(relative) ? error : "missing",
-                           "playing silence instead");
+    ctx.reportUnusable(relative, Assets::exists(relative) ? error : "missing",
+                       "playing silence instead");
 }
 
 }  // namespace ff

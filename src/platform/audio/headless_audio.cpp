@@ -3,8 +3,18 @@
 #include <iterator>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/scene/engine.h"
 
 namespace ff {
+
+std::shared_ptr<AudioDevice> HeadlessAudio::make(const Clock& clock) {
+    return std::make_shared<HeadlessAudio>(clock);
+}
+
+// The engine keeps it as a device; only this room knows it is this one.
+HeadlessAudio& Engine::headlessAudio() {
+    return static_cast<HeadlessAudio&>(*headlessAudio_);
+}
 
 VoiceId HeadlessAudio::play(const AudioClip& clip, float volume, bool loop) {
     // Forget voices that have ended, so a long run does not keep them all.

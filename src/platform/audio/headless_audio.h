@@ -2,6 +2,7 @@
 // The sound device of a run without sound: a voice "plays" for its clip's
 // length of frame time (the time scale does not slow sound), or until
 // stopped when it loops. What was played and stopped is kept for tests.
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,8 @@ namespace ff {
 class HeadlessAudio : public AudioDevice {
   public:
     explicit HeadlessAudio(const Clock& clock) : clock_(clock) {}
+    // What Engine::installHeadlessAudio takes.
+    static std::shared_ptr<AudioDevice> make(const Clock& clock);
 
     VoiceId play(const AudioClip& clip, float volume, bool loop) override;
     void stop(VoiceId voice) override;

@@ -3,7 +3,6 @@
 #include "platform/base/launcher.h"
 #include "platform/base/log.h"
 #include "platform/base/own_addresses.h"
-#include "platform/scene/engine.h"
 
 namespace ff {
 
@@ -27,12 +26,25 @@ bool isOwnAddress(std::string_view url) {
            (isWebAddress(url) && url.substr(0, own::kHomePage.size()) == own::kHomePage);
 }
 
+namespace {
+AppState* g_state = nullptr;
+
+AppState& state() {
+    assert(g_state && "no engine");
+    return *g_state;
+}
+}  // namespace
+
+void App::install(AppState* s) {
+    g_state = s;
+}
+
 bool App::openUrl(std::string_view url) {
     if (!isOwnAddress(url)) {
         Log::warning("Refusing to open address: " + std::string(url));
         return false;
     }
-    AppState& s = Engine::current().app();
+    AppState& s = state();
     std::string target(url);
     if (url == own::kStorePage) {
         if (!s.storeHandler) s.storeHandler = s.launchBrowser && launcher::storeHandled();
@@ -48,34 +60,34 @@ bool App::openUrl(std::string_view url) {
 }
 
 void App::setUnopenedHandler(std::function<void(const std::string&)> handler) {
-    Engine::current().app().unopened = std::move(handler);
+    state().unopened = std::move(handler);
 }
 
 void App::copyText(const std::string& text) {
-    AppState& s = Engine::current().app();
+    AppState& s = state();
     s.copied = text;
     if (s.clipboard) s.clipboard(text);
 }
 
 void App::reapHelpers() {
-    launcher::reap(Engine::current().app().helpers);
+    launcher::reap(state().helpers);
 }
 
 const std::vector<std::string>& App::openedUrls() {
-    return Engine::current().app().opened;
+    return state().opened;
 }
 void App::quit() {
-    Engine::current().app().quit = true;
+    state().quit = true;
 }
 bool App::quitRequested() {
-    return Engine::current().app().quit;
+    return state().quit;
 }
 void App::stopBroken() {
-    Engine::current().app().quit = true;
-    Engine::current().app().broken = true;
+    state().quit = true;
+    state().broken = true;
 }
 bool App::stoppedBroken() {
-    return Engine::current().app().broken;
+    return state().broken;
 }
 
 }  // namespace ff

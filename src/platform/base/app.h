@@ -8,6 +8,8 @@
 
 namespace ff {
 
+struct AppState;
+
 class App {
   public:
     // Opens one of the game's own addresses (own_addresses.h): its store page
@@ -33,6 +35,10 @@ class App {
     // the run ends with exit code 2 and the log's last warning as its message.
     static void stopBroken();
     static bool stoppedBroken();
+
+    // The state these work on, installed by the engine for its lifetime
+    // (nullptr: none), so this room needs nothing above it.
+    static void install(AppState* state);
 };
 
 struct AppState {

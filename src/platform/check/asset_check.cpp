@@ -20,6 +20,11 @@ namespace {
 
 using Nodes = std::vector<const Node*>;
 
+std::vector<ContentCheck>& contentChecks() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}
+
 // The names of the .json files in one asset folder, across all roots.
 std::set<std::string> assetNames(const Engine& engine, const std::string& folder) {
     std::set<std::string> names;
@@ -247,6 +252,17 @@ void checkScene(Engine& engine, const std::string& name, const Nodes& lifelong,
     for (const auto& r : built) own.push_back(r.get());
     all.insert(all.end(), own.begin(), own.end());
     Checker(engine, problems, file, name, all).check(own);
+    for (const ContentCheck& check : contentChecks()) check(file, own, problems);
+}
+
+// Each line once, in the order found: a missing picture of a template
+// shows in every copy.
+std::vector<std::string> once(const std::vector<std::string>& lines) {
+    std::set<std::string> seen;
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+        if (seen.insert(l).second) out.push_back(l);
+    return out;
 }
 
 void checkTemplate(Engine& engine, const std::string& name, std::vector<std::string>& problems) {
@@ -262,8 +278,13 @@ void checkTemplate(Engine& engine, const std::string& name, std::vector<std::str
 
 }  // namespace
 
+void addContentCheck(ContentCheck check) {
+    contentChecks().push_back(std::move(check));
+}
+
 std::vector<std::string> checkAssets(Engine& engine, std::string_view startScene) {
     std::vector<std::string> problems;
+    engine.collectLoadWarnings(&problems);
     const std::set<std::string> scenes = assetNames(engine, "scenes");
     // A start scene that does not load is reported with the others below.
     if (scenes.count(std::string(startScene))) engine.loadSceneNow(startScene);
@@ -274,7 +295,9 @@ std::vector<std::string> checkAssets(Engine& engine, std::string_view startScene
     // the scene's nodes resolve; the others are made by code, on their own.
     for (const std::string& t : assetNames(engine, "templates"))
         if (!embedded.count(t)) checkTemplate(engine, t, problems);
-    return problems;
+    for (const ContentCheck& check : contentChecks()) check({}, {}, problems);
+    engine.collectLoadWarnings(nullptr);
+    return once(problems);
 }
 
 }  // namespace ff

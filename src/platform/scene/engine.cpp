@@ -9,14 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/audio/headless_audio.h"
 #include "platform/base/host.h"
 #include "platform/base/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/field_codec.h"
 #include "platform/scene/node.h"
 #include "platform/scene/registry.h"
-#include "platform/scene_file/scene_loader.h"
+#include "platform/scene/scene_reader.h"
 #include "platform/storage/assets.h"
 #include "platform/storage/storage.h"
 
@@ -24,6 +23,7 @@ namespace ff {
 namespace {
 
 Engine* g_current = nullptr;
+Engine::AudioFactory g_headlessAudio = nullptr;
 // Float frame times add up with rounding; a wait due "now" must not slip a frame.
 constexpr double kTimeEpsilon = 1e-6;
 
@@ -64,6 +64,8 @@ struct Engine::ParsedScene {
 Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     assert(!g_current && "only one engine at a time");
     g_current = this;
+    StorageEnv::install(this);
+    App::install(&app_);
     dataDir_ = config_.dataDir.empty() ? Storage::defaultDataDir() : config_.dataDir;
     if (!makeDataDir(dataDir_)) Log::warning("Cannot create the data directory " + dataDir_);
     assetRoots_ =
@@ -79,7 +81,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
     removeLeftoverTemporaries(dataDir_);
     prefs_.file = dataDir_ + "/prefs.json";
     prefs_.load();
-    headlessAudio_ = std::make_unique<HeadlessAudio>(clock_);
+    if (g_headlessAudio) headlessAudio_ = g_headlessAudio(clock_);
     for (auto& f : systemFactories()) systems_.push_back(f());
 }
 
@@ -94,7 +96,26 @@ Engine::~Engine() {
     routines_.clear();
     if (prefs_.dirty) prefs_.save();
     systems_.clear();
+    App::install(nullptr);
+    StorageEnv::install(nullptr);
     g_current = nullptr;
+}
+
+namespace {
+SceneReader g_reader;
+}  // namespace
+
+void Engine::installHeadlessAudio(AudioFactory make) {
+    g_headlessAudio = make;
+}
+
+void Engine::installSceneReader(const SceneReader& reader) {
+    g_reader = reader;
+}
+
+const SceneReader& Engine::reader() {
+    if (!g_reader.parse) throw LoadError("no scene reader installed (registerPlatformTypes)");
+    return g_reader;
 }
 
 Engine& Engine::current() {
@@ -107,6 +128,7 @@ bool Engine::exists() {
 }
 
 AudioDevice& Engine::audio() {
+    assert((audio_ || headlessAudio_) && "no audio device: registerPlatformTypes() first");
     return audio_ ? *audio_ : *headlessAudio_;
 }
 
@@ -139,7 +161,7 @@ void Engine::loadSceneAsync(std::string_view name) {
         auto parsed = std::make_shared<ParsedScene>();
         parsed->file = file;
         try {
-            parsed->doc = SceneLoader::parse(*this, file);
+            parsed->doc = reader().parse(*this, file);
         } catch (const LoadError& e) {
             parsed->error = e.what();
         }
@@ -156,8 +178,8 @@ bool Engine::switchScene(std::string_view name, std::shared_ptr<ParsedScene> par
     std::vector<std::unique_ptr<Node>> built;
     try {
         if (parsed && !parsed->error.empty()) throw LoadError(parsed->error);
-        auto doc = parsed ? parsed->doc : SceneLoader::parse(*this, file);
-        built = SceneLoader::buildScene(*this, *doc, file);
+        auto doc = parsed ? parsed->doc : reader().parse(*this, file);
+        built = reader().buildScene(*this, *doc, file);
     } catch (const LoadError& e) {
         Log::warning(std::string("Scene not loaded: ") + e.what());
         return false;
@@ -241,7 +263,7 @@ Node* Engine::createNode(std::string name) {
 Node* Engine::instantiate(std::string_view templateName, Node* parent) {
     std::unique_ptr<Node> built;
     try {
-        built = SceneLoader::buildTemplate(*this, templateName);
+        built = reader().buildTemplate(*this, templateName);
     } catch (const LoadError& e) {
         Log::warning(std::string("Template not instantiated: ") + e.what());
         return nullptr;

@@ -36,12 +36,14 @@
 #include "platform/base/value.h"
 #include "platform/scene/routine.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 
 class AudioDevice;
 class Component;
 class HeadlessAudio;
+struct SceneReader;
 class Node;
 class Engine;
 
@@ -74,7 +76,7 @@ struct EngineConfig {
     bool headless = true;
 };
 
-class Engine {
+class Engine : public StorageEnv {
   public:
     explicit Engine(EngineConfig config);
     ~Engine();
@@ -82,6 +84,12 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     static Engine& current();
+    // How scene and template files become nodes (scene_reader.h).
+    static void installSceneReader(const SceneReader& reader);
+    // Makes each engine's own device for when no front end sets one: the
+    // audio room's headless recorder, installed by registerPlatformTypes().
+    using AudioFactory = std::shared_ptr<AudioDevice> (*)(const Clock& clock);
+    static void installHeadlessAudio(AudioFactory make);
     static bool exists();
 
     // --- services
@@ -89,21 +97,27 @@ class Engine {
     InputState& input() { return input_; }
     ScreenState& screen() { return screen_; }
     RandomState& random() { return random_; }
-    PrefsState& prefs() { return prefs_; }
+    PrefsState& prefs() override { return prefs_; }
     AppState& app() { return app_; }
     const EngineConfig& config() const { return config_; }
-    const std::vector<std::string>& assetRoots() const { return assetRoots_; }
-    const std::string& dataDir() const { return dataDir_; }
+    const std::vector<std::string>& assetRoots() const override { return assetRoots_; }
+    const std::string& dataDir() const override { return dataDir_; }
     // True the first time `key` is asked about in this engine's life: for
     // warnings that are given once.
-    bool firstReport(std::string_view key) { return reported_.emplace(key).second; }
+    bool firstReport(std::string_view key) override { return reported_.emplace(key).second; }
+    // While set, what the loader only warns about (a missing picture or
+    // sound) is added here instead of the log, one line each naming file,
+    // node and field: the asset check counts them as problems.
+    void collectLoadWarnings(std::vector<std::string>* into) { loadWarnings_ = into; }
+    std::vector<std::string>* loadWarnings() const { return loadWarnings_; }
 
     // Where audio sources play: the front end's device, else the headless
     // one, which plays nothing and records what was played for tests. Set
     // the device before anything plays; it must outlive the engine.
     AudioDevice& audio();
     void setAudioDevice(AudioDevice* device) { audio_ = device; }
-    HeadlessAudio& headlessAudio() { return *headlessAudio_; }
+    // Defined by the audio room, which knows the type.
+    HeadlessAudio& headlessAudio();
 
     void setFrontEnd(FrontEnd* frontEnd) { frontEnd_ = frontEnd; }
     FrontEnd* frontEnd() const { return frontEnd_; }
@@ -219,9 +233,10 @@ class Engine {
     AppState app_;
     FrontEnd* frontEnd_ = nullptr;
     AudioDevice* audio_ = nullptr;
-    std::unique_ptr<HeadlessAudio> headlessAudio_;
+    std::shared_ptr<AudioDevice> headlessAudio_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_set<std::string> reported_;
+    std::vector<std::string>* loadWarnings_ = nullptr;
 
     std::string sceneName_;
     std::vector<std::unique_ptr<Node>> roots_;
@@ -244,6 +259,7 @@ class Engine {
     std::vector<Component*> frameList_;  // reused each frame
     std::size_t physicsStepUsers_ = 0;   // created components that may use onPhysicsStep
 
+    static const SceneReader& reader();
     friend class SceneLoader;
 };
 

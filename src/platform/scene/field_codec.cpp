@@ -1,8 +1,10 @@
 #include "platform/scene/field_codec.h"
 
 #include "platform/scene/component.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/registry.h"
+#include "platform/storage/assets.h"
 
 namespace ff {
 
@@ -49,6 +51,17 @@ std::string LoadContext::describe(const std::string& what) const {
     return s + ": " + what;
 }
 
+void LoadContext::reportUnusable(const std::string& relative, const std::string& why,
+                                 const std::string& instead) const {
+    if (std::vector<std::string>* collected = engine_.loadWarnings()) {
+        collected->push_back(describe(relative + ": " + why));
+        return;
+    }
+    std::string where = describe("");
+    where.resize(where.size() - 2);  // the ": " before an empty text
+    Assets::reportUnusable(relative, why, instead + " (" + where + ")");
+}
+
 void LoadContext::fail(const std::string& what) const {
     throw LoadError(describe(what));
 }
@@ -70,30 +83,72 @@ Vec3 vector(const nlohmann::json& j, LoadContext& ctx, int minCount, int maxCoun
     return v;
 }
 
-Node* nodeRef(const nlohmann::json& j, LoadContext& ctx, std::string* componentType) {
+namespace {
+
+struct RefParts {
     std::string path;
-    if (j.is_string()) {
-        path = j.get<std::string>();
-    } else if (j.is_object() && j.contains("path") && j["path"].is_string()) {
-        path = j["path"].get<std::string>();
-        if (componentType && j.contains("component"))
-            *componentType = j["component"].get<std::string>();
-    } else {
-        ctx.fail("expected a node path");
+    std::string component;  // empty: any
+    std::size_t index = 0;
+};
+
+RefParts refParts(const nlohmann::json& j, LoadContext& ctx, bool indexed) {
+    if (j.is_string()) return {j.get<std::string>(), {}, 0};
+    if (!j.is_object() || !j.contains("path") || !j["path"].is_string())
+        ctx.fail("expected a node path or {\"path\": ..., \"component\": ...}");
+    RefParts out{j["path"].get<std::string>(), {}, 0};
+    for (const auto& [key, value] : j.items()) {
+        if (key == "path") continue;
+        if (key == "component" && value.is_string() && !value.get<std::string>().empty()) {
+            out.component = value.get<std::string>();
+        } else if (key == "index" && indexed && value.is_number_unsigned()) {
+            out.index = value.get<std::size_t>();
+        } else {
+            ctx.fail("reference key '" + key + "' " +
+                     (key == "component" || (key == "index" && indexed)
+                          ? "holds " + value.dump() + ", not a " +
+                                (key == "index" ? "position" : "component type")
+                          : "is not read"));
+        }
     }
-    return ctx.resolve(path);
+    return out;
+}
+
+bool isA(const Component& c, std::string_view typeName) {
+    for (const TypeDesc* d = c.typeDesc(); d; d = d->base)
+        if (d->name == typeName) return true;
+    return false;
+}
+
+std::string typeName(const std::type_info& type) {
+    const TypeDesc* d = Registry::instance().find(std::type_index(type));
+    return d ? d->name : std::string("such");
+}
+
+}  // namespace
+
+Node* nodeRef(const nlohmann::json& j, LoadContext& ctx) {
+    const RefParts ref = refParts(j, ctx, false);
+    Node* n = ctx.resolve(ref.path);
+    if (ref.component.empty()) return n;
+    for (const auto& c : n->components())
+        if (isA(*c, ref.component)) return n;
+    ctx.fail("node '" + n->path() + "' has no " + ref.component + " component");
 }
 
 Component* componentRef(const nlohmann::json& j, LoadContext& ctx, const std::type_info& type,
-                        const std::function<Component*(Node*)>& pick) {
-    Node* n = nodeRef(j, ctx, nullptr);
-    Component* c = pick(n);
-    if (!c) {
-        const TypeDesc* d = Registry::instance().find(std::type_index(type));
-        ctx.fail("node '" + n->path() + "' has no " + (d ? d->name : std::string("such")) +
-                 " component");
-    }
-    return c;
+                        const std::function<std::vector<Component*>(Node*)>& candidates) {
+    const RefParts ref = refParts(j, ctx, true);
+    Node* n = ctx.resolve(ref.path);
+    std::vector<Component*> found;
+    for (Component* c : candidates(n))
+        if (ref.component.empty() || isA(*c, ref.component)) found.push_back(c);
+    if (ref.index < found.size()) return found[ref.index];
+    const std::string wanted = ref.component.empty() ? typeName(type) : ref.component;
+    if (ref.index > 0 && !found.empty())
+        ctx.fail("node '" + n->path() + "' has " + std::to_string(found.size()) + " " + wanted +
+                 " component(s), not " + std::to_string(ref.index + 1));
+    ctx.fail("node '" + n->path() + "' has no " + wanted + " component" +
+             (ref.component.empty() ? "" : " that is a " + typeName(type)));
 }
 
 }  // namespace detail

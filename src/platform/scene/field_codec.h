@@ -52,8 +52,23 @@ class LoadContext {
     // Finds a node by reference path; throws LoadError if there is none.
     Node* resolve(const std::string& path) const;
     [[noreturn]] void fail(const std::string& what) const;
+    // Runs `fn`; a JSON value of the wrong type met inside (a read the
+    // loader did not check) becomes a LoadError naming where it was.
+    template <class Fn>
+    decltype(auto) guard(Fn&& fn) {
+        try {
+            return fn();
+        } catch (const nlohmann::json::exception& e) {
+            fail(std::string("a value of the wrong type (") + e.what() + ")");
+        }
+    }
     // "file: node 'path': field 'x': what"
     std::string describe(const std::string& what) const;
+    // An asset the game plays on without (`relative`, unusable for `why`;
+    // the game does `instead`): warned about once per file, naming where
+    // it was asked for, or collected for the asset check.
+    void reportUnusable(const std::string& relative, const std::string& why,
+                        const std::string& instead) const;
 
   private:
     struct Pending {
@@ -74,9 +89,13 @@ struct FieldCodec {
 namespace detail {
 float number(const nlohmann::json& j, LoadContext& ctx);
 Vec3 vector(const nlohmann::json& j, LoadContext& ctx, int minCount, int maxCount, Vec3 dflt);
-Node* nodeRef(const nlohmann::json& j, LoadContext& ctx, std::string* componentType);
+// A reference: "path", or {"path": ..., "component": "Type"} (the node
+// must carry a component of that type, or of one built on it).
+Node* nodeRef(const nlohmann::json& j, LoadContext& ctx);
+// A component reference: the same forms; "component" narrows the
+// candidates to that type and {"index": n} picks the n-th of them.
 Component* componentRef(const nlohmann::json& j, LoadContext& ctx, const std::type_info& type,
-                        const std::function<Component*(Node*)>& pick);
+                        const std::function<std::vector<Component*>(Node*)>& candidates);
 }  // namespace detail
 
 template <>
@@ -135,23 +154,22 @@ struct FieldCodec<Node*> {
     static void load(Node*& out, const nlohmann::json& j, LoadContext& ctx) {
         out = nullptr;
         if (j.is_null()) return;
-        ctx.defer([&out, j](LoadContext& c) { out = detail::nodeRef(j, c, nullptr); });
+        ctx.defer([&out, j](LoadContext& c) { out = detail::nodeRef(j, c); });
     }
 };
 // A reference to a component: "path" (the first component of that type on
-// the node) or {"path": ..., "index": n} for the n-th one.
+// the node), {"path": ..., "component": "Type"} or {"path": ..., "index": n}
+// for the n-th one.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void load(T*& out, const nlohmann::json& j, LoadContext& ctx) {
         out = nullptr;
         if (j.is_null()) return;
         ctx.defer([&out, j](LoadContext& c) {
-            std::size_t index =
-                j.is_object() && j.contains("index") ? j["index"].get<std::size_t>() : 0;
             out = static_cast<T*>(
-                detail::componentRef(j, c, typeid(T), [index](Node* n) -> Component* {
+                detail::componentRef(j, c, typeid(T), [](Node* n) -> std::vector<Component*> {
                     auto all = n->template getAll<T>();
-                    return index < all.size() ? all[index] : nullptr;
+                    return {all.begin(), all.end()};
                 }));
         });
     }

@@ -80,6 +80,9 @@ struct Builder {
             const json& base = (*doc)["template"];
             if (!base.is_string()) ctx.fail("template name must be a string");
             applyTemplate(root, base.get<std::string>());
+            // Messages about this level name its own root, not the base's.
+            if (doc->contains("name") && (*doc)["name"].is_string())
+                root.setName((*doc)["name"].get<std::string>());
         }
         ctx.base = &root;
         ctx.nodePath = file + ":" + root.path();
@@ -147,6 +150,10 @@ struct Builder {
             Vec3 x = detail::vector(v, ctx, 2, 2, {});
             return Vec2{x.x, x.y};
         };
+        std::string saved = ctx.fieldName;
+        ctx.fieldName = "rect";
+        if (r.contains("stretch") && !r["stretch"].is_boolean())
+            ctx.fail("stretch must be true or false");
         if (r.value("stretch", false)) {
             rect.anchorMin = {0, 0};
             rect.anchorMax = {1, 1};
@@ -154,6 +161,7 @@ struct Builder {
             rect.anchoredPosition = {0, 0};
         }
         for (auto& [key, value] : r.items()) {
+            ctx.fieldName = "rect." + key;
             if (key == "anchorMin")
                 rect.anchorMin = v2(value);
             else if (key == "anchorMax")
@@ -174,6 +182,7 @@ struct Builder {
             Vec2 mx = r.contains("offsetMax") ? v2(r["offsetMax"]) : rect.offsetMax();
             rect.setOffsets(mn, mx);
         }
+        ctx.fieldName = saved;
     }
 
     void addComponent(Node& node, const json& c, bool merge) {
@@ -240,14 +249,16 @@ std::vector<std::unique_ptr<Node>> SceneLoader::buildScene(Engine& engine, const
     if (!doc.is_object() || !doc.contains("nodes") || !doc["nodes"].is_array())
         ctx.fail("a scene needs a \"nodes\" list");
     Builder b{engine, ctx, 0, {}};
-    std::vector<std::unique_ptr<Node>> roots;
-    for (const json& n : doc["nodes"]) {
-        roots.push_back(b.build(n, nullptr));
-        ctx.roots.push_back(roots.back().get());
-        ctx.nodePath.clear();
-    }
-    ctx.runDeferred();
-    return roots;
+    return ctx.guard([&] {
+        std::vector<std::unique_ptr<Node>> roots;
+        for (const json& n : doc["nodes"]) {
+            roots.push_back(b.build(n, nullptr));
+            ctx.roots.push_back(roots.back().get());
+            ctx.nodePath.clear();
+        }
+        ctx.runDeferred();
+        return roots;
+    });
 }
 
 std::unique_ptr<Node> SceneLoader::buildTemplate(Engine& engine, std::string_view name) {
@@ -255,10 +266,12 @@ std::unique_ptr<Node> SceneLoader::buildTemplate(Engine& engine, std::string_vie
     LoadContext ctx(engine, file);
     Builder b{engine, ctx, 0, {}};
     json embed = {{"template", std::string(name)}};
-    std::unique_ptr<Node> root = b.build(embed, nullptr);
-    ctx.roots.push_back(root.get());
-    ctx.runDeferred();
-    return root;
+    return ctx.guard([&] {
+        std::unique_ptr<Node> root = b.build(embed, nullptr);
+        ctx.roots.push_back(root.get());
+        ctx.runDeferred();
+        return root;
+    });
 }
 
 }  // namespace ff

@@ -3,13 +3,13 @@
 #include <filesystem>
 
 #include "platform/base/log.h"
-#include "platform/scene/engine.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 
 const std::vector<std::string>& Assets::roots() {
-    return Engine::current().assetRoots();
+    return StorageEnv::current().assetRoots();
 }
 
 std::optional<std::string> Assets::find(std::string_view relative) {
@@ -29,7 +29,7 @@ std::optional<std::string> Assets::readText(std::string_view relative) {
 
 void Assets::reportUnusable(std::string_view relative, std::string_view why,
                             std::string_view instead) {
-    if (!Engine::current().firstReport(relative)) return;
+    if (!StorageEnv::current().firstReport(relative)) return;
     Log::warning(std::string(relative) + ": " + std::string(why) + "; " + std::string(instead));
 }
 

@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/log.h"
-#include "platform/scene/engine.h"
 #include "platform/storage/storage.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 namespace {
 PrefsState& prefs() {
-    return Engine::current().prefs();
+    return StorageEnv::current().prefs();
 }
 }  // namespace
 

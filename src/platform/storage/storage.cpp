@@ -4,18 +4,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/base/host.h"
 #include "platform/base/log.h"
-#include "platform/scene/engine.h"
+#include "platform/storage/storage_env.h"
 
 namespace ff {
 
+namespace {
+StorageEnv* g_env = nullptr;
+}  // namespace
+
+StorageEnv& StorageEnv::current() {
+    assert(g_env && "no engine");
+    return *g_env;
+}
+
+void StorageEnv::install(StorageEnv* env) {
+    g_env = env;
+}
+
 const std::string& Storage::dataDir() {
-    return Engine::current().dataDir();
+    return StorageEnv::current().dataDir();
 }
 
 std::string Storage::path(std::string_view fileName) {

@@ -1,9 +1,20 @@
 #include "platform/ui/label.h"
 
 #include "platform/scene/named_enum.h"
-#include "platform/services/translation.h"
+#include "platform/ui/text_lookup.h"
 
 namespace ff {
+namespace {
+TextLookup g_lookup;
+}  // namespace
+
+void installTextLookup(TextLookup lookup) {
+    g_lookup = lookup;
+}
+
+const TextLookup& textLookup() {
+    return g_lookup;
+}
 
 void FieldCodec<TextAlign>::load(TextAlign& out, const nlohmann::json& j, LoadContext& ctx) {
     static constexpr std::array<std::string_view, 9> kNames{"topLeft",    "top",    "topRight",
@@ -21,10 +32,11 @@ void Label::describe(TypeInfo<Label>& t) {
 }
 
 const std::string& Label::shownText() const {
-    if (shownGeneration_ != languageGeneration() || shownFor_ != text) {
+    const unsigned generation = g_lookup.generation ? g_lookup.generation() : 0;
+    if (shownGeneration_ != generation || shownFor_ != text) {
         shownFor_ = text;
-        shown_ = tr(text);
-        shownGeneration_ = languageGeneration();
+        shown_ = g_lookup.translate ? g_lookup.translate(text) : text;
+        shownGeneration_ = generation;
     }
     return shown_;
 }

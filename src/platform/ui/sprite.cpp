@@ -14,7 +14,7 @@ void FieldCodec<Sprite>::load(Sprite& out, const nlohmann::json& j, LoadContext&
     if (s.empty()) ctx.fail("empty sprite name");
     // Kept by name, so the game goes on as with the picture; nothing is drawn.
     if (!Assets::exists(s.assetPath()))
-        Assets::reportUnusable(s.assetPath(), "missing", "drawing nothing in its place");
+        ctx.reportUnusable(s.assetPath(), "missing", "drawing nothing in its place");
     out = std::move(s);
 }
 

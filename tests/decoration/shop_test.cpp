@@ -212,7 +212,7 @@ TEST_F(Shopping, TheNextStartCompletesOrSetsAsideAPurchaseJournal) {
     // The journal of that purchase, as it was before its two files were written.
     const std::string journal = [&] {
         OwnedItems owned;
-        owned.fish = {kFreeItems};
+        owned.fish.indexes = {kFreeItems};
         SaveData save = GlobalVariables::toSaveData();
         auto hex = [](const std::string& bytes) {
             std::string out;

@@ -1,5 +1,7 @@
 #include "platform/base/app.h"
 
+#include <cassert>
+
 #include "platform/base/launcher.h"
 #include "platform/base/log.h"
 #include "platform/base/own_addresses.h"

@@ -1,5 +1,5 @@
 // The tool's trigger contacts with its targets: the prerequisite test, the
-// timed progress of a held tool and the settling contact of a drop tool.
+// timed progress of a held tool and what a drop tool's drop starts.
 #include <string>
 
 #include "doctor/doctor_nodes.h"
@@ -49,13 +49,7 @@ void HoldItemOverItem::onContactBegin(TriggerArea& other) {
     }
     activeTarget = touched;
     if (itemParticlePlayWhenOverItem && !itemsDone[i]) playToolParticle(true);
-    if (justDragToAppropriatePlace && !itemsDone[i]) dropContact(i);
-    if (itemsDone[i] && justDragToAppropriatePlace && justOpensPopup && !thisItemOpensMiniGame) {
-        // A drop on a done target shows its pop-up again.
-        releaseToStart();
-        openPopUp(popUpFor(i));
-        startFreeze(kFreezeSeconds);
-    }
+    if (justDragToAppropriatePlace && !settlesOnRelease()) settle(i);
     if (!itemsDone[i] && itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
         doctor_nodes::play(anim, animationName, name());
 }
@@ -106,6 +100,9 @@ void HoldItemOverItem::dropContact(int i) {
         startFreeze(kFreezeSeconds);
         startRoutine(&HoldItemOverItem::WaitForItemToFinish, waitTime);
     }
+    // A tool that goes to the spot opens its choice only on the way back:
+    // the choice's work counts it, not the drop.
+    if (opensPopup && !isDependent() && goesToAppropriatePositionAndAnimate) return;
     bool popUpClosed = itemPopup && !itemPopup->activeInHierarchy();
     bool panelClosed = itemPanel && !itemPanel->activeInHierarchy();
     if (CheckIfAllItemsAreFinished() && (popUpClosed || panelClosed || (!itemPopup && !itemPanel)))

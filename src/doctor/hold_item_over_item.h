@@ -131,8 +131,8 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // set), logs activeTarget's name and plays (its name) + "Active" on its
     // "AnimationHolder".
     void SetSpriteForImageHolderAndPlayAnimation();
-    // Lets the tool go: the drag component's pause release, indicators
-    // hidden, the held looks undone. Nothing while dragging is switched off.
+    // Lets the tool go: the drag component's pause release (while dragging
+    // is on), indicators hidden, the held looks undone.
     void StopHoldingItem();
     // Every member of this tool's group finished: the win sound and
     // particles, the group's "Button" child 1 shown. Records the parent's
@@ -193,6 +193,11 @@ class HoldItemOverItem : public Component, public RestorableLook {
     void replayChoiceOnDependent();
     void destroyUnchosen(bool fadeImagesToo);
 
+    // A drop tool settles the spot it is let go over; one that works in
+    // the hand, the spot it touches.
+    bool settlesOnRelease() const;
+    void settle(int i);
+    void settleWhereReleased();
     void dropContact(int i);
     Node* popUpFor(int i) const;
     // Not held and gliding home.

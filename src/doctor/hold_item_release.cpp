@@ -1,0 +1,64 @@
+// Where a drop tool settles: the spot it is let go over, or, for a tool
+// that works in the hand, the spot it touches.
+#include <algorithm>
+#include <vector>
+
+#include "doctor/hold_item_over_item.h"
+#include "platform/scene/engine.h"
+#include "platform/triggers/trigger_area.h"
+#include "platform/triggers/trigger_world.h"
+
+namespace ff {
+
+bool HoldItemOverItem::settlesOnRelease() const {
+    // A tool that works in the hand starts as it touches the spot.
+    return justDragToAppropriatePlace && !animateWhenJustDragIsTrue;
+}
+
+void HoldItemOverItem::settle(int i) {
+    activeTarget = targetItems[i];
+    if (!itemsDone[i]) {
+        dropContact(i);
+    } else if (justOpensPopup && !thisItemOpensMiniGame) {
+        // A drop on a done target shows its pop-up again.
+        releaseToStart();
+        openPopUp(popUpFor(i));
+        startFreeze(kFreezeSeconds);
+    }
+}
+
+namespace {
+// The area of a tool or a spot: its own, or one on a part naming it its body.
+const TriggerArea* areaOf(const Node& n) {
+    if (const auto* own = n.get<TriggerArea>()) return own;
+    for (const auto& part : n.children())
+        if (const auto* area = part->get<TriggerArea>(); area && area->body == &n) return area;
+    return nullptr;
+}
+}  // namespace
+
+void HoldItemOverItem::settleWhereReleased() {
+    if (!settlesOnRelease() || !dragEnabled()) return;
+    const TriggerArea* tool = areaOf(*node());
+    const auto* world = Engine::current().system<TriggerWorld>();
+    // Touching now, or under the tool's middle: a contact may have ended
+    // and begun again as the spots were drawn on top.
+    Vec3 here = node()->position();
+    std::vector<Node*> under;
+    for (Node* target : targetItems) {
+        const TriggerArea* area = target ? areaOf(*target) : nullptr;
+        if (!area || (isDependent() && !CheckIfNeededItemIsFinishedForCurrentObject(target)))
+            continue;
+        if ((tool && world && world->touching(*tool, *area)) || area->containsWorldPoint(here))
+            under.push_back(target);
+    }
+    if (under.empty()) return;
+    auto distance = [here](const Node* n) {
+        Vec3 d = n->position() - here;
+        return d.x * d.x + d.y * d.y;
+    };
+    settle(targetIndex(*std::min_element(
+        under.begin(), under.end(), [&](Node* a, Node* b) { return distance(a) < distance(b); })));
+}
+
+}  // namespace ff

@@ -1,0 +1,141 @@
+// What a child sees each tool of the real doctor scene do: where it goes,
+// when it counts, the pose it comes home in and the spot it works on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "doctor/level_manager.h"
+#include "doctor_scene.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace ff::test {
+namespace {
+
+const std::string T = DoctorScene::kTools;
+const std::string P = DoctorScene::kPanels;
+
+// The world point drawn at the middle of a node's rectangle.
+Vec2 drawnCentre(const Node& n) {
+    return n.worldMatrix().apply(n.rectMin() + n.rectSize() * 0.5f);
+}
+
+// Whether a world point lies in the node's drawn rectangle.
+bool drawnOver(const Node& n, Vec2 world) {
+    Vec2 local = n.worldMatrix().inverse().apply(world);
+    Vec2 min = n.rectMin(), max = min + n.rectSize();
+    return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
+}
+
+void treatSeahorsesWounds(DoctorScene& s) {
+    const std::string kit = P + "KitPanel/AnimationHolder/Board/";
+    for (Node* wound : s.targetsOf("MedicineKit")) {
+        s.dropOn(T + "MedicineKit", *wound);
+        s.driver().seconds(1);
+        s.rubOn(kit + "Group/KitCotton", s.at(kit + "Patch/KitCottonSpot"), 1.6f);
+        s.dropOn(kit + "Group/KitDrops", s.at(kit + "Patch/KitDropsSpot"));
+        s.driver().seconds(0.8f);
+        s.holdOn(kit + "Group/KitOintment", s.at(kit + "Patch/KitOintmentSpot"), 1.5f);
+        s.tap(kit + "Button");
+        s.driver().seconds(1);
+    }
+    for (Node* wound : s.targetsOf("Needle")) {
+        s.dropOn(T + "Needle", *wound);
+        s.sewWound();
+    }
+}
+
+class DoctorTools : public ::testing::TestWithParam<std::uint64_t> {
+  protected:
+    DoctorScene s{GetParam()};
+};
+
+TEST_P(DoctorTools, TheDefibrillatorShocksTheHeartWhereItIsDrawn) {
+    s.choosePatient(5);
+    Node& heart = *s.targetsOf("Defibrillator")[0];
+    s.dropOn(T + "Defibrillator", heart);
+    s.driver().seconds(1);  // there, and the spark is out
+    Node& zap = s.at(T + "Defibrillator/Zap");
+    EXPECT_TRUE(drawnOver(heart, drawnCentre(zap)))
+        << "the shock at " << drawnCentre(zap).x << "," << drawnCentre(zap).y << ", the heart at "
+        << drawnCentre(heart).x << "," << drawnCentre(heart).y;
+}
+
+// Used last, the defibrillator counts only once its shock is chosen.
+TEST_P(DoctorTools, TheDefibrillatorUsedLastCountsWhenItsShockIsChosen) {
+    s.choosePatient(5);
+    treatSeahorsesWounds(s);
+    ASSERT_EQ(LevelManager::levelManager->itemsUsedCounter, 2);
+    s.dropOn(T + "Defibrillator", *s.targetsOf("Defibrillator")[0]);
+    s.driver().seconds(4);
+    EXPECT_EQ(s.at("Canvas/Coins/Text").get<Label>()->text, "50") << "no award before the shock";
+    EXPECT_EQ(s.driver().node("Canvas/PopUps/PopUpDialog"), nullptr) << "no Success! yet";
+    s.tap(P + "ShockPopUp/AnimationHolder/Body/Medium");
+    s.expectPatientDone();
+}
+
+struct DropTool {
+    int patient;
+    const char* tool;
+    const char* choice;  // tapped after the drop, if the drop opens one
+};
+
+class DropToolPose : public ::testing::TestWithParam<DropTool> {
+  protected:
+    DoctorScene s{1};
+};
+
+// The finger lifts after the tools froze: the tool still comes home upright
+// and at its size.
+TEST_P(DropToolPose, ADropToolRestsUprightOnTheShelfAfterItsWork) {
+    const DropTool& c = GetParam();
+    s.choosePatient(c.patient);
+    const std::string tool = T + c.tool;
+    ASSERT_TRUE(s.driver().pressOn(tool));
+    s.driver().frames(1);
+    s.driver().moveTo(Headless::screenPointOf(*s.targetsOf(c.tool)[0]));
+    s.driver().seconds(0.4f);
+    s.driver().release();
+    s.driver().seconds(0.6f);  // the slow hand lifts after the freeze
+    if (c.choice) s.tap(c.choice);
+    s.driver().seconds(5);
+    Node& look = s.at(tool + "/Look");
+    EXPECT_LE(std::abs(look.localEulerAngles().z), 3.5f) << "tilted";
+    EXPECT_NEAR(look.localScale().x, 1, 0.01f) << "enlarged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shelf, DropToolPose,
+    ::testing::Values(DropTool{1, "PlasterBox",
+                               "Canvas/Panels/PlasterPopUp/AnimationHolder/Body/Stars"},
+                      DropTool{2, "Powder", nullptr}, DropTool{5, "Needle", nullptr},
+                      DropTool{5, "MedicineKit", nullptr}));
+
+// The needle let go on one wound sews that wound, whichever it passed on
+// the way there.
+TEST_P(DoctorTools, TheNeedleSewsTheWoundItIsLetGoOver) {
+    s.choosePatient(5);
+    std::vector<Node*> wounds = s.targetsOf("Needle");
+    ASSERT_EQ(wounds.size(), 2u);
+    std::sort(wounds.begin(), wounds.end(),
+              [](Node* a, Node* b) { return a->position().y > b->position().y; });
+    Node& upper = *wounds[0];
+    Node& lower = *wounds[1];
+    ASSERT_TRUE(s.driver().pressOn(T + "Needle"));
+    s.driver().frames(1);
+    s.driver().moveTo(Headless::screenPointOf(lower));
+    s.driver().seconds(0.4f);
+    s.driver().moveTo(Headless::screenPointOf(upper));
+    s.driver().seconds(0.4f);
+    s.driver().release();
+    s.driver().frames(2);
+    s.sewWound();
+    EXPECT_TRUE(upper.find("Pictures/Sewn")->get<Image>()->enabled()) << "the upper wound sewn";
+    EXPECT_FALSE(lower.find("Pictures/Sewn")->get<Image>()->enabled()) << "the lower still open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DoctorTools, ::testing::Values(1u, 2u, 7u));
+
+}  // namespace
+}  // namespace ff::test

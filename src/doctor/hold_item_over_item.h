@@ -79,6 +79,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     HoldItemOverItem* itemThatDependsOnThisItem = nullptr;
     bool itemNeedsToBeDoneBeforeThisOne = false;  // a dependent tool
     HoldItemOverItem* itemThatNeedToBeDone = nullptr;
+    // The tool whose injury this one treats: its candidates stand beside
+    // that tool's, and it draws only among those beside the chosen ones.
+    HoldItemOverItem* drawnAmongTargetsOf = nullptr;
     // Kept only so scenes that set them load; nothing reads them.
     bool additionalObjectAppearWhenItemIsActive = false;
     bool additionalObjectWhenItemActiveAnimated = false;
@@ -191,6 +194,7 @@ class HoldItemOverItem : public Component, public RestorableLook {
     void chooseTargets();
     void takeCandidate(int j);
     void replayChoiceOnDependent();
+    void dropCandidatesAwayFrom(const HoldItemOverItem& injury);
     void destroyUnchosen(bool fadeImagesToo);
 
     // A drop tool settles the spot it is let go over; one that works in

@@ -135,6 +135,28 @@ TEST_P(DoctorTools, TheNeedleSewsTheWoundItIsLetGoOver) {
     EXPECT_FALSE(lower.find("Pictures/Sewn")->get<Image>()->enabled()) << "the lower still open";
 }
 
+// A plaster goes on a scrape the sponge has to clean, powder where a hook
+// was: never on unhurt skin.
+TEST(DoctorSpots, PlastersAndPowderLieOnADrawnInjuryForEverySeed) {
+    struct Pair {
+        int patient;
+        const char* tool;
+        const char* injury;
+    };
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        for (Pair p : {Pair{1, "PlasterBox", "Sponge"}, Pair{2, "Powder", "HookRemover"}}) {
+            DoctorScene s{seed};
+            s.choosePatient(p.patient);
+            std::vector<Node*> injuries = s.targetsOf(p.injury);
+            for (Node* spot : s.targetsOf(p.tool))
+                EXPECT_TRUE(std::any_of(
+                    injuries.begin(), injuries.end(),
+                    [&](Node* injury) { return drawnOver(*injury, drawnCentre(*spot)); }))
+                    << p.tool << " on " << spot->parent()->name() << ", seed " << seed;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, DoctorTools, ::testing::Values(1u, 2u, 7u));
 
 }  // namespace

@@ -83,6 +83,7 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .method("SetSpriteForImageHolderAndPlayAnimation",
                 &H::SetSpriteForImageHolderAndPlayAnimation)
         .method("StopHoldingItem", &H::StopHoldingItem)
+        .method("CancelDrop", &H::CancelDrop)
         .method("PatientIsDone", &H::PatientIsDone)
         .method("WaitForItemToFinishWorking", &H::WaitForItemToFinishWorking)
         .method("EnableMovementForAllItems", &H::EnableMovementForAllItems)

@@ -152,6 +152,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // Switches every sibling tool's and outer item's dragging on, sending
     // each back to its start.
     void EnableMovementForAllItems();
+    // The child backed out of this tool's pop-up or panel: it closes, the
+    // spot waits for a new drop and the tools are free again.
+    void CancelDrop(Node* panel);
     // Adds this finished tool to the level's counter, once; true if it did.
     bool countFinished();
 

@@ -1,12 +1,17 @@
 // Where a drop tool settles: the spot it is let go over, or, for a tool
-// that works in the hand, the spot it touches.
+// that works in the hand, the spot it touches; and backing out of the
+// pop-up or panel a drop opened.
 #include <algorithm>
 #include <vector>
 
+#include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/level_manager.h"
+#include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/triggers/trigger_world.h"
+#include "shell/menu_manager.h"
 
 namespace ff {
 
@@ -59,6 +64,20 @@ void HoldItemOverItem::settleWhereReleased() {
     };
     settle(targetIndex(*std::min_element(
         under.begin(), under.end(), [&](Node* a, Node* b) { return distance(a) < distance(b); })));
+}
+
+void HoldItemOverItem::CancelDrop(Node* panel) {
+    // A choice's drop marked the spot done; without the choice it is not.
+    int i = targetIndex(activeTarget);
+    if (i >= 0 && opensPopup && !justOpensPopup && !counted_) itemsDone[i] = false;
+    LevelManager* lm = LevelManager::levelManager;
+    if (lm && lm->menuManager)
+        lm->menuManager->ClosePopUpMenu(panel);
+    else
+        Log::warning(name() + ": no menu manager to close the panel");
+    if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    EnableMovementForAllItems();
+    DoctorTutorial::tutorialPaused = false;
 }
 
 }  // namespace ff

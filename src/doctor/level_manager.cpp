@@ -72,6 +72,7 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .field("innerItemsHolder", &LevelManager::innerItemsHolder)
         .field("injuriesHolder", &LevelManager::injuriesHolder)
         .field("patientHolder", &LevelManager::patientHolder)
+        .field("panels", &LevelManager::panels)
         .method("PatientSetUp", &LevelManager::PatientSetUp)
         .method("DeactivateAll", &LevelManager::DeactivateAll)
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
@@ -87,6 +88,10 @@ void LevelManager::onCreate() {
 
 void LevelManager::onStart() {
     DeactivateAll();
+    // Below the shell's own pop-ups, which open over them.
+    if (menuManager)
+        menuManager->disabledObjects.insert(menuManager->disabledObjects.begin(), panels.begin(),
+                                            panels.end());
 }
 
 void LevelManager::onDestroy() {

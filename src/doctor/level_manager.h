@@ -30,6 +30,9 @@ class LevelManager : public Component {
     Node* innerItemsHolder = nullptr;  // the patients' tools (15), and "DoneMark" markers
     Node* injuriesHolder = nullptr;    // the patients' injuries (14)
     Node* patientHolder = nullptr;     // the five patients; child 0 of each has its animator
+    // The mode's pop-ups and panels: the back key closes the top one before
+    // it leaves the mode.
+    std::vector<Node*> panels;
 
     static void describe(TypeInfo<LevelManager>& t);
 

@@ -164,18 +164,6 @@ TEST_F(DoctorFlow, TheHomeButtonLeavesMidTreatmentAndKeepsTheCoins) {
     EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 0);
 }
 
-// A choice pop-up is not closed by the back key: closed without a choice it
-// would leave its tool done but never counted. The key leaves the patient.
-TEST_F(DoctorFlow, TheBackKeyLeavesThePatientEvenWithAChoiceOpen) {
-    s.choosePatient(1);
-    s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
-    s.driver().seconds(1);
-    ASSERT_NE(s.driver().node(P + "PlasterPopUp"), nullptr);
-    s.driver().back();
-    expectMainMenu();
-    s.expectCoinsSaved(50);
-}
-
 TEST_F(DoctorFlow, TheCharacterButtonLeadsToAFreshSceneForTheNextPatient) {
     treatClownfish(s);
     s.expectPatientDone();

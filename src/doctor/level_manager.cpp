@@ -4,12 +4,16 @@
 #include <initializer_list>
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
+#include "doctor/patient_round.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/image.h"
 #include "shell/menu_manager.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 
@@ -73,12 +77,16 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .field("injuriesHolder", &LevelManager::injuriesHolder)
         .field("patientHolder", &LevelManager::patientHolder)
         .field("panels", &LevelManager::panels)
+        .field("patientFaces", &LevelManager::patientFaces)
+        .field("treatedBadges", &LevelManager::treatedBadges)
+        .field("roundCelebration", &LevelManager::roundCelebration)
         .method("PatientSetUp", &LevelManager::PatientSetUp)
         .method("DeactivateAll", &LevelManager::DeactivateAll)
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
         .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
         .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
         .method("PlayCharacterState", &LevelManager::PlayCharacterState)
+        .method("ShowWayOn", &LevelManager::ShowWayOn)
         .expectsNode(DoctorTutorial::kPath);
 }
 
@@ -88,6 +96,9 @@ void LevelManager::onCreate() {
 
 void LevelManager::onStart() {
     DeactivateAll();
+    // Shown once a patient is well: mid-treatment it would end the treatment.
+    if (charSelectButton) charSelectButton->setActive(false);
+    showTreatedBadges();
     // Below the shell's own pop-ups, which open over them.
     if (menuManager)
         menuManager->disabledObjects.insert(menuManager->disabledObjects.begin(), panels.begin(),
@@ -117,6 +128,7 @@ void LevelManager::PatientSetUp(int index) {
         return;
     }
     const PatientParts& parts = table[static_cast<std::size_t>(index) - 1];
+    patient_ = index;
 
     if (Node* patient = childOf(patientHolder, "patientHolder", parts.patient)) {
         patient->setActive(true);
@@ -147,6 +159,38 @@ void LevelManager::PlayClockAnimation() {
 
 void LevelManager::PlayCharacterState(std::string state) {
     if (characterAnimator) characterAnimator->play(state);
+}
+
+void LevelManager::showTreatedBadges() {
+    for (std::size_t i = 0; i < treatedBadges.size(); ++i)
+        if (treatedBadges[i])
+            treatedBadges[i]->setActive(patient_round::treated(static_cast<int>(i) + 1));
+}
+
+void LevelManager::PatientTreated() {
+    patient_round::markTreated(patient_);
+    showTreatedBadges();
+}
+
+void LevelManager::ShowWayOn() {
+    bool roundOver = patient_round::allTreated();
+    if (roundOver) {
+        doctor_nodes::particlesOn(roundCelebration, true, "round celebration");
+        SoundManager::PlaySound("BigParticle");
+        patient_round::startAfresh();
+        showTreatedBadges();
+    }
+    if (!charSelectButton) {
+        Log::warning("LevelManager: no patient-choice button");
+        return;
+    }
+    int next = patient_round::nextUntreated(roundOver ? 0 : patient_);
+    if (Node* face = charSelectButton->child("Fish")) {
+        auto at = static_cast<std::size_t>(next - 1);
+        if (auto* image = face->get<Image>(); image && at < patientFaces.size())
+            image->sprite = patientFaces[at];
+    }
+    charSelectButton->setActive(true);
 }
 
 }  // namespace ff

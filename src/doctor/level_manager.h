@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 
@@ -33,6 +34,12 @@ class LevelManager : public Component {
     // The mode's pop-ups and panels: the back key closes the top one before
     // it leaves the mode.
     std::vector<Node*> panels;
+    // The way on: the patient-choice button (charSelectButton) shows the
+    // next untreated patient's face on its child "Fish"; the carousel's
+    // badges mark the treated; the celebration plays when all are well.
+    std::vector<Sprite> patientFaces;
+    std::vector<Node*> treatedBadges;
+    Node* roundCelebration = nullptr;
 
     static void describe(TypeInfo<LevelManager>& t);
 
@@ -50,10 +57,19 @@ class LevelManager : public Component {
     // goldfish says "aah" while its throat is looked at); nothing before a
     // patient is chosen.
     void PlayCharacterState(std::string state);
+    // The current patient is well (at its award).
+    void PatientTreated();
+    // After "Success!": the patient-choice button appears with the next
+    // untreated patient; after the last, the celebration and a new round.
+    void ShowWayOn();
 
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
+
+  private:
+    void showTreatedBadges();
+    int patient_ = 0;  // 1 to 5 once chosen
 };
 
 }  // namespace ff

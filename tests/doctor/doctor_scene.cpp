@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "core/global_variables.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/patient_round.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
 #include "platform/audio/audio_source.h"
@@ -31,6 +32,7 @@ constexpr int kRubStroke = 10;
 DoctorScene::DoctorScene(std::uint64_t seed) {
     registerGameTypes();
     GlobalVariables::sceneLoading = false;
+    patient_round::startAfresh();
     Log::clear();
     h = std::make_unique<Headless>(dir.path(), seed, assetRoots());
     if (!startAfterSplash(*h, "AquariumDoctor"))

@@ -8,6 +8,7 @@
 #include "doctor/level_manager.h"
 #include "doctor/needle_controls.h"
 #include "doctor/needle_script.h"
+#include "doctor/panel_hint.h"
 #include "doctor/popup_item.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
@@ -34,6 +35,7 @@ void registerDoctorTypes() {
     Registry::instance().add<NeedleScript>("NeedleScript");
     Registry::instance().add<ThroatObject>("ThroatObject");
     Registry::instance().add<ContactEvents>("ContactEvents");
+    Registry::instance().add<PanelHint>("PanelHint");
 }
 
 }  // namespace ff

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "doctor/level_manager.h"
 #include "doctor_scene.h"
@@ -73,6 +74,20 @@ TEST_P(DoctorTools, TheDefibrillatorUsedLastCountsWhenItsShockIsChosen) {
     EXPECT_EQ(s.driver().node("Canvas/PopUps/PopUpDialog"), nullptr) << "no Success! yet";
     s.tap(P + "ShockPopUp/AnimationHolder/Body/Medium");
     s.expectPatientDone();
+}
+
+TEST(DoctorShock, TheThreeShockChoicesLookDifferent) {
+    DoctorScene s{1};
+    s.choosePatient(5);
+    s.dropOn(T + "Defibrillator", *s.targetsOf("Defibrillator")[0]);
+    s.driver().seconds(3);
+    std::vector<std::string> looks;
+    for (const char* choice : {"Small", "Medium", "Big"})
+        looks.push_back(
+            s.at(P + "ShockPopUp/AnimationHolder/Body/" + choice).get<Image>()->sprite.name);
+    EXPECT_NE(looks[0], looks[1]);
+    EXPECT_NE(looks[1], looks[2]);
+    EXPECT_NE(looks[0], looks[2]);
 }
 
 struct DropTool {

@@ -11,6 +11,7 @@
 #include "platform/base/input.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/triggers/trigger_area.h"
 #include "platform/ui/image.h"
 #include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
@@ -142,7 +143,7 @@ void HoldItemOverItem::onContactStay(TriggerArea& other) {
         blinkPrerequisite();
         return;
     }
-    if (itemsDone[i]) return;
+    if (itemsDone[i] || !onTheSpot(*targetItems[i])) return;
     float step = itemsProgressSpeed * Time::deltaTime();
     progressTimeByItem[i] -= step;
     // A zero progress time would make the rate infinite: the whole fade at once.
@@ -158,6 +159,13 @@ void HoldItemOverItem::onContactStay(TriggerArea& other) {
     if (soundNeedsToPlayWhenOnTarget && !itemsDone[i] && SoundManager::soundOn == 1 &&
         !SoundManager::IsSoundPlaying(soundName))
         SoundManager::PlaySound(soundName);
+}
+
+bool HoldItemOverItem::onTheSpot(const Node& target) const {
+    // Brushing the spot on the way there does not count: its middle must
+    // lie under the tool's working part.
+    const TriggerArea* tool = doctor_nodes::areaOf(*node());
+    return !tool || tool->containsWorldPoint(target.position());
 }
 
 void HoldItemOverItem::targetDone(int i) {

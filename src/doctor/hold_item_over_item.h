@@ -211,6 +211,7 @@ class HoldItemOverItem : public Component, public RestorableLook {
     void releaseToStart();
     void openPopUp(Node* popUp);
     void startFreeze(float seconds);
+    bool onTheSpot(const Node& target) const;
     void targetDone(int i);
     // The tool-finished step of the contacts.
     void finishTool();

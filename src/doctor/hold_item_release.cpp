@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
 #include "doctor/hold_item_over_item.h"
 #include "doctor/level_manager.h"
@@ -32,26 +33,16 @@ void HoldItemOverItem::settle(int i) {
     }
 }
 
-namespace {
-// The area of a tool or a spot: its own, or one on a part naming it its body.
-const TriggerArea* areaOf(const Node& n) {
-    if (const auto* own = n.get<TriggerArea>()) return own;
-    for (const auto& part : n.children())
-        if (const auto* area = part->get<TriggerArea>(); area && area->body == &n) return area;
-    return nullptr;
-}
-}  // namespace
-
 void HoldItemOverItem::settleWhereReleased() {
     if (!settlesOnRelease() || !dragEnabled()) return;
-    const TriggerArea* tool = areaOf(*node());
+    const TriggerArea* tool = doctor_nodes::areaOf(*node());
     const auto* world = Engine::current().system<TriggerWorld>();
     // Touching now, or under the tool's middle: a contact may have ended
     // and begun again as the spots were drawn on top.
     Vec3 here = node()->position();
     std::vector<Node*> under;
     for (Node* target : targetItems) {
-        const TriggerArea* area = target ? areaOf(*target) : nullptr;
+        const TriggerArea* area = target ? doctor_nodes::areaOf(*target) : nullptr;
         if (!area || (isDependent() && !CheckIfNeededItemIsFinishedForCurrentObject(target)))
             continue;
         if ((tool && world && world->touching(*tool, *area)) || area->containsWorldPoint(here))

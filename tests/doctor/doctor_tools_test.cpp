@@ -150,6 +150,45 @@ TEST_P(DoctorTools, TheNeedleSewsTheWoundItIsLetGoOver) {
     EXPECT_FALSE(lower.find("Pictures/Sewn")->get<Image>()->enabled()) << "the lower still open";
 }
 
+// A hold tool works only once it is on the spot: held beside a hook,
+// touching its edge, it pulls nothing out however long.
+TEST(DoctorHold, AHookRemoverHeldBesideAHookDoesNotPullIt) {
+    DoctorScene s{1};
+    s.choosePatient(2);
+    Node& hook = *s.targetsOf("HookRemover")[0];
+    ASSERT_TRUE(s.driver().pressOn(T + "HookRemover"));
+    s.driver().frames(1);
+    s.driver().moveTo(Headless::screenPointOf(hook) + Vec2{140, 0});
+    s.driver().seconds(2);
+    EXPECT_TRUE(hook.find("AnimationHolder")->activeSelf()) << "the hook is still in";
+    s.driver().moveTo(Headless::screenPointOf(hook));
+    s.driver().seconds(0.3f);
+    EXPECT_TRUE(hook.find("AnimationHolder")->activeSelf()) << "not at once";
+    s.driver().seconds(1.2f);
+    EXPECT_FALSE(hook.find("AnimationHolder")->activeSelf()) << "out once held on it";
+    s.driver().release();
+}
+
+// What a tool did shows: the spray soothes the scratchy mouth, a hook
+// leaves a hole a child can see for the laser.
+TEST(DoctorLooks, TheSprayVisiblySoothesTheMouth) {
+    DoctorScene s{1};
+    s.choosePatient(3);
+    Node& mouth = *s.targetsOf("Spray")[0];
+    EXPECT_TRUE(mouth.find("AnimationHolder")->activeSelf());
+    s.holdOn(T + "Thermometer", *s.targetsOf("Thermometer")[0], 0.3f);
+    s.driver().seconds(6.5f);
+    s.holdOn(T + "Spray", mouth, 2);
+    EXPECT_FALSE(mouth.find("AnimationHolder")->activeSelf()) << "soothed";
+}
+
+TEST(DoctorLooks, HookHolesAreBigEnoughToSee) {
+    DoctorScene puffer{1};
+    puffer.choosePatient(2);
+    for (Node* hook : puffer.targetsOf("Laser"))
+        EXPECT_GE(hook->find("Hole")->rectSize().x, 80) << hook->parent()->name();
+}
+
 // A plaster goes on a scrape the sponge has to clean, powder where a hook
 // was: never on unhurt skin.
 TEST(DoctorSpots, PlastersAndPowderLieOnADrawnInjuryForEverySeed) {

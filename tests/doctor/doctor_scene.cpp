@@ -142,6 +142,29 @@ void DoctorScene::sewWound() {
     h->seconds(1);
 }
 
+void DoctorScene::dressWounds() {
+    const std::string kit = std::string(kPanels) + "KitPanel/AnimationHolder/Board/";
+    for (Node* wound : targetsOf("MedicineKit")) {
+        dropOn(std::string(kTools) + "MedicineKit", *wound);
+        h->seconds(1);
+        rubOn(kit + "Group/KitCotton", at(kit + "Patch/KitCottonSpot"), 1.6f);
+        dropOn(kit + "Group/KitDrops", at(kit + "Patch/KitDropsSpot"));
+        h->seconds(0.8f);
+        holdOn(kit + "Group/KitOintment", at(kit + "Patch/KitOintmentSpot"), 1.5f);
+        tap(kit + "Button");
+        h->seconds(1);
+    }
+}
+
+void DoctorScene::treatClownfish() {
+    const std::string tools = kTools;
+    for (Node* scrape : targetsOf("Sponge")) rubOn(tools + "Sponge", *scrape, 1.6f);
+    for (Node* scrape : targetsOf("Cream")) holdOn(tools + "Cream", *scrape, 1.6f);
+    dropOn(tools + "PlasterBox", *targetsOf("PlasterBox")[0]);
+    h->seconds(1);
+    tap(std::string(kPanels) + "PlasterPopUp/AnimationHolder/Body/Stars");
+}
+
 void DoctorScene::expectPatientDone(int total) {
     h->seconds(1.5f);
     EXPECT_EQ(at(std::string(kDialog) + "HeaderHolder/TextHeader").get<Label>()->text, "Success!");

@@ -29,24 +29,6 @@ bool drawnOver(const Node& n, Vec2 world) {
     return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
 }
 
-void treatSeahorsesWounds(DoctorScene& s) {
-    const std::string kit = P + "KitPanel/AnimationHolder/Board/";
-    for (Node* wound : s.targetsOf("MedicineKit")) {
-        s.dropOn(T + "MedicineKit", *wound);
-        s.driver().seconds(1);
-        s.rubOn(kit + "Group/KitCotton", s.at(kit + "Patch/KitCottonSpot"), 1.6f);
-        s.dropOn(kit + "Group/KitDrops", s.at(kit + "Patch/KitDropsSpot"));
-        s.driver().seconds(0.8f);
-        s.holdOn(kit + "Group/KitOintment", s.at(kit + "Patch/KitOintmentSpot"), 1.5f);
-        s.tap(kit + "Button");
-        s.driver().seconds(1);
-    }
-    for (Node* wound : s.targetsOf("Needle")) {
-        s.dropOn(T + "Needle", *wound);
-        s.sewWound();
-    }
-}
-
 class DoctorTools : public ::testing::TestWithParam<std::uint64_t> {
   protected:
     DoctorScene s{GetParam()};
@@ -66,7 +48,11 @@ TEST_P(DoctorTools, TheDefibrillatorShocksTheHeartWhereItIsDrawn) {
 // Used last, the defibrillator counts only once its shock is chosen.
 TEST_P(DoctorTools, TheDefibrillatorUsedLastCountsWhenItsShockIsChosen) {
     s.choosePatient(5);
-    treatSeahorsesWounds(s);
+    s.dressWounds();
+    for (Node* wound : s.targetsOf("Needle")) {
+        s.dropOn(T + "Needle", *wound);
+        s.sewWound();
+    }
     ASSERT_EQ(LevelManager::levelManager->itemsUsedCounter, 2);
     s.dropOn(T + "Defibrillator", *s.targetsOf("Defibrillator")[0]);
     s.driver().seconds(4);

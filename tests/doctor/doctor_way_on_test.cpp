@@ -17,20 +17,14 @@
 namespace ff::test {
 namespace {
 
-const std::string T = DoctorScene::kTools;
-const std::string P = DoctorScene::kPanels;
 const std::string kButtons = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/ButtonsHolder/";
 const std::string kDialog = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/";
 const std::string kCards = "Canvas/CharacterSelect/List/Content/";
 constexpr const char* kWayOn = "Canvas/CharSelectButton";
 
-void treatClownfish(DoctorScene& s, bool waitForTheDialog = true) {
-    for (Node* scrape : s.targetsOf("Sponge")) s.rubOn(T + "Sponge", *scrape, 1.6f);
-    for (Node* scrape : s.targetsOf("Cream")) s.holdOn(T + "Cream", *scrape, 1.6f);
-    s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
-    s.driver().seconds(1);
-    s.tap(P + "PlasterPopUp/AnimationHolder/Body/Stars");
-    if (waitForTheDialog) s.expectPatientDone();
+void treatClownfish(DoctorScene& s) {
+    s.treatClownfish();
+    s.expectPatientDone();
 }
 
 std::string faceOnTheWayOn(DoctorScene& s) {
@@ -41,7 +35,7 @@ std::string faceOnTheWayOn(DoctorScene& s) {
 TEST(DoctorSuccess, TheSparklesAreDrawnBehindTheDialog) {
     DoctorScene s{1};
     s.choosePatient(1);
-    treatClownfish(s, false);
+    s.treatClownfish();
     s.driver().seconds(0.3f);
     const Node& text = s.at(kDialog + "ContentHolder/TextBG/TextDialog");
     const std::vector<DrawItem> order = drawOrder(s.driver().engine());

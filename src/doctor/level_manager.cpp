@@ -1,11 +1,10 @@
 #include "doctor/level_manager.h"
 
-#include <array>
-#include <initializer_list>
 #include <string>
 
 #include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
+#include "doctor/patient.h"
 #include "doctor/patient_round.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
@@ -18,37 +17,6 @@
 namespace ff {
 
 namespace {
-
-// Which children of the three holders belong to each patient (number 1 to 5).
-struct PatientParts {
-    std::size_t patient;
-    std::initializer_list<std::size_t> injuries;
-    std::initializer_list<std::size_t> innerItems;
-};
-
-const std::array<PatientParts, 5>& patientTable() {
-    static const std::array<PatientParts, 5> table{{
-        {0, {0, 1, 2}, {0, 1, 2}},
-        {1, {3, 4, 5}, {3, 4, 5}},
-        {2, {6, 7}, {6, 7, 8}},
-        {3, {8, 9, 10}, {9, 10, 11}},
-        {4, {11, 12, 13}, {12, 13, 14}},
-    }};
-    return table;
-}
-
-// A missing holder or child is a broken scene: say which and go on.
-Node* childOf(Node* holder, const char* holderName, std::size_t index) {
-    Node* child = holder ? holder->child(index) : nullptr;
-    if (!child)
-        Log::warning(std::string("LevelManager: no child ") + std::to_string(index) + " in " +
-                     holderName);
-    return child;
-}
-
-void showChild(Node* holder, const char* holderName, std::size_t index) {
-    if (Node* child = childOf(holder, holderName, index)) child->setActive(true);
-}
 
 void hideChildren(Node* holder, bool keepDoneMarks) {
     if (!holder) return;
@@ -122,23 +90,20 @@ void LevelManager::PatientSetUp(int index) {
     else
         Log::warning("LevelManager: no DoctorTutorial at Canvas/DoctorTutorial");
 
-    const auto& table = patientTable();
-    if (index < 1 || static_cast<std::size_t>(index) > table.size()) {
+    Node* patient = patientHolder && index >= 1
+                        ? patientHolder->child(static_cast<std::size_t>(index - 1))
+                        : nullptr;
+    auto* parts = patient ? patient->get<Patient>() : nullptr;
+    if (!parts) {
         Log::info("Patient with index: " + std::to_string(index) + " does not exist!");
         return;
     }
-    const PatientParts& parts = table[static_cast<std::size_t>(index) - 1];
     patient_ = index;
-
-    if (Node* patient = childOf(patientHolder, "patientHolder", parts.patient)) {
-        patient->setActive(true);
-        Node* body = patient->child(std::size_t{0});
-        characterAnimator = body ? body->get<Animator>() : nullptr;
-        if (!characterAnimator)
-            Log::warning("LevelManager: no animator on child 0 of " + patient->path());
-    }
-    for (std::size_t injury : parts.injuries) showChild(injuriesHolder, "injuriesHolder", injury);
-    for (std::size_t item : parts.innerItems) showChild(innerItemsHolder, "innerItemsHolder", item);
+    parts->show();
+    Node* body = patient->child(Patient::kBodyChild);
+    characterAnimator = body ? body->get<Animator>() : nullptr;
+    if (!characterAnimator)
+        Log::warning("LevelManager: no animator on child 0 of " + patient->path());
 }
 
 void LevelManager::ActivateInnerItemsDragging() {

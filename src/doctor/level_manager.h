@@ -43,8 +43,9 @@ class LevelManager : public Component {
 
     static void describe(TypeInfo<LevelManager>& t);
 
-    // Shows patient 1 to 5 with its injuries and tools; starts the doctor
-    // tutorial first, whatever the number.
+    // Shows patient 1 to 5 (the child of patientHolder, with its Patient
+    // component) with its injuries and tools; starts the doctor tutorial
+    // first, whatever the number.
     void PatientSetUp(int index);
     // Hides every patient, injury and tool (markers named "DoneMark" keep
     // their state).

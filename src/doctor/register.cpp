@@ -9,6 +9,7 @@
 #include "doctor/needle_controls.h"
 #include "doctor/needle_script.h"
 #include "doctor/panel_hint.h"
+#include "doctor/patient.h"
 #include "doctor/popup_item.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
@@ -36,6 +37,7 @@ void registerDoctorTypes() {
     Registry::instance().add<ThroatObject>("ThroatObject");
     Registry::instance().add<ContactEvents>("ContactEvents");
     Registry::instance().add<PanelHint>("PanelHint");
+    Registry::instance().add<Patient>("Patient");
 }
 
 }  // namespace ff

@@ -12,6 +12,7 @@ namespace ff {
 class Patient : public Component {
   public:
     static constexpr std::size_t kBodyChild = 0;
+    static constexpr std::size_t kTools = 3;
 
     std::vector<Node*> injuries;  // holders under the level's injuries holder
     std::vector<Node*> tools;     // tools under the level's inner items holder

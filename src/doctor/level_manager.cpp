@@ -135,6 +135,10 @@ void LevelManager::showTreatedBadges() {
 void LevelManager::PatientTreated() {
     patient_round::markTreated(patient_);
     showTreatedBadges();
+    // The last tool's panel (the sewing board) would stay over the way on.
+    if (menuManager)
+        for (Node* panel : panels)
+            if (panel && panel->activeSelf()) menuManager->ClosePopUpMenu(panel);
 }
 
 void LevelManager::ShowWayOn() {

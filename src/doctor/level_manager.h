@@ -58,7 +58,8 @@ class LevelManager : public Component {
     // goldfish says "aah" while its throat is looked at); nothing before a
     // patient is chosen.
     void PlayCharacterState(std::string state);
-    // The current patient is well (at its award).
+    // The current patient is well (at its award): marked treated, and any
+    // panel still open closes.
     void PatientTreated();
     // After "Success!": the patient-choice button appears with the next
     // untreated patient; after the last, the celebration and a new round.

@@ -138,7 +138,8 @@ void DoctorScene::sewWound() {
         h->frames(2);
     }
     h->seconds(2.5f);
-    tap(board + "Button");
+    // The board of the patient's last tool closes with its success.
+    if (h->node(board + "Button")) tap(board + "Button");
     h->seconds(1);
 }
 

@@ -42,7 +42,7 @@ class DoctorScene {
     void dropOn(const std::string& tool, const Node& target);
     void tap(const std::string& path);
     // Plays the sewing panel: each thread from its first collider to its
-    // second, then the close button.
+    // second, then the close button if the board is still open.
     void sewWound();
     // The medicine kit on each wound it chose, its panel played through.
     void dressWounds();

@@ -77,6 +77,26 @@ TEST_F(DoctorWayOn, OneTickLeadsToTheNextPatientWhoseCardThenWaits) {
     EXPECT_EQ(s.driver().node(kCards + "Pufferfish/Treated"), nullptr);
 }
 
+// Sewn last, the seahorse's sewing board closes with its success, so the
+// way on is not hidden under it.
+TEST_F(DoctorWayOn, ThePanelOfTheLastToolClosesForTheWayOn) {
+    s.choosePatient(5);
+    s.dropOn(std::string(DoctorScene::kTools) + "Defibrillator", *s.targetsOf("Defibrillator")[0]);
+    s.driver().seconds(2.5f);
+    s.tap(std::string(DoctorScene::kPanels) + "ShockPopUp/AnimationHolder/Body/Medium");
+    s.driver().seconds(3);
+    s.dressWounds();
+    for (Node* wound : s.targetsOf("Needle")) {
+        s.dropOn(std::string(DoctorScene::kTools) + "Needle", *wound);
+        s.sewWound();
+    }
+    s.expectPatientDone();
+    s.tap(kButtons + "ButtonYes");
+    s.driver().seconds(1);
+    EXPECT_EQ(s.driver().node(std::string(DoctorScene::kPanels) + "SewingPanel"), nullptr);
+    EXPECT_EQ(faceOnTheWayOn(s), "fish/fish01_clownfish") << "round to the first patient";
+}
+
 TEST_F(DoctorWayOn, TheBackKeyOnSuccessAlsoLeadsOn) {
     s.choosePatient(1);
     treatClownfish(s);

@@ -2,8 +2,8 @@
 // A hold-over tool of the doctor scene: the player drags it (with its
 // ItemDragScript) onto target spots of the patient. Each tool treats a
 // random choice of the candidate spots laid out in the scene; it must be
-// held over each target for a while (optionally rubbing), or only dropped
-// on it once (a drop tool, which may open a pop-up or a panel, start timed
+// held over each target for a while (optionally rubbing), or only let go
+// over it once (a drop tool, which may open a pop-up or a panel, start timed
 // work or go to the target to animate there). A dependent tool works only
 // on spots its prerequisite tool has done, and gets the same random choice.
 // Sub-tools grouped in a panel together finish one target of a parent tool.

@@ -25,7 +25,7 @@ class LevelManager : public Component {
     int itemsUsedCounter = 0;               // treatment items finished so far
     int itemsRequired = 0;                  // finished items that complete a patient
     Node* successParticleHolder = nullptr;  // its particle effect plays when a patient is done
-    Node* charSelectButton = nullptr;       // shown by some tools when the patient is done
+    Node* charSelectButton = nullptr;       // hidden until a patient is well: the way on
     std::vector<Node*> outerItems;          // the general tools, each with an ItemDragScript
     MenuManager* menuManager = nullptr;
     Node* innerItemsHolder = nullptr;  // the patients' tools (15), and "DoneMark" markers

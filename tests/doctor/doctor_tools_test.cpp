@@ -168,6 +168,26 @@ TEST(DoctorLooks, TheSprayVisiblySoothesTheMouth) {
     EXPECT_FALSE(mouth.find("AnimationHolder")->activeSelf()) << "soothed";
 }
 
+// The kit's cotton cleans the cut on its board, and the dressed wound
+// loses its graze on the patient.
+TEST(DoctorLooks, TheKitVisiblyCleansAndDresses) {
+    DoctorScene s{1};
+    s.choosePatient(5);
+    Node& wound = *s.targetsOf("MedicineKit")[0];
+    EXPECT_TRUE(wound.find("AnimationHolder")->activeSelf());
+    s.dropOn(T + "MedicineKit", wound);
+    s.driver().seconds(1);
+    const std::string board = P + "KitPanel/AnimationHolder/Board/";
+    Node& cut = s.at(board + "Patch/KitCottonSpot");
+    EXPECT_TRUE(cut.find("AnimationHolder")->activeSelf());
+    s.rubOn(board + "Group/KitCotton", cut, 1.6f);
+    EXPECT_FALSE(cut.find("AnimationHolder")->activeSelf()) << "clean";
+    s.dropOn(board + "Group/KitDrops", s.at(board + "Patch/KitDropsSpot"));
+    s.driver().seconds(0.8f);
+    s.holdOn(board + "Group/KitOintment", s.at(board + "Patch/KitOintmentSpot"), 1.5f);
+    EXPECT_FALSE(wound.find("AnimationHolder")->activeSelf()) << "dressed";
+}
+
 TEST(DoctorLooks, HookHolesAreBigEnoughToSee) {
     DoctorScene puffer{1};
     puffer.choosePatient(2);

@@ -188,6 +188,19 @@ TEST(DoctorLooks, TheKitVisiblyCleansAndDresses) {
     EXPECT_FALSE(wound.find("AnimationHolder")->activeSelf()) << "dressed";
 }
 
+// The throat is looked at in the dark: the light finds the throat, never
+// the room behind the panel.
+TEST(DoctorLooks, TheThroatPanelHidesTheRoomBehindIt) {
+    DoctorScene s{1};
+    s.choosePatient(3);
+    s.tap(T + "ThroatLight/Locked");
+    s.driver().seconds(1);
+    Node& backdrop = s.at(P + "ThroatPanel/AnimationHolder/Backdrop");
+    EXPECT_EQ(backdrop.get<Image>()->color.a, 1);
+    EXPECT_GE(backdrop.rectSize().x, 1920);
+    EXPECT_GE(backdrop.rectSize().y, 1080);
+}
+
 TEST(DoctorLooks, HookHolesAreBigEnoughToSee) {
     DoctorScene puffer{1};
     puffer.choosePatient(2);

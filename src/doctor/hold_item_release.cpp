@@ -67,6 +67,8 @@ void HoldItemOverItem::CancelDrop(Node* panel) {
     else
         Log::warning(name() + ": no menu manager to close the panel");
     if (thisItemMakesCharacterSad) playCharacter("CharacterIdle");
+    // A quick child backs out before the drop's freeze: it must not come after.
+    stopRoutine(&HoldItemOverItem::DisableMovementForAllItemsAfterTime);
     EnableMovementForAllItems();
     DoctorTutorial::tutorialPaused = false;
 }

@@ -80,6 +80,17 @@ TEST_P(DoctorBackKey, ClosesTheOpenPanelFirstThenLeavesTheMode) {
     s.expectCoinsSaved(50);
 }
 
+// Backed out of at once, before the drop froze the tools: they stay free.
+TEST(DoctorBackKeyQuick, BackingOutBeforeTheFreezeLeavesTheToolsFree) {
+    DoctorScene s{1};
+    s.choosePatient(5);
+    s.dropOn(T + "Needle", *s.targetsOf("Needle")[0]);
+    s.driver().frames(3);
+    s.driver().back();
+    s.driver().seconds(1);
+    EXPECT_TRUE(s.at(T + "MedicineKit").get<ItemDragScript>()->enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, DoctorBackKey, ::testing::ValuesIn(kPanels),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/effects/particle_effect.h"
 #include "platform/scene/node.h"
+#include "platform/triggers/trigger_area.h"
 
 namespace ff::doctor_nodes {
 
@@ -59,6 +60,13 @@ void setActive(Node* node, bool active, std::string_view what) {
         return;
     }
     node->setActive(active);
+}
+
+const TriggerArea* areaOf(const Node& n) {
+    if (const auto* own = n.get<TriggerArea>()) return own;
+    for (const auto& part : n.children())
+        if (const auto* area = part->get<TriggerArea>(); area && area->body == &n) return area;
+    return nullptr;
 }
 
 }  // namespace ff::doctor_nodes

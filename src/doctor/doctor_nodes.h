@@ -8,6 +8,7 @@ namespace ff {
 
 class Animator;
 class Node;
+class TriggerArea;
 
 namespace doctor_nodes {
 
@@ -21,6 +22,9 @@ void particlesOn(const Node* holder, bool on, std::string_view what);
 // The child `name` of `node`, or nullptr (with a log line).
 Node* childOf(const Node* node, std::string_view name);
 void setActive(Node* node, bool active, std::string_view what);
+// The trigger area of a tool or a spot: its own, or one on a child part
+// that names it its body; nullptr without one.
+const TriggerArea* areaOf(const Node& n);
 
 }  // namespace doctor_nodes
 }  // namespace ff

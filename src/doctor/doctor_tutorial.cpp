@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "doctor/click_item.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/level_manager.h"
+#include "doctor/panel_hint.h"
 #include "doctor/taping_item.h"
 #include "mechanics/hand_glide.h"
 #include "platform/animation/animator.h"
@@ -18,6 +21,14 @@ constexpr float kShowDelay = 0.5f;  // seconds from moving the hand to showing i
 
 const char* yesNo(bool value) {
     return value ? "True" : "False";
+}
+
+// A tool the child taps rather than drags: the wrapped present before its
+// mini-game, the hammer once it sits on the fin.
+bool tappedNow(const Node& tool) {
+    if (const auto* present = tool.get<ClickItem>()) return !present->miniGameCompleted;
+    if (const auto* hammer = tool.get<TapingItem>()) return hammer->readyForTapping;
+    return false;
 }
 
 }  // namespace
@@ -41,6 +52,7 @@ void DoctorTutorial::describe(TypeInfo<DoctorTutorial>& t) {
 }
 
 void DoctorTutorial::onStart() {
+    glideTarget_ = target;
     hand = node()->child(kHandChild);
     if (hand)
         hand->setActive(false);
@@ -89,20 +101,46 @@ void DoctorTutorial::UnpauseTutorial() {
 }
 
 Routine DoctorTutorial::ShowHand() {
-    while (tutorialPaused) co_await nextFrame();
+    while (tutorialPaused && !openPanelHint()) co_await nextFrame();
     co_await wait(kIdleDelay);
-    pointAtNextTool();
+    bool tap = false;
+    if (const PanelHint* hint = openPanelHint()) {
+        if (!pointAtGesture(*hint, tap)) co_return;
+    } else {
+        if (tutorialPaused) co_return;
+        pointAtNextTool();
+        glideTarget_ = target;
+        tap = currentObject && tappedNow(*currentObject);
+    }
     co_await wait(kShowDelay);
     if (hand) hand->setActive(true);
-    playState("HandTapAndDrag");
+    playState(tap ? "HandTap" : "HandTapAndDrag");
 }
 
 Routine DoctorTutorial::AnimateHand() {
-    if (!target) {
+    if (!glideTarget_) {
         Log::warning("DoctorTutorial: glide without a target");
         return {};
     }
-    return hand_glide::slide(*node(), target, distance);
+    return hand_glide::slide(*node(), glideTarget_, distance);
+}
+
+const PanelHint* DoctorTutorial::openPanelHint() const {
+    LevelManager* lm = LevelManager::levelManager;
+    if (!lm) return nullptr;
+    for (auto it = lm->panels.rbegin(); it != lm->panels.rend(); ++it)
+        if (*it && (*it)->activeInHierarchy()) return (*it)->get<PanelHint>();
+    return nullptr;
+}
+
+bool DoctorTutorial::pointAtGesture(const PanelHint& hint, bool& tap) {
+    int k = hint.nextGesture();
+    if (k < 0) return false;
+    currentObject = hint.from[static_cast<std::size_t>(k)];
+    glideTarget_ = hint.to[static_cast<std::size_t>(k)];
+    tap = hint.tap;
+    node()->setPosition(currentObject->position());
+    return true;
 }
 
 void DoctorTutorial::pointAtNextTool() {

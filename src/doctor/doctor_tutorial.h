@@ -1,14 +1,16 @@
 #pragma once
 // The doctor mode's hint: after 3.2 s without a touch a hand points at the
 // next tool that still has work to do (or at the tool that must be finished
-// before it) and plays its tap-and-drag animation; a touch hides it. Tools
-// pause it while they show a pop-up or work on their own. It sits on
-// "Canvas/DoctorTutorial"; the hand is its first child.
+// before it) and shows a tap for a tool that is tapped, a drag for one that
+// is dragged; a touch hides it. Tools pause it while they show a pop-up or
+// work on their own; an open panel with a PanelHint shows its own gesture.
+// It sits on "Canvas/DoctorTutorial"; the hand is its first child.
 #include "platform/scene/registry.h"
 
 namespace ff {
 
 class HoldItemOverItem;
+class PanelHint;
 
 class DoctorTutorial : public Component {
   public:
@@ -46,6 +48,11 @@ class DoctorTutorial : public Component {
     // the tool that must be finished before it.
     void pointAtNextTool();
     Node* holdingToolToShow(const HoldItemOverItem& tool) const;
+    // The hint of the doctor panel open on top, if it has one.
+    const PanelHint* openPanelHint() const;
+    // Moves this node to the panel's next gesture; false when none is left.
+    bool pointAtGesture(const PanelHint& hint, bool& tap);
+    Node* glideTarget_ = nullptr;  // where the drag demonstration ends
     void playState(const char* state);
 };
 

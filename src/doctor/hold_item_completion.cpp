@@ -20,9 +20,15 @@ void HoldItemOverItem::finishTool() {
         counted = countFinished();
     } else if (CheckIfAllSubitemsAreDone()) {
         HoldItemOverItem* parent = parentItem->get<HoldItemOverItem>();
-        if (subItemIndex >= 0 && static_cast<std::size_t>(subItemIndex) < parent->itemsDone.size())
+        if (subItemIndex >= 0 &&
+            static_cast<std::size_t>(subItemIndex) < parent->itemsDone.size()) {
             parent->itemsDone[subItemIndex] = true;
-        else
+            // The panel's work shows on the patient's spot too.
+            Node* spot = parent->targetItems[subItemIndex];
+            if (parent->hideTargetGraphics)
+                doctor_nodes::setActive(doctor_nodes::childOf(spot, "AnimationHolder"), false,
+                                        spot->name());
+        } else
             Log::warning(name() + ": the parent tool has no active target to finish");
         if (parent->CheckIfAllItemsAreFinished()) {
             if (Animator* a = doctor_nodes::animatorOn(parent->finishedUsingItemMarkHolder,

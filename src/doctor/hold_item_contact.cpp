@@ -1,5 +1,5 @@
 // The tool's trigger contacts with its targets: the prerequisite test, the
-// timed progress of a held tool and the settling contact of a drop tool.
+// timed progress of a held tool and what a drop tool's drop starts.
 #include <string>
 
 #include "doctor/doctor_nodes.h"
@@ -11,6 +11,7 @@
 #include "platform/base/input.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
+#include "platform/triggers/trigger_area.h"
 #include "platform/ui/image.h"
 #include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
@@ -49,13 +50,7 @@ void HoldItemOverItem::onContactBegin(TriggerArea& other) {
     }
     activeTarget = touched;
     if (itemParticlePlayWhenOverItem && !itemsDone[i]) playToolParticle(true);
-    if (justDragToAppropriatePlace && !itemsDone[i]) dropContact(i);
-    if (itemsDone[i] && justDragToAppropriatePlace && justOpensPopup && !thisItemOpensMiniGame) {
-        // A drop on a done target shows its pop-up again.
-        releaseToStart();
-        openPopUp(popUpFor(i));
-        startFreeze(kFreezeSeconds);
-    }
+    if (justDragToAppropriatePlace && !settlesOnRelease()) settle(i);
     if (!itemsDone[i] && itemAnimatedWhenOverItem && !goesToAppropriatePositionAndAnimate)
         doctor_nodes::play(anim, animationName, name());
 }
@@ -106,6 +101,9 @@ void HoldItemOverItem::dropContact(int i) {
         startFreeze(kFreezeSeconds);
         startRoutine(&HoldItemOverItem::WaitForItemToFinish, waitTime);
     }
+    // A tool that goes to the spot opens its choice only on the way back:
+    // the choice's work counts it, not the drop.
+    if (opensPopup && !isDependent() && goesToAppropriatePositionAndAnimate) return;
     bool popUpClosed = itemPopup && !itemPopup->activeInHierarchy();
     bool panelClosed = itemPanel && !itemPanel->activeInHierarchy();
     if (CheckIfAllItemsAreFinished() && (popUpClosed || panelClosed || (!itemPopup && !itemPanel)))
@@ -145,7 +143,7 @@ void HoldItemOverItem::onContactStay(TriggerArea& other) {
         blinkPrerequisite();
         return;
     }
-    if (itemsDone[i]) return;
+    if (itemsDone[i] || !onTheSpot(*targetItems[i])) return;
     float step = itemsProgressSpeed * Time::deltaTime();
     progressTimeByItem[i] -= step;
     // A zero progress time would make the rate infinite: the whole fade at once.
@@ -161,6 +159,13 @@ void HoldItemOverItem::onContactStay(TriggerArea& other) {
     if (soundNeedsToPlayWhenOnTarget && !itemsDone[i] && SoundManager::soundOn == 1 &&
         !SoundManager::IsSoundPlaying(soundName))
         SoundManager::PlaySound(soundName);
+}
+
+bool HoldItemOverItem::onTheSpot(const Node& target) const {
+    // Brushing the spot on the way there does not count: its middle must
+    // lie under the tool's working part.
+    const TriggerArea* tool = doctor_nodes::areaOf(*node());
+    return !tool || tool->containsWorldPoint(target.position());
 }
 
 void HoldItemOverItem::targetDone(int i) {

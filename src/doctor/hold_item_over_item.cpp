@@ -60,6 +60,7 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .field("itemThatDependsOnThisItem", &H::itemThatDependsOnThisItem)
         .field("itemNeedsToBeDoneBeforeThisOne", &H::itemNeedsToBeDoneBeforeThisOne)
         .field("itemThatNeedToBeDone", &H::itemThatNeedToBeDone)
+        .field("drawnAmongTargetsOf", &H::drawnAmongTargetsOf)
         .field("additionalObjectAppearWhenItemIsActive", &H::additionalObjectAppearWhenItemIsActive)
         .field("additionalObjectWhenItemActiveAnimated", &H::additionalObjectWhenItemActiveAnimated)
         .field("additionalObjectAnimator", &H::additionalObjectAnimator)
@@ -82,6 +83,7 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .method("SetSpriteForImageHolderAndPlayAnimation",
                 &H::SetSpriteForImageHolderAndPlayAnimation)
         .method("StopHoldingItem", &H::StopHoldingItem)
+        .method("CancelDrop", &H::CancelDrop)
         .method("PatientIsDone", &H::PatientIsDone)
         .method("WaitForItemToFinishWorking", &H::WaitForItemToFinishWorking)
         .method("EnableMovementForAllItems", &H::EnableMovementForAllItems)

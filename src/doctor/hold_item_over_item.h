@@ -2,8 +2,8 @@
 // A hold-over tool of the doctor scene: the player drags it (with its
 // ItemDragScript) onto target spots of the patient. Each tool treats a
 // random choice of the candidate spots laid out in the scene; it must be
-// held over each target for a while (optionally rubbing), or only dropped
-// on it once (a drop tool, which may open a pop-up or a panel, start timed
+// held over each target for a while (optionally rubbing), or only let go
+// over it once (a drop tool, which may open a pop-up or a panel, start timed
 // work or go to the target to animate there). A dependent tool works only
 // on spots its prerequisite tool has done, and gets the same random choice.
 // Sub-tools grouped in a panel together finish one target of a parent tool.
@@ -79,6 +79,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     HoldItemOverItem* itemThatDependsOnThisItem = nullptr;
     bool itemNeedsToBeDoneBeforeThisOne = false;  // a dependent tool
     HoldItemOverItem* itemThatNeedToBeDone = nullptr;
+    // The tool whose injury this one treats: its candidates stand beside
+    // that tool's, and it draws only among those beside the chosen ones.
+    HoldItemOverItem* drawnAmongTargetsOf = nullptr;
     // Kept only so scenes that set them load; nothing reads them.
     bool additionalObjectAppearWhenItemIsActive = false;
     bool additionalObjectWhenItemActiveAnimated = false;
@@ -131,8 +134,8 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // set), logs activeTarget's name and plays (its name) + "Active" on its
     // "AnimationHolder".
     void SetSpriteForImageHolderAndPlayAnimation();
-    // Lets the tool go: the drag component's pause release, indicators
-    // hidden, the held looks undone. Nothing while dragging is switched off.
+    // Lets the tool go: the drag component's pause release (while dragging
+    // is on), indicators hidden, the held looks undone.
     void StopHoldingItem();
     // Every member of this tool's group finished: the win sound and
     // particles, the group's "Button" child 1 shown. Records the parent's
@@ -149,6 +152,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // Switches every sibling tool's and outer item's dragging on, sending
     // each back to its start.
     void EnableMovementForAllItems();
+    // The child backed out of this tool's pop-up or panel: it closes, the
+    // spot waits for a new drop and the tools are free again.
+    void CancelDrop(Node* panel);
     // Adds this finished tool to the level's counter, once; true if it did.
     bool countFinished();
 
@@ -191,14 +197,21 @@ class HoldItemOverItem : public Component, public RestorableLook {
     void chooseTargets();
     void takeCandidate(int j);
     void replayChoiceOnDependent();
+    void dropCandidatesAwayFrom(const HoldItemOverItem& injury);
     void destroyUnchosen(bool fadeImagesToo);
 
+    // A drop tool settles the spot it is let go over; one that works in
+    // the hand, the spot it touches.
+    bool settlesOnRelease() const;
+    void settle(int i);
+    void settleWhereReleased();
     void dropContact(int i);
     Node* popUpFor(int i) const;
     // Not held and gliding home.
     void releaseToStart();
     void openPopUp(Node* popUp);
     void startFreeze(float seconds);
+    bool onTheSpot(const Node& target) const;
     void targetDone(int i);
     // The tool-finished step of the contacts.
     void finishTool();

@@ -27,7 +27,9 @@ void HoldItemOverItem::onTouchDown() {
 }
 
 void HoldItemOverItem::onTouchUp() {
+    // The resting pose first: what the drop starts (a shock) plays over it.
     StopHoldingItem();
+    settleWhereReleased();
 }
 
 void HoldItemOverItem::onPause(bool /*paused*/) {
@@ -37,8 +39,10 @@ void HoldItemOverItem::onPause(bool /*paused*/) {
 void HoldItemOverItem::StopHoldingItem() {
     // A tool that works on the spot stays there while it works, finger or
     // not; its work lets go of it when it ends.
-    if (!dragEnabled() || (animateWhenJustDragIsTrue && alreadyWaiting)) return;
-    drag()->ReleaseOnPause();
+    if (animateWhenJustDragIsTrue && alreadyWaiting) return;
+    // A drop freezes every tool, this one too, often before the finger
+    // lifts: the tool still takes its resting pose.
+    if (dragEnabled()) drag()->ReleaseOnPause();
     hideIndicators();
     if (itemParticlePlayWhenGrabed) playToolParticle(false);
     if (playAnimationWhenGrabbed) playIdle();

@@ -88,11 +88,12 @@ Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(Node* target) {
     d->returnToStartPosition = false;
     d->isHoldingItem = true;
     Node& tool = *node();
-    // The target's place in the tool's parent space, when both parents share one.
+    // Where the target is drawn, in the tool's parent space, whatever lies
+    // between the two (holders scaled for a small patient, a canvas).
     auto destination = [&tool, target] {
-        Vec3 t = target->localPosition();
-        Vec3 p = tool.parent() ? tool.parent()->localPosition() : Vec3{0, 0, 0};
-        return Vec3{t.x - p.x, t.y - p.y, 0};
+        Vec2 drawn = target->worldMatrix().apply(target->rectMin() + target->rectSize() * 0.5f);
+        Vec2 local = tool.parent() ? tool.parent()->worldMatrix().inverse().apply(drawn) : drawn;
+        return Vec3{local.x, local.y, 0};
     };
     auto flat = [](Vec3 v) { return Vec3{v.x, v.y, 0}; };
     while (glm::length(flat(tool.localPosition()) - destination()) > kGoArriveDistance) {

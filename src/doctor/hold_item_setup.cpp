@@ -33,7 +33,8 @@ void HoldItemOverItem::onCreate() {
                          " does not name it back as its dependent; it gets no targets");
         return;
     }
-    chooseTargets();
+    // Its draw waits for the other tool's, at the first run.
+    if (!drawnAmongTargetsOf) chooseTargets();
 }
 
 void HoldItemOverItem::chooseTargets() {
@@ -87,6 +88,10 @@ void HoldItemOverItem::destroyUnchosen(bool fadeImagesToo) {
 }
 
 void HoldItemOverItem::onStart() {
+    if (drawnAmongTargetsOf) {
+        dropCandidatesAwayFrom(*drawnAmongTargetsOf);
+        chooseTargets();
+    }
     if (itemDependsOnThisItem) replayChoiceOnDependent();
     if (swapItemGraphics) swapGraphics(false);
 }
@@ -98,6 +103,21 @@ void HoldItemOverItem::replayChoiceOnDependent() {
     for (int j : targetIndices) dependent->takeCandidate(j);
     // Only the spots go: the dependent's unchosen fade images stay in the scene.
     dependent->destroyUnchosen(false);
+}
+
+void HoldItemOverItem::dropCandidatesAwayFrom(const HoldItemOverItem& injury) {
+    std::vector<bool> kept = target_draw::drawnPlaces(injury.targetIndices, allTargetItems.size());
+    auto drop = [](auto& list, std::size_t k) {
+        if (k < list.size()) target_draw::takeAt(list, k);
+    };
+    for (std::size_t k = kept.size(); k-- > 0;) {
+        if (kept[k]) continue;
+        if (allTargetItems[k]) allTargetItems[k]->destroy();
+        drop(allTargetItems, k);
+        drop(candidateLives_, k);
+        drop(allIndicatorImagesObjectHolders, k);
+        drop(allFadeoutImages, k);
+    }
 }
 
 void HoldItemOverItem::onEnable() {

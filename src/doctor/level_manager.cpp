@@ -1,50 +1,22 @@
 #include "doctor/level_manager.h"
 
-#include <array>
-#include <initializer_list>
 #include <string>
 
+#include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
+#include "doctor/patient.h"
+#include "doctor/patient_round.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/image.h"
 #include "shell/menu_manager.h"
+#include "shell/sound_manager.h"
 
 namespace ff {
 
 namespace {
-
-// Which children of the three holders belong to each patient (number 1 to 5).
-struct PatientParts {
-    std::size_t patient;
-    std::initializer_list<std::size_t> injuries;
-    std::initializer_list<std::size_t> innerItems;
-};
-
-const std::array<PatientParts, 5>& patientTable() {
-    static const std::array<PatientParts, 5> table{{
-        {0, {0, 1, 2}, {0, 1, 2}},
-        {1, {3, 4, 5}, {3, 4, 5}},
-        {2, {6, 7}, {6, 7, 8}},
-        {3, {8, 9, 10}, {9, 10, 11}},
-        {4, {11, 12, 13}, {12, 13, 14}},
-    }};
-    return table;
-}
-
-// A missing holder or child is a broken scene: say which and go on.
-Node* childOf(Node* holder, const char* holderName, std::size_t index) {
-    Node* child = holder ? holder->child(index) : nullptr;
-    if (!child)
-        Log::warning(std::string("LevelManager: no child ") + std::to_string(index) + " in " +
-                     holderName);
-    return child;
-}
-
-void showChild(Node* holder, const char* holderName, std::size_t index) {
-    if (Node* child = childOf(holder, holderName, index)) child->setActive(true);
-}
 
 void hideChildren(Node* holder, bool keepDoneMarks) {
     if (!holder) return;
@@ -72,12 +44,17 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .field("innerItemsHolder", &LevelManager::innerItemsHolder)
         .field("injuriesHolder", &LevelManager::injuriesHolder)
         .field("patientHolder", &LevelManager::patientHolder)
+        .field("panels", &LevelManager::panels)
+        .field("patientFaces", &LevelManager::patientFaces)
+        .field("treatedBadges", &LevelManager::treatedBadges)
+        .field("roundCelebration", &LevelManager::roundCelebration)
         .method("PatientSetUp", &LevelManager::PatientSetUp)
         .method("DeactivateAll", &LevelManager::DeactivateAll)
         .method("ActivateInnerItemsDragging", &LevelManager::ActivateInnerItemsDragging)
         .method("DeactivateInnerItemsDragging", &LevelManager::DeactivateInnerItemsDragging)
         .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
         .method("PlayCharacterState", &LevelManager::PlayCharacterState)
+        .method("ShowWayOn", &LevelManager::ShowWayOn)
         .expectsNode(DoctorTutorial::kPath);
 }
 
@@ -87,6 +64,13 @@ void LevelManager::onCreate() {
 
 void LevelManager::onStart() {
     DeactivateAll();
+    // Shown once a patient is well: mid-treatment it would end the treatment.
+    if (charSelectButton) charSelectButton->setActive(false);
+    showTreatedBadges();
+    // Below the shell's own pop-ups, which open over them.
+    if (menuManager)
+        menuManager->disabledObjects.insert(menuManager->disabledObjects.begin(), panels.begin(),
+                                            panels.end());
 }
 
 void LevelManager::onDestroy() {
@@ -106,22 +90,20 @@ void LevelManager::PatientSetUp(int index) {
     else
         Log::warning("LevelManager: no DoctorTutorial at Canvas/DoctorTutorial");
 
-    const auto& table = patientTable();
-    if (index < 1 || static_cast<std::size_t>(index) > table.size()) {
+    Node* patient = patientHolder && index >= 1
+                        ? patientHolder->child(static_cast<std::size_t>(index - 1))
+                        : nullptr;
+    auto* parts = patient ? patient->get<Patient>() : nullptr;
+    if (!parts) {
         Log::info("Patient with index: " + std::to_string(index) + " does not exist!");
         return;
     }
-    const PatientParts& parts = table[static_cast<std::size_t>(index) - 1];
-
-    if (Node* patient = childOf(patientHolder, "patientHolder", parts.patient)) {
-        patient->setActive(true);
-        Node* body = patient->child(std::size_t{0});
-        characterAnimator = body ? body->get<Animator>() : nullptr;
-        if (!characterAnimator)
-            Log::warning("LevelManager: no animator on child 0 of " + patient->path());
-    }
-    for (std::size_t injury : parts.injuries) showChild(injuriesHolder, "injuriesHolder", injury);
-    for (std::size_t item : parts.innerItems) showChild(innerItemsHolder, "innerItemsHolder", item);
+    patient_ = index;
+    parts->show();
+    Node* body = patient->child(Patient::kBodyChild);
+    characterAnimator = body ? body->get<Animator>() : nullptr;
+    if (!characterAnimator)
+        Log::warning("LevelManager: no animator on child 0 of " + patient->path());
 }
 
 void LevelManager::ActivateInnerItemsDragging() {
@@ -142,6 +124,42 @@ void LevelManager::PlayClockAnimation() {
 
 void LevelManager::PlayCharacterState(std::string state) {
     if (characterAnimator) characterAnimator->play(state);
+}
+
+void LevelManager::showTreatedBadges() {
+    for (std::size_t i = 0; i < treatedBadges.size(); ++i)
+        if (treatedBadges[i])
+            treatedBadges[i]->setActive(patient_round::treated(static_cast<int>(i) + 1));
+}
+
+void LevelManager::PatientTreated() {
+    patient_round::markTreated(patient_);
+    showTreatedBadges();
+    // The last tool's panel (the sewing board) would stay over the way on.
+    if (menuManager)
+        for (Node* panel : panels)
+            if (panel && panel->activeSelf()) menuManager->ClosePopUpMenu(panel);
+}
+
+void LevelManager::ShowWayOn() {
+    bool roundOver = patient_round::allTreated();
+    if (roundOver) {
+        doctor_nodes::particlesOn(roundCelebration, true, "round celebration");
+        SoundManager::PlaySound("BigParticle");
+        patient_round::startAfresh();
+        showTreatedBadges();
+    }
+    if (!charSelectButton) {
+        Log::warning("LevelManager: no patient-choice button");
+        return;
+    }
+    int next = patient_round::nextUntreated(roundOver ? 0 : patient_);
+    if (Node* face = charSelectButton->child("Fish")) {
+        auto at = static_cast<std::size_t>(next - 1);
+        if (auto* image = face->get<Image>(); image && at < patientFaces.size())
+            image->sprite = patientFaces[at];
+    }
+    charSelectButton->setActive(true);
 }
 
 }  // namespace ff

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/registry.h"
+#include "platform/ui/sprite.h"
 
 namespace ff {
 
@@ -24,17 +25,27 @@ class LevelManager : public Component {
     int itemsUsedCounter = 0;               // treatment items finished so far
     int itemsRequired = 0;                  // finished items that complete a patient
     Node* successParticleHolder = nullptr;  // its particle effect plays when a patient is done
-    Node* charSelectButton = nullptr;       // shown by some tools when the patient is done
+    Node* charSelectButton = nullptr;       // hidden until a patient is well: the way on
     std::vector<Node*> outerItems;          // the general tools, each with an ItemDragScript
     MenuManager* menuManager = nullptr;
     Node* innerItemsHolder = nullptr;  // the patients' tools (15), and "DoneMark" markers
     Node* injuriesHolder = nullptr;    // the patients' injuries (14)
     Node* patientHolder = nullptr;     // the five patients; child 0 of each has its animator
+    // The mode's pop-ups and panels: the back key closes the top one before
+    // it leaves the mode.
+    std::vector<Node*> panels;
+    // The way on: the patient-choice button (charSelectButton) shows the
+    // next untreated patient's face on its child "Fish"; the carousel's
+    // badges mark the treated; the celebration plays when all are well.
+    std::vector<Sprite> patientFaces;
+    std::vector<Node*> treatedBadges;
+    Node* roundCelebration = nullptr;
 
     static void describe(TypeInfo<LevelManager>& t);
 
-    // Shows patient 1 to 5 with its injuries and tools; starts the doctor
-    // tutorial first, whatever the number.
+    // Shows patient 1 to 5 (the child of patientHolder, with its Patient
+    // component) with its injuries and tools; starts the doctor tutorial
+    // first, whatever the number.
     void PatientSetUp(int index);
     // Hides every patient, injury and tool (markers named "DoneMark" keep
     // their state).
@@ -47,10 +58,20 @@ class LevelManager : public Component {
     // goldfish says "aah" while its throat is looked at); nothing before a
     // patient is chosen.
     void PlayCharacterState(std::string state);
+    // The current patient is well (at its award): marked treated, and any
+    // panel still open closes.
+    void PatientTreated();
+    // After "Success!": the patient-choice button appears with the next
+    // untreated patient; after the last, the celebration and a new round.
+    void ShowWayOn();
 
     void onCreate() override;
     void onStart() override;
     void onDestroy() override;
+
+  private:
+    void showTreatedBadges();
+    int patient_ = 0;  // 1 to 5 once chosen
 };
 
 }  // namespace ff

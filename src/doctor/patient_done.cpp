@@ -17,6 +17,7 @@ void awardDoctorCoins() {
     LevelManager* lm = LevelManager::levelManager;
     if (Animator* face = lm ? lm->characterAnimator : nullptr)
         if (face->hasState("CharacterHappy")) face->play("CharacterHappy");
+    if (lm) lm->PatientTreated();
     GlobalVariables::addCoins(GlobalVariables::coinsRewardDoctor, "patient treated");
     // Kept at once, as bought items and free coins are: a kill now keeps it.
     GlobalVariables::saveNow();

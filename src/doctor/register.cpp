@@ -8,6 +8,8 @@
 #include "doctor/level_manager.h"
 #include "doctor/needle_controls.h"
 #include "doctor/needle_script.h"
+#include "doctor/panel_hint.h"
+#include "doctor/patient.h"
 #include "doctor/popup_item.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
@@ -34,6 +36,8 @@ void registerDoctorTypes() {
     Registry::instance().add<NeedleScript>("NeedleScript");
     Registry::instance().add<ThroatObject>("ThroatObject");
     Registry::instance().add<ContactEvents>("ContactEvents");
+    Registry::instance().add<PanelHint>("PanelHint");
+    Registry::instance().add<Patient>("Patient");
 }
 
 }  // namespace ff

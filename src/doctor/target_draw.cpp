@@ -21,4 +21,15 @@ std::vector<int> draw(const std::string& who, int countMin, int countMax, std::s
     return drawn;
 }
 
+std::vector<bool> drawnPlaces(const std::vector<int>& drawn, std::size_t candidates) {
+    std::vector<std::size_t> left(candidates);
+    for (std::size_t k = 0; k < candidates; ++k) left[k] = k;
+    std::vector<bool> taken(candidates, false);
+    for (int j : drawn) {
+        auto at = static_cast<std::size_t>(j);
+        if (at < left.size()) taken[takeAt(left, at)] = true;
+    }
+    return taken;
+}
+
 }  // namespace ff::target_draw

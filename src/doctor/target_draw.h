@@ -17,6 +17,10 @@ namespace ff::target_draw {
 std::vector<int> draw(const std::string& who, int countMin, int countMax, std::size_t candidates,
                       const std::function<void(int)>& take);
 
+// Which candidates, by their places before the draw, a draw returned by
+// `draw` took.
+std::vector<bool> drawnPlaces(const std::vector<int>& drawn, std::size_t candidates);
+
 template <class T>
 T takeAt(std::vector<T>& list, std::size_t j) {
     T item = list[j];

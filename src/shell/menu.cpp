@@ -5,7 +5,9 @@
 namespace ff {
 
 void Menu::describe(TypeInfo<Menu>& t) {
-    t.method("ResetObject", &Menu::ResetObject).method("DisableObject", &Menu::DisableObject);
+    t.field("onBack", &Menu::onBack)
+        .method("ResetObject", &Menu::ResetObject)
+        .method("DisableObject", &Menu::DisableObject);
 }
 
 void Menu::onCreate() {

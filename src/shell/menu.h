@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/animation/animator.h"
+#include "platform/scene/click_binding.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -11,6 +12,9 @@ namespace ff {
 class Menu : public Component {
   public:
     Animator* _animtor = nullptr;
+    // What the back key does on this panel; without bindings it presses the
+    // panel's close button (MenuManager).
+    UIEvent onBack;
 
     bool IsOpen() const;
     void setIsOpen(bool open);

@@ -160,6 +160,10 @@ void MenuManager::onFrame() {
 }
 
 void MenuManager::pressBackOn(Node& popUp) {
+    if (const Menu* menu = popUp.get<Menu>(); menu && !menu->onBack.bindings.empty()) {
+        menu->onBack.invoke();
+        return;
+    }
     const char* path = popUp.name() == "PopUpDialog" ? "AnimationHolder/Body/ButtonsHolder/ButtonNo"
                        : popUp.name() == "PopUpMessage"
                            ? "AnimationHolder/Body/ButtonsHolder/ButtonOk"

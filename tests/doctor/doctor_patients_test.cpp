@@ -115,17 +115,7 @@ TEST_P(DoctorPatients, TheSeahorsesHeartIsWokenAndItsWoundsSewnAndDressed) {
     s.tap(P + "ShockPopUp/AnimationHolder/Body/Medium");
     s.driver().seconds(3);
     EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 1) << "the heart beats strongly";
-    const std::string kit = P + "KitPanel/AnimationHolder/Board/";
-    for (Node* wound : s.targetsOf("MedicineKit")) {
-        s.dropOn(T + "MedicineKit", *wound);
-        s.driver().seconds(1);
-        s.rubOn(kit + "Group/KitCotton", s.at(kit + "Patch/KitCottonSpot"), 1.6f);
-        s.dropOn(kit + "Group/KitDrops", s.at(kit + "Patch/KitDropsSpot"));
-        s.driver().seconds(0.8f);
-        s.holdOn(kit + "Group/KitOintment", s.at(kit + "Patch/KitOintmentSpot"), 1.5f);
-        s.tap(kit + "Button");
-        s.driver().seconds(1);
-    }
+    s.dressWounds();
     for (Node* wound : s.targetsOf("Needle")) {
         s.dropOn(T + "Needle", *wound);
         s.sewWound();
@@ -162,18 +152,6 @@ TEST_F(DoctorFlow, TheHomeButtonLeavesMidTreatmentAndKeepsTheCoins) {
     s.driver().seconds(4);
     EXPECT_NE(s.driver().node("Canvas/CharacterSelect/List/Content/Pufferfish"), nullptr);
     EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 0);
-}
-
-// A choice pop-up is not closed by the back key: closed without a choice it
-// would leave its tool done but never counted. The key leaves the patient.
-TEST_F(DoctorFlow, TheBackKeyLeavesThePatientEvenWithAChoiceOpen) {
-    s.choosePatient(1);
-    s.dropOn(T + "PlasterBox", *s.targetsOf("PlasterBox")[0]);
-    s.driver().seconds(1);
-    ASSERT_NE(s.driver().node(P + "PlasterPopUp"), nullptr);
-    s.driver().back();
-    expectMainMenu();
-    s.expectCoinsSaved(50);
 }
 
 TEST_F(DoctorFlow, TheCharacterButtonLeadsToAFreshSceneForTheNextPatient) {

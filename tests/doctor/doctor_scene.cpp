@@ -8,6 +8,7 @@
 #include "app/run.h"
 #include "core/global_variables.h"
 #include "doctor/hold_item_over_item.h"
+#include "doctor/patient_round.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
 #include "platform/audio/audio_source.h"
@@ -31,6 +32,7 @@ constexpr int kRubStroke = 10;
 DoctorScene::DoctorScene(std::uint64_t seed) {
     registerGameTypes();
     GlobalVariables::sceneLoading = false;
+    patient_round::startAfresh();
     Log::clear();
     h = std::make_unique<Headless>(dir.path(), seed, assetRoots());
     if (!startAfterSplash(*h, "AquariumDoctor"))
@@ -136,8 +138,32 @@ void DoctorScene::sewWound() {
         h->frames(2);
     }
     h->seconds(2.5f);
-    tap(board + "Button");
+    // The board of the patient's last tool closes with its success.
+    if (h->node(board + "Button")) tap(board + "Button");
     h->seconds(1);
+}
+
+void DoctorScene::dressWounds() {
+    const std::string kit = std::string(kPanels) + "KitPanel/AnimationHolder/Board/";
+    for (Node* wound : targetsOf("MedicineKit")) {
+        dropOn(std::string(kTools) + "MedicineKit", *wound);
+        h->seconds(1);
+        rubOn(kit + "Group/KitCotton", at(kit + "Patch/KitCottonSpot"), 1.6f);
+        dropOn(kit + "Group/KitDrops", at(kit + "Patch/KitDropsSpot"));
+        h->seconds(0.8f);
+        holdOn(kit + "Group/KitOintment", at(kit + "Patch/KitOintmentSpot"), 1.5f);
+        tap(kit + "Button");
+        h->seconds(1);
+    }
+}
+
+void DoctorScene::treatClownfish() {
+    const std::string tools = kTools;
+    for (Node* scrape : targetsOf("Sponge")) rubOn(tools + "Sponge", *scrape, 1.6f);
+    for (Node* scrape : targetsOf("Cream")) holdOn(tools + "Cream", *scrape, 1.6f);
+    dropOn(tools + "PlasterBox", *targetsOf("PlasterBox")[0]);
+    h->seconds(1);
+    tap(std::string(kPanels) + "PlasterPopUp/AnimationHolder/Body/Stars");
 }
 
 void DoctorScene::expectPatientDone(int total) {

@@ -42,8 +42,12 @@ class DoctorScene {
     void dropOn(const std::string& tool, const Node& target);
     void tap(const std::string& path);
     // Plays the sewing panel: each thread from its first collider to its
-    // second, then the close button.
+    // second, then the close button if the board is still open.
     void sewWound();
+    // The medicine kit on each wound it chose, its panel played through.
+    void dressWounds();
+    // Patient 1's sponge, cream and plaster box, up to the plaster's choice.
+    void treatClownfish();
 
     // The end of a patient as the player sees it (the coins now `total`),
     // and the award in the save file once the game is paused.

@@ -83,6 +83,7 @@ TEST_F(HoldItemDrops, APopUpDropOpensTheTargetsOwnPopUpAndOpensItAgainOnceDone) 
     EXPECT_FALSE(s.at("Canvas/PopUps/PopB")->activeSelf());
     EXPECT_FALSE(pill.itemsDone[0]) << "only the pop-up's choice settles it";
     EXPECT_TRUE(DoctorTutorial::tutorialPaused);
+    h().seconds(0.1f);
     EXPECT_FALSE(dragOn("Canvas/Tools/Clock")) << "frozen after 0.05 s";
 
     // The pop-up's choice did the spot; a new drop shows the pop-up again.

@@ -180,6 +180,7 @@ TEST_F(HoldItem, TheBandageWaitsForTheCreamOnTheSameSpotAndMakesItBlink) {
     h().seconds(1);
     ASSERT_TRUE(cream.itemsDone[1]);
     s.holdOver("Bandage", spot);
+    s.release();
     EXPECT_TRUE(bandage.itemsDone[1]) << "one drop settles the spot";
     EXPECT_FALSE(bandage.itemsDone[0]);
     EXPECT_EQ(bandage.activeTarget, &spot);
@@ -239,15 +240,17 @@ TEST_F(HoldItem, TheSpongeWorksOnlyWhileRubbingRightOrUp) {
     EXPECT_EQ(look.color.a, 0);
 }
 
-TEST_F(HoldItem, LettingGoWhileDraggingIsOffChangesNothing) {
+// The tools freeze while another works, often under the finger: let go
+// then, the tool still takes its resting pose and hides its marks.
+TEST_F(HoldItem, LettingGoWhileDraggingIsOffStillRestsTheTool) {
     h().pressOn("Canvas/Tools/Cream");
     h().frames(1);
     ItemDragScript& drag = *s.toolNode("Cream").get<ItemDragScript>();
     drag.setEnabled(false);
     h().pause(true);
     h().frames(1);
-    EXPECT_EQ(s.state("Canvas/Tools/Cream"), "CreamGrab");
-    for (Node* mark : cream.indicatorImagesObjects) EXPECT_TRUE(mark->activeSelf());
+    EXPECT_EQ(s.state("Canvas/Tools/Cream"), "CreamIdle");
+    for (Node* mark : cream.indicatorImagesObjects) EXPECT_FALSE(mark->activeSelf());
 }
 
 }  // namespace

@@ -132,6 +132,9 @@ class Checker {
                 for (const TypeDesc* d = c->typeDesc(); d; d = d->base) {
                     for (const NodeLink& l : d->links) checkLink(*c, d->name, l);
                     for (const TemplateLink& t : d->templates) checkCopies(*c, d->name, t);
+                    for (const auto& fieldCheck : d->checks)
+                        for (const std::string& p : fieldCheck(*c))
+                            report(*c->node(), d->name + ": " + p);
                 }
                 if (copy_) continue;
                 if (const auto* a = dynamic_cast<const Animator*>(c.get())) {

@@ -80,6 +80,9 @@ struct TypeDesc {
     std::vector<RoutineDesc> routines;
     std::vector<NodeLink> links;
     std::vector<TemplateLink> templates;
+    // What a loaded component asks of its own fields, for the asset
+    // checker: each returns the problems it finds, one line each.
+    std::vector<std::function<std::vector<std::string>(const Component&)>> checks;
     // The type overrides Component::onPhysicsStep (while no live component
     // does, the engine skips that pass).
     bool physicsStep = true;
@@ -258,6 +261,14 @@ class TypeInfo {
     // it by the scene's name).
     TypeInfo& inScene(std::string_view scene) {
         if (!d_.links.empty()) d_.links.back().scene = scene;
+        return *this;
+    }
+
+    // A check the asset checker runs on every loaded component of the type.
+    TypeInfo& checks(std::function<std::vector<std::string>(const T&)> check) {
+        d_.checks.push_back([check = std::move(check)](const Component& c) {
+            return check(static_cast<const T&>(c));
+        });
         return *this;
     }
 

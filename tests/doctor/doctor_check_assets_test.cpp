@@ -1,0 +1,65 @@
+// fin-friends-check-assets holds the doctor scene's patients, tools and
+// targets to each other: each broken copy of the scene is an error naming
+// the file and the node.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/test_support.h"
+
+namespace ff::test {
+namespace {
+
+struct Break {
+    const char* name;
+    const char* from;  // text of the scene replaced
+    const char* to;
+    const char* problem;  // what the checker says
+};
+
+const Break kBreaks[] = {
+    {"ATargetThatIsNotThere", R"("Canvas/Injuries/ScrapesFront/Scrape0/Scrape",)",
+     R"("Canvas/Injuries/ScrapesFront/Scrape9/Scrape",)", "Scrape9"},
+    {"TwoTools", R"("/Canvas/InnerItems/Cream", "/Canvas/InnerItems/PlasterBox"])",
+     R"("/Canvas/InnerItems/Cream"])",
+     "node 'Canvas/Patients/Clownfish': Patient: has 2 tools, not 3"},
+    {"AnInjuryWithoutAPlace", R"(["/Canvas/Injuries/Throat", "/Canvas/Injuries/Forehead"])",
+     R"(["/Canvas/Injuries/Throat", "/Canvas/Injuries/Forehead", "/Canvas/TopLimit"])",
+     "Patient: injury 'Canvas/TopLimit' has no place"},
+    {"AToolOnAnotherPatient",
+     R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/ThroatLight"])",
+     R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/Dryer"])",
+     "Patient: tool 'Canvas/InnerItems/Dryer' aims at"},
+};
+
+class DoctorCheckAssets : public ::testing::TestWithParam<Break> {};
+
+TEST_P(DoctorCheckAssets, ABrokenPatientIsAnErrorNamingFileAndNode) {
+    const Break& b = GetParam();
+    std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/scenes/AquariumDoctor.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string scene = text.str();
+    const std::size_t at = scene.find(b.from);
+    ASSERT_NE(at, std::string::npos) << "the scene changed: " << b.from;
+    scene.replace(at, std::string(b.from).size(), b.to);
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("scenes"));
+    std::ofstream(dir.file("scenes/AquariumDoctor.json")) << scene;
+
+    const std::string tool = std::string("'") + FF_BINARY_DIR + "/bin/fin-friends-check-assets'";
+    const std::string out =
+        commandOutput(tool + " --assets '" + dir.path() + "' 2>&1; echo \"exit $?\"");
+    EXPECT_NE(out.find("scenes/AquariumDoctor.json"), std::string::npos) << out;
+    EXPECT_NE(out.find(b.problem), std::string::npos) << out;
+    EXPECT_NE(out.find("exit 1"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaks, DoctorCheckAssets, ::testing::ValuesIn(kBreaks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ff::test

@@ -26,6 +26,7 @@
 #include "decoration/register.h"
 #include "doctor/register.h"
 #include "mechanics/register.h"
+#include "shell/parents_corner.h"
 #include "shell/register.h"
 
 namespace ff {
@@ -214,6 +215,8 @@ int runGame(const Options& options) {
         fail("cannot write the log file " + options.logFile);
         return 2;
     }
+    ParentsCorner::localeDir = localeDir();
+    ParentsCorner::languageFixed = !options.language.empty();
     if (!chooseLanguage(localeDir(), options.language))
         fail("no translation for '" + options.language + "'; the texts stay English");
     const int code = run(options);

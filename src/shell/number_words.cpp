@@ -27,9 +27,9 @@ std::string spaced(const Language& l, int t, int o) {
 }
 std::string spanish(const Language& l, int t, int o) {
     // 21..29 are one word, with the accents the stress needs.
-    static constexpr std::array<const char*, 10> twenties = {"",          "veintiuno",  "veintidós", "veintitrés",
-                                       "veinticuatro", "veinticinco", "veintiséis", "veintisiete",
-                                       "veintiocho",  "veintinueve"};
+    static constexpr std::array<const char*, 10> twenties = {
+        "",           "veintiuno",   "veintidós",  "veintitrés", "veinticuatro", "veinticinco",
+        "veintiséis", "veintisiete", "veintiocho", "veintinueve"};
     return t == 2 ? twenties[o] : tensFirst(l, t, o, " y ");
 }
 std::string portuguese(const Language& l, int t, int o) {
@@ -57,68 +57,73 @@ std::string french(const Language& l, int t, int o) {
     return ten + "-" + l.small[rest];
 }
 
-const Language kEnglish{{"zero", "one", "two", "three", "four", "five", "six", "seven", "eight",
-                         "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
-                         "sixteen", "seventeen", "eighteen", "nineteen"},
-                        {"", "ten", "twenty", "thirty", "forty", "fifty", "sixty", "seventy",
-                         "eighty", "ninety"},
-                        english};
-const Language kGerman{{"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht",
-                        "neun", "zehn", "elf", "zwölf", "dreizehn", "vierzehn", "fünfzehn",
-                        "sechzehn", "siebzehn", "achtzehn", "neunzehn"},
-                       {"", "zehn", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig",
-                        "siebzig", "achtzig", "neunzig"},
-                       german};
-const Language kFrench{{"zéro", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit",
-                        "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize",
-                        "dix-sept", "dix-huit", "dix-neuf"},
+const Language kEnglish{
+    {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+     "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+     "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"},
+    {"", "ten", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"},
+    english};
+const Language kGerman{
+    {"null",     "eins",     "zwei",     "drei",     "vier",     "fünf",    "sechs",
+     "sieben",   "acht",     "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
+     "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"},
+    {"", "zehn", "zwanzig", "dreißig", "vierzig", "fünfzig", "sechzig", "siebzig", "achtzig",
+     "neunzig"},
+    german};
+const Language kFrench{{"zéro",     "un",     "deux",  "trois",    "quatre",   "cinq",    "six",
+                        "sept",     "huit",   "neuf",  "dix",      "onze",     "douze",   "treize",
+                        "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"},
                        {"", "dix", "vingt", "trente", "quarante", "cinquante", "soixante",
                         "soixante-dix", "quatre-vingts", "quatre-vingt-dix"},
                        french};
-const Language kSpanish{{"cero", "uno", "dos", "tres", "cuatro", "cinco", "seis", "siete", "ocho",
-                         "nueve", "diez", "once", "doce", "trece", "catorce", "quince",
-                         "dieciséis", "diecisiete", "dieciocho", "diecinueve"},
-                        {"", "diez", "veinte", "treinta", "cuarenta", "cincuenta", "sesenta",
-                         "setenta", "ochenta", "noventa"},
-                        spanish};
-const Language kItalian{{"zero", "uno", "due", "tre", "quattro", "cinque", "sei", "sette", "otto",
-                         "nove", "dieci", "undici", "dodici", "tredici", "quattordici", "quindici",
-                         "sedici", "diciassette", "diciotto", "diciannove"},
-                        {"", "dieci", "venti", "trenta", "quaranta", "cinquanta", "sessanta",
-                         "settanta", "ottanta", "novanta"},
-                        italian};
-const Language kPortuguese{{"zero", "um", "dois", "três", "quatro", "cinco", "seis", "sete",
-                            "oito", "nove", "dez", "onze", "doze", "treze", "catorze", "quinze",
-                            "dezasseis", "dezassete", "dezoito", "dezanove"},
-                           {"", "dez", "vinte", "trinta", "quarenta", "cinquenta", "sessenta",
-                            "setenta", "oitenta", "noventa"},
-                           portuguese};
-const Language kDutch{{"nul", "een", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht",
-                       "negen", "tien", "elf", "twaalf", "dertien", "veertien", "vijftien",
-                       "zestien", "zeventien", "achttien", "negentien"},
-                      {"", "tien", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig",
-                       "tachtig", "negentig"},
-                      dutch};
-const Language kPolish{{"zero", "jeden", "dwa", "trzy", "cztery", "pięć", "sześć", "siedem",
-                        "osiem", "dziewięć", "dziesięć", "jedenaście", "dwanaście", "trzynaście",
-                        "czternaście", "piętnaście", "szesnaście", "siedemnaście", "osiemnaście",
-                        "dziewiętnaście"},
-                       {"", "dziesięć", "dwadzieścia", "trzydzieści", "czterdzieści",
-                        "pięćdziesiąt", "sześćdziesiąt", "siedemdziesiąt", "osiemdziesiąt",
-                        "dziewięćdziesiąt"},
-                       spaced};
-const Language kTurkish{{"sıfır", "bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz",
-                         "dokuz", "on", "on bir", "on iki", "on üç", "on dört", "on beş",
-                         "on altı", "on yedi", "on sekiz", "on dokuz"},
-                        {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen",
-                         "doksan"},
-                        spaced};
-const Language kRussian{{"ноль", "один", "два", "три", "четыре", "пять", "шесть", "семь",
-                         "восемь", "девять", "десять", "одиннадцать", "двенадцать", "тринадцать",
-                         "четырнадцать", "пятнадцать", "шестнадцать", "семнадцать",
-                         "восемнадцать", "девятнадцать"},
-                        {"", "десять", "двадцать", "тридцать", "сорок", "пятьдесят",
-                         "шестьдесят", "семьдесят", "восемьдесят", "девяносто"},
+const Language kSpanish{
+    {"cero",    "uno",    "dos",       "tres",       "cuatro",    "cinco",     "seis",
+     "siete",   "ocho",   "nueve",     "diez",       "once",      "doce",      "trece",
+     "catorce", "quince", "dieciséis", "diecisiete", "dieciocho", "diecinueve"},
+    {"", "diez", "veinte", "treinta", "cuarenta", "cincuenta", "sesenta", "setenta", "ochenta",
+     "noventa"},
+    spanish};
+const Language kItalian{
+    {"zero",        "uno",      "due",    "tre",         "quattro",  "cinque",    "sei",
+     "sette",       "otto",     "nove",   "dieci",       "undici",   "dodici",    "tredici",
+     "quattordici", "quindici", "sedici", "diciassette", "diciotto", "diciannove"},
+    {"", "dieci", "venti", "trenta", "quaranta", "cinquanta", "sessanta", "settanta", "ottanta",
+     "novanta"},
+    italian};
+const Language kPortuguese{
+    {"zero",    "um",     "dois",      "três",      "quatro",  "cinco",   "seis",
+     "sete",    "oito",   "nove",      "dez",       "onze",    "doze",    "treze",
+     "catorze", "quinze", "dezasseis", "dezassete", "dezoito", "dezanove"},
+    {"", "dez", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta",
+     "noventa"},
+    portuguese};
+const Language kDutch{
+    {"nul",      "een",      "twee",    "drie",      "vier",     "vijf",     "zes",
+     "zeven",    "acht",     "negen",   "tien",      "elf",      "twaalf",   "dertien",
+     "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien"},
+    {"", "tien", "twintig", "dertig", "veertig", "vijftig", "zestig", "zeventig", "tachtig",
+     "negentig"},
+    dutch};
+const Language kPolish{
+    {"zero",       "jeden",      "dwa",          "trzy",        "cztery",
+     "pięć",       "sześć",      "siedem",       "osiem",       "dziewięć",
+     "dziesięć",   "jedenaście", "dwanaście",    "trzynaście",  "czternaście",
+     "piętnaście", "szesnaście", "siedemnaście", "osiemnaście", "dziewiętnaście"},
+    {"", "dziesięć", "dwadzieścia", "trzydzieści", "czterdzieści", "pięćdziesiąt", "sześćdziesiąt",
+     "siedemdziesiąt", "osiemdziesiąt", "dziewięćdziesiąt"},
+    spaced};
+const Language kTurkish{
+    {"sıfır",   "bir",    "iki",     "üç",      "dört",     "beş",     "altı",
+     "yedi",    "sekiz",  "dokuz",   "on",      "on bir",   "on iki",  "on üç",
+     "on dört", "on beş", "on altı", "on yedi", "on sekiz", "on dokuz"},
+    {"", "on", "yirmi", "otuz", "kırk", "elli", "altmış", "yetmiş", "seksen", "doksan"},
+    spaced};
+const Language kRussian{{"ноль",       "один",        "два",        "три",          "четыре",
+                         "пять",       "шесть",       "семь",       "восемь",       "девять",
+                         "десять",     "одиннадцать", "двенадцать", "тринадцать",   "четырнадцать",
+                         "пятнадцать", "шестнадцать", "семнадцать", "восемнадцать", "девятнадцать"},
+                        {"", "десять", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят",
+                         "семьдесят", "восемьдесят", "девяносто"},
                         spaced};
 
 const Language& languageFor(std::string_view code) {
@@ -128,9 +133,9 @@ const Language& languageFor(std::string_view code) {
         const Language* language;
     };
     static constexpr Entry table[] = {
-        {"de", &kGerman},     {"fr", &kFrench}, {"es", &kSpanish}, {"it", &kItalian},
-        {"pt", &kPortuguese}, {"nl", &kDutch},  {"pl", &kPolish},  {"tr", &kTurkish},
-        {"ru", &kRussian},
+        {"de", &kGerman},  {"fr", &kFrench},     {"es", &kSpanish},
+        {"it", &kItalian}, {"pt", &kPortuguese}, {"nl", &kDutch},
+        {"pl", &kPolish},  {"tr", &kTurkish},    {"ru", &kRussian},
     };
     for (const Entry& e : table)
         if (e.code == base) return *e.language;

@@ -5,11 +5,13 @@
 #include "shell/coin_reward.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
+#include "shell/free_coins_switch.h"
 #include "shell/hold_button.h"
 #include "shell/intro_loading.h"
 #include "shell/menu.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/parents_corner.h"
 #include "shell/particle_scaler.h"
 #include "shell/press_feedback.h"
 #include "shell/rate.h"
@@ -26,11 +28,13 @@ void registerShellTypes() {
     r.add<CoinReward>("CoinReward");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");
+    r.add<FreeCoinsSwitch>("FreeCoinsSwitch");
     r.add<HoldButton>("HoldButton");
     r.add<IntroLoading>("IntroLoading");
     r.add<Menu>("Menu");
     r.add<MenuManager>("MenuManager");
     r.add<ParentalGate>("ParentalGate");
+    r.add<ParentsCorner>("ParentsCorner");
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PressFeedback>("PressFeedback");
     r.add<Rate>("Rate");

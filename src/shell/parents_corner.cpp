@@ -1,0 +1,120 @@
+#include "shell/parents_corner.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/scene/engine.h"
+#include "platform/services/translation.h"
+#include "platform/storage/prefs.h"
+#include "platform/ui/label.h"
+#include "shell/free_coins_switch.h"
+#include "shell/menu_manager.h"
+#include "shell/parental_gate.h"
+#include "shell/sound_manager.h"
+
+namespace ff {
+namespace {
+
+struct Language {
+    const char* code;  // "" follows the desktop
+    const char* name;  // in its own language, so a parent finds theirs in any
+};
+constexpr std::array<Language, 11> kLanguages = {{
+    {"", N_("Like the computer")},
+    {"en", "English"},
+    {"de", "Deutsch"},
+    {"es", "Español"},
+    {"fr", "Français"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pl", "Polski"},
+    {"pt", "Português"},
+    {"ru", "Русский"},
+    {"tr", "Türkçe"},
+}};
+
+std::size_t keptLanguage() {
+    const std::string code = Prefs::getString("Language");
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (code == kLanguages[i].code) return i;
+    return 0;
+}
+
+void setText(const Node& below, const char* path, const std::string& text) {
+    if (Node* n = below.find(path))
+        if (auto* label = n->get<Label>()) label->text = text;
+}
+
+void changeVolume(int& volume, const char* key, int steps) {
+    volume = std::clamp(volume + steps * ParentsCorner::kVolumeStep, 0, 100);
+    Prefs::setInt(key, volume);
+    Prefs::flush();
+    if (SoundManager* sound = SoundManager::Instance()) sound->applyVolumes();
+}
+
+}  // namespace
+
+std::string ParentsCorner::localeDir;
+bool ParentsCorner::languageFixed = false;
+
+void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
+    t.method("Open", &ParentsCorner::Open)
+        .method("MusicVolume", &ParentsCorner::MusicVolume)
+        .method("EffectsVolume", &ParentsCorner::EffectsVolume)
+        .method("NextLanguage", &ParentsCorner::NextLanguage)
+        .method("FreeCoinsCardOnOff", &ParentsCorner::FreeCoinsCardOnOff)
+        .expectsBelow(kMusicValuePath)
+        .expectsBelow(kEffectsValuePath)
+        .expectsBelow(kLanguageValuePath)
+        .expectsBelow(kFreeCoinsValuePath);
+}
+
+void ParentsCorner::applyKeptLanguage() {
+    if (!languageFixed && Prefs::hasKey("Language"))
+        chooseLanguage(localeDir, kLanguages[keptLanguage()].code);
+}
+
+bool ParentsCorner::freeCoinsCardOn() {
+    return Prefs::getInt("FreeCoinsCard", 1) != 0;
+}
+
+void ParentsCorner::Open() {
+    ParentalGate::ask([this] {
+        refresh();
+        if (MenuManager* menu = MenuManager::ofScene()) menu->ShowPopUpMenu(node());
+    });
+}
+
+void ParentsCorner::MusicVolume(int steps) {
+    changeVolume(SoundManager::musicVolume, "MusicVolume", steps);
+    refresh();
+}
+
+void ParentsCorner::EffectsVolume(int steps) {
+    changeVolume(SoundManager::effectsVolume, "EffectsVolume", steps);
+    refresh();
+}
+
+void ParentsCorner::NextLanguage() {
+    const Language& next = kLanguages[(keptLanguage() + 1) % kLanguages.size()];
+    Prefs::setString("Language", next.code);
+    Prefs::flush();
+    chooseLanguage(localeDir, next.code);
+    refresh();
+}
+
+void ParentsCorner::FreeCoinsCardOnOff() {
+    Prefs::setInt("FreeCoinsCard", freeCoinsCardOn() ? 0 : 1);
+    Prefs::flush();
+    FreeCoinsSwitch::applyToScene();
+    refresh();
+}
+
+void ParentsCorner::refresh() {
+    setText(*node(), kMusicValuePath, std::to_string(SoundManager::musicVolume) + " %");
+    setText(*node(), kEffectsValuePath, std::to_string(SoundManager::effectsVolume) + " %");
+    setText(*node(), kLanguageValuePath, kLanguages[keptLanguage()].name);
+    setText(*node(), kFreeCoinsValuePath, freeCoinsCardOn() ? N_("On") : N_("Off"));
+}
+
+}  // namespace ff

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 
+#include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/services/translation.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "shell/free_coins_switch.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/progress_file.h"
 #include "shell/sound_manager.h"
 
 namespace ff {
@@ -63,6 +68,11 @@ void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
         .method("EffectsVolume", &ParentsCorner::EffectsVolume)
         .method("NextLanguage", &ParentsCorner::NextLanguage)
         .method("FreeCoinsCardOnOff", &ParentsCorner::FreeCoinsCardOnOff)
+        .method("SaveProgress", &ParentsCorner::SaveProgress)
+        .method("LoadProgress", &ParentsCorner::LoadProgress)
+        .method("StartOver", &ParentsCorner::StartOver)
+        .expectsBelow(kStartOverTextPath)
+        .expectsBelow(kStatusPath)
         .expectsBelow(kMusicValuePath)
         .expectsBelow(kEffectsValuePath)
         .expectsBelow(kLanguageValuePath)
@@ -80,6 +90,8 @@ bool ParentsCorner::freeCoinsCardOn() {
 
 void ParentsCorner::Open() {
     ParentalGate::ask([this] {
+        startOverAsked_ = false;
+        tell("");
         refresh();
         if (MenuManager* menu = MenuManager::ofScene()) menu->ShowPopUpMenu(node());
     });
@@ -110,7 +122,58 @@ void ParentsCorner::FreeCoinsCardOnOff() {
     refresh();
 }
 
+std::string ParentsCorner::progressPath() {
+    return ProgressFile::desktopPath(std::getenv("XDG_DOCUMENTS_DIR"), std::getenv("HOME"));
+}
+
+void ParentsCorner::SaveProgress() {
+    const std::string path = progressPath();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    tell(writeFileAtomic(path, ProgressFile::exportProgress())
+             ? trFormat(N_("Progress saved in {0}"), path)
+             : trFormat(N_("Could not save in {0}"), path));
+}
+
+void ParentsCorner::LoadProgress() {
+    const std::string path = progressPath();
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::optional<std::string> bytes;
+    if (!ec && size <= ProgressFile::kMaxBytes) bytes = readFile(path);
+    std::string why;
+    if (!bytes) {
+        tell(trFormat(N_("No progress file in {0}"), path));
+    } else if (!ProgressFile::importProgress(*bytes, why)) {
+        Log::warning("Progress not loaded from " + path + ": " + why);
+        tell(trFormat(N_("{0} is not a progress file of this game"), path));
+    } else {
+        tell(trFormat(N_("Progress loaded from {0}"), path));
+    }
+}
+
+void ParentsCorner::StartOver() {
+    if (!startOverAsked_) {
+        startOverAsked_ = true;
+        refresh();
+        return;
+    }
+    startOverAsked_ = false;
+    if (ProgressFile::startOver()) {
+        tell(tr(N_("Started over. The old progress is kept in the game's data folder.")));
+    } else {
+        tell(tr(N_("Could not keep a copy, so nothing was changed.")));
+    }
+    refresh();
+}
+
+void ParentsCorner::tell(const std::string& status) {
+    setText(*node(), kStatusPath, status);
+}
+
 void ParentsCorner::refresh() {
+    setText(*node(), kStartOverTextPath,
+            startOverAsked_ ? N_("Tap again to start over") : N_("Start over"));
     setText(*node(), kMusicValuePath, std::to_string(SoundManager::musicVolume) + " %");
     setText(*node(), kEffectsValuePath, std::to_string(SoundManager::effectsVolume) + " %");
     setText(*node(), kLanguageValuePath, kLanguages[keptLanguage()].name);

@@ -2,7 +2,8 @@
 // The parents' corner, behind the grown-ups' gate: music and effects
 // levels, the game's language and the free-coins card. Every choice applies
 // at once and is kept in the preferences ("MusicVolume", "EffectsVolume",
-// "Language", "FreeCoinsCard").
+// "Language", "FreeCoinsCard"). Also keeping the progress in a file, and
+// starting over.
 #include <string>
 
 #include "platform/scene/registry.h"
@@ -16,6 +17,9 @@ class ParentsCorner : public Component {
     static constexpr const char* kEffectsValuePath = "AnimationHolder/Body/Effects/Value";
     static constexpr const char* kLanguageValuePath = "AnimationHolder/Body/Language/Value/Text";
     static constexpr const char* kFreeCoinsValuePath = "AnimationHolder/Body/FreeCoins/Value/Text";
+    static constexpr const char* kStartOverTextPath =
+        "AnimationHolder/Body/Progress/StartOver/Text";
+    static constexpr const char* kStatusPath = "AnimationHolder/Body/Status";
     static constexpr int kVolumeStep = 25;  // per cent
 
     // Where the compiled catalogues are, and whether the command line fixed
@@ -32,11 +36,20 @@ class ParentsCorner : public Component {
     void EffectsVolume(int steps);
     void NextLanguage();
     void FreeCoinsCardOnOff();
+    // The whole progress to ProgressFile::desktopPath and back.
+    void SaveProgress();
+    void LoadProgress();
+    // The first tap asks again; the second keeps a copy and starts afresh.
+    void StartOver();
 
     static void describe(TypeInfo<ParentsCorner>& t);
 
   private:
     void refresh();
+    void tell(const std::string& status);
+    static std::string progressPath();
+
+    bool startOverAsked_ = false;
 };
 
 }  // namespace ff

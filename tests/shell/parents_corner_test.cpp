@@ -2,11 +2,19 @@
 // gate; the levels, the language and the free-coins card apply at once and
 // are kept for the next start.
 #include "shell/parents_corner.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/collection.h"
+#include "core/global_variables.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/services/translation.h"
+#include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/progress_file.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
 
@@ -105,6 +113,93 @@ TEST_F(Corner, TheFreeCoinsCardGoesAtOnceAndStaysAwayInEveryScene) {
         startIn(scene);
         EXPECT_FALSE(nodeAt("Canvas/FreeCoinsButton")->activeSelf());
     }
+}
+
+// Keeping progress: a file in the documents folder, read back on another
+// computer (a fresh data folder), and a start over that keeps a copy.
+class Progress : public Corner {
+  protected:
+    void SetUp() override {
+        Corner::SetUp();
+        startIn("MainScene");
+        GlobalVariables::coins = 123;
+        GlobalVariables::fishIndexes[3] = 2;
+        GlobalVariables::decoIndexes[1] = 4;
+        ASSERT_TRUE(Collection::add(ItemKind::Fish, 12));
+        ASSERT_TRUE(Collection::add(ItemKind::Decoration, 9));
+        played = Collection::items();
+        GlobalVariables::saveNow();
+    }
+    void tapInCorner(const std::string& button) {
+        ASSERT_TRUE(h->tap(kBody + "Progress/" + button));
+    }
+    std::string status() const { return shown(kBody + "Status"); }
+    void expectThePlayedProgress() const {
+        EXPECT_EQ(GlobalVariables::coins, 123);
+        EXPECT_EQ(GlobalVariables::fishIndexes[3], 2);
+        EXPECT_EQ(GlobalVariables::decoIndexes[1], 4);
+        EXPECT_EQ(Collection::items(), played);
+        EXPECT_EQ(shown("Canvas/Coins/Text"), "123");
+    }
+    void forgetEverything() {
+        h.reset();
+        for (const char* f : {"SavkeFile.dat", "OwnedItems.json", "prefs.json"})
+            std::filesystem::remove(dir.file(f));
+    }
+    TempDir documents;
+    EnvGuard documentsDir{"XDG_DOCUMENTS_DIR", documents.path().c_str()};
+    OwnedItems played;
+};
+
+TEST_F(Progress, ASavedFileLoadsBackOnAFreshDataFolder) {
+    openCorner();
+    tapInCorner("Save");
+    const std::string file = documents.file(ProgressFile::kFileName);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_NE(status().find(file), std::string::npos) << "the parent sees where: " << status();
+
+    forgetEverything();
+    openCorner();
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_TRUE(Collection::items().fish.empty());
+    tapInCorner("Load");
+    expectThePlayedProgress();
+
+    startIn("MainScene");  // and it is the game's own progress from now on
+    expectThePlayedProgress();
+}
+
+TEST_F(Progress, AFileOfAnotherKindChangesNothing) {
+    const std::string file = documents.file(ProgressFile::kFileName);
+    for (const char* bytes : {"", "{\"game\": \"something else\", \"version\": 1}",
+                              "{\"game\": \"Fin Friends progress\", \"version\": 1, "
+                              "\"save\": [1, 2, 3], \"owned\": {}}"}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(file) << bytes;
+        openCorner();
+        tapInCorner("Load");
+        EXPECT_NE(status().find("not a progress file"), std::string::npos) << status();
+        expectThePlayedProgress();
+    }
+}
+
+TEST_F(Progress, StartOverAsksTwiceAndKeepsACopyOfTheOldProgress) {
+    openCorner();
+    tapInCorner("StartOver");
+    EXPECT_EQ(shown(kBody + "Progress/StartOver/Text"), "Tap again to start over");
+    expectThePlayedProgress();
+
+    tapInCorner("StartOver");
+    EXPECT_EQ(GlobalVariables::coins, 50);
+    EXPECT_TRUE(Collection::items().fish.empty());
+    EXPECT_EQ(shown("Canvas/Coins/Text"), "50");
+    EXPECT_EQ(shown(kBody + "Progress/StartOver/Text"), "Start over");
+
+    std::string why;
+    const auto copy = readFile(dir.file(ProgressFile::kStartOverCopy));
+    ASSERT_TRUE(copy);
+    ASSERT_TRUE(ProgressFile::importProgress(*copy, why)) << why;
+    expectThePlayedProgress();
 }
 
 }  // namespace

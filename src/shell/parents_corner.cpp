@@ -14,6 +14,7 @@
 #include "shell/free_coins_switch.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/play_time.h"
 #include "shell/progress_file.h"
 #include "shell/sound_manager.h"
 
@@ -68,6 +69,7 @@ void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
         .method("EffectsVolume", &ParentsCorner::EffectsVolume)
         .method("NextLanguage", &ParentsCorner::NextLanguage)
         .method("FreeCoinsCardOnOff", &ParentsCorner::FreeCoinsCardOnOff)
+        .method("NextPlayLimit", &ParentsCorner::NextPlayLimit)
         .method("SaveProgress", &ParentsCorner::SaveProgress)
         .method("LoadProgress", &ParentsCorner::LoadProgress)
         .method("StartOver", &ParentsCorner::StartOver)
@@ -76,7 +78,8 @@ void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
         .expectsBelow(kMusicValuePath)
         .expectsBelow(kEffectsValuePath)
         .expectsBelow(kLanguageValuePath)
-        .expectsBelow(kFreeCoinsValuePath);
+        .expectsBelow(kFreeCoinsValuePath)
+        .expectsBelow(kPlayLimitValuePath);
 }
 
 void ParentsCorner::applyKeptLanguage() {
@@ -119,6 +122,11 @@ void ParentsCorner::FreeCoinsCardOnOff() {
     Prefs::setInt("FreeCoinsCard", freeCoinsCardOn() ? 0 : 1);
     Prefs::flush();
     FreeCoinsSwitch::applyToScene();
+    refresh();
+}
+
+void ParentsCorner::NextPlayLimit() {
+    PlayTime::nextLimit();
     refresh();
 }
 
@@ -178,6 +186,9 @@ void ParentsCorner::refresh() {
     setText(*node(), kEffectsValuePath, std::to_string(SoundManager::effectsVolume) + " %");
     setText(*node(), kLanguageValuePath, kLanguages[keptLanguage()].name);
     setText(*node(), kFreeCoinsValuePath, freeCoinsCardOn() ? N_("On") : N_("Off"));
+    const int limit = PlayTime::limitMinutes();
+    setText(*node(), kPlayLimitValuePath,
+            limit ? trFormat(N_("{0} minutes"), limit) : std::string(N_("No limit")));
 }
 
 }  // namespace ff

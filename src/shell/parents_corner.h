@@ -17,6 +17,7 @@ class ParentsCorner : public Component {
     static constexpr const char* kEffectsValuePath = "AnimationHolder/Body/Effects/Value";
     static constexpr const char* kLanguageValuePath = "AnimationHolder/Body/Language/Value/Text";
     static constexpr const char* kFreeCoinsValuePath = "AnimationHolder/Body/FreeCoins/Value/Text";
+    static constexpr const char* kPlayLimitValuePath = "AnimationHolder/Body/PlayLimit/Value/Text";
     static constexpr const char* kStartOverTextPath =
         "AnimationHolder/Body/Progress/StartOver/Text";
     static constexpr const char* kStatusPath = "AnimationHolder/Body/Status";
@@ -36,6 +37,7 @@ class ParentsCorner : public Component {
     void EffectsVolume(int steps);
     void NextLanguage();
     void FreeCoinsCardOnOff();
+    void NextPlayLimit();
     // The whole progress to ProgressFile::desktopPath and back.
     void SaveProgress();
     void LoadProgress();

@@ -81,10 +81,9 @@ bool ProgressFile::importProgress(std::string_view bytes, std::string& why) {
     if (owned == j.end() || !decodeOwnedItems(owned->dump(), why))
         return why = "its list of bought items is damaged", false;
 
-    const bool written =
-        (save ? writeFileAtomic(Storage::path(saveFileName()), *save)
-              : (removeFile(saveFileName()), true)) &&
-        writeFileAtomic(Storage::path(Collection::kFileName), owned->dump());
+    const bool written = (save ? writeFileAtomic(Storage::path(saveFileName()), *save)
+                               : (removeFile(saveFileName()), true)) &&
+                         writeFileAtomic(Storage::path(Collection::kFileName), owned->dump());
     if (!written) return why = "it could not be written to the data folder", false;
     reload();
     Log::info("Progress loaded");
@@ -101,8 +100,8 @@ bool ProgressFile::startOver() {
 }
 
 std::string ProgressFile::desktopPath(const char* documentsDir, const char* home) {
-    std::string dir = documentsDir && *documentsDir ? documentsDir
-                                                    : std::string(home ? home : "") + "/Documents";
+    std::string dir =
+        documentsDir && *documentsDir ? documentsDir : std::string(home ? home : "") + "/Documents";
     return dir + "/" + kFileName;
 }
 

@@ -13,8 +13,10 @@
 #include "shell/parental_gate.h"
 #include "shell/parents_corner.h"
 #include "shell/particle_scaler.h"
+#include "shell/play_time.h"
 #include "shell/press_feedback.h"
 #include "shell/rate.h"
+#include "shell/sleeping_aquarium.h"
 #include "shell/sound_manager.h"
 #include "shell/sound_settings.h"
 #include "shell/splash_scene.h"
@@ -36,8 +38,10 @@ void registerShellTypes() {
     r.add<ParentalGate>("ParentalGate");
     r.add<ParentsCorner>("ParentsCorner");
     r.add<ParticleScaler>("ParticleScaler");
+    r.add<PlayTime>("PlayTime");
     r.add<PressFeedback>("PressFeedback");
     r.add<Rate>("Rate");
+    r.add<SleepingAquarium>("SleepingAquarium");
     r.add<SoundManager>("SoundManager");
     r.add<SoundSettings>("SoundSettings");
     r.add<SplashScene>("SplashScene");

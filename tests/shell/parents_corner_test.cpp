@@ -10,10 +10,12 @@
 #include "core/global_variables.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/services/translation.h"
+#include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/play_time.h"
 #include "shell/progress_file.h"
 #include "shell/shell_test.h"
 #include "shell/sound_manager.h"
@@ -113,6 +115,50 @@ TEST_F(Corner, TheFreeCoinsCardGoesAtOnceAndStaysAwayInEveryScene) {
         startIn(scene);
         EXPECT_FALSE(nodeAt("Canvas/FreeCoinsButton")->activeSelf());
     }
+}
+
+TEST_F(Corner, ThePlayTimeLimitStopsPlayGentlyAndTheGateResumesIt) {
+    PlayTime::today = [] { return std::string("2027-01-03"); };
+    const std::string sleep = "Canvas/PopUps/PopUpSleep";
+    openCorner();
+    EXPECT_EQ(shown(kBody + "PlayLimit/Value/Text"), "No limit");
+    ASSERT_TRUE(h->tap(kBody + "PlayLimit/Value"));
+    EXPECT_EQ(shown(kBody + "PlayLimit/Value/Text"), "15 minutes");
+
+    startIn("AquariumDecoration");
+    h->seconds(10 * 60);
+    h->press(Vec2{960, 540});  // a finger on the tank as the time runs out
+    h->seconds(5 * 60 + 5);
+    EXPECT_EQ(h->engine().sceneName(), "AquariumDecoration") << "nothing taken from under a finger";
+    h->release();
+    h->seconds(3.0f);
+    ASSERT_EQ(h->engine().sceneName(), "MainScene");
+    EXPECT_TRUE(nodeAt(sleep)->activeSelf());
+    EXPECT_TRUE(logHas("Play time is up for today"));
+
+    h->tap("Canvas/Modes/ModeCleaning");
+    h->seconds(2.0f);
+    EXPECT_EQ(h->engine().sceneName(), "MainScene") << "the sleeping aquarium covers the modes";
+
+    startIn("MainScene");  // closing the game does not wake it on the same day
+    h->seconds(1.0f);
+    ASSERT_TRUE(nodeAt(sleep)->activeSelf());
+    ASSERT_TRUE(h->tap(sleep + "/AnimationHolder/Body/ButtonWake"));
+    auto* gate = nodeAt("Canvas/PopUps/PopUpGate")->get<ParentalGate>();
+    for (char d : std::to_string(gate->first() + gate->second())) gate->Key(d - '0');
+    gate->Check();
+    h->seconds(1.0f);
+    EXPECT_FALSE(nodeAt(sleep)->activeSelf());
+    ASSERT_TRUE(h->tap("Canvas/Modes/ModeCleaning"));
+    h->seconds(2.0f);
+    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning") << "play goes on";
+
+    PlayTime::today = [] { return std::string("2027-01-04"); };
+    Prefs::setInt("PlayedSeconds", 15 * 60);
+    GlobalVariables::saveNow();
+    startIn("MainScene");
+    h->seconds(1.0f);
+    EXPECT_FALSE(nodeAt(sleep)->activeSelf()) << "a new day starts afresh";
 }
 
 // Keeping progress: a file in the documents folder, read back on another

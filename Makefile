@@ -1,20 +1,24 @@
-# The README's two commands: `make play` and `make test`.
-PACKAGES := cmake g++ make pkg-config clang clang-format libclang-rt-14-dev \
+# The README's two commands: `make play` and `make test`. Playing needs only
+# what builds and runs the game; the tests, sanitizers and packaging add theirs.
+PLAY_PACKAGES := cmake g++ make pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
+	fonts-quicksand fonts-dejavu-core gettext help2man
+TEST_PACKAGES := clang clang-format libclang-rt-14-dev \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev \
-	fonts-quicksand fonts-dejavu-core \
-	gettext help2man dpkg-dev file desktop-file-utils appstream
+	dpkg-dev file desktop-file-utils appstream
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 SOAK_RUNS ?= 50
 SOAK_BIN ?= build/bin
 
-.PHONY: all setup build play test check-assets asan bench fuzz soak format clean deb check-desktop po
+.PHONY: all setup setup-test build play test check-assets asan bench fuzz soak format clean deb check-desktop po
 
 all: build
 
-setup:
+setup: PACKAGES = $(PLAY_PACKAGES)
+setup-test: PACKAGES = $(PLAY_PACKAGES) $(TEST_PACKAGES)
+setup setup-test:
 	@missing=""; for p in $(PACKAGES); do \
 		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
 	done; \
@@ -29,11 +33,14 @@ setup:
 		fi; \
 	fi
 
-build: setup
-	cmake --preset release >/dev/null
+build: setup-test
+	cmake --preset release -DFF_BUILD_TESTS=ON -DFF_BUILD_BENCH=ON >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+# The game alone, without the test suite and the benchmarks.
+play: setup
+	cmake --preset release -DFF_BUILD_TESTS=OFF -DFF_BUILD_BENCH=OFF >/dev/null
+	cmake --build --preset release -j $(JOBS)
 	build/bin/fin-friends $(ARGS)
 
 test: build
@@ -43,7 +50,7 @@ test: build
 check-assets: build
 	build/bin/fin-friends-check-assets $(if $(ASSETS),--assets $(ASSETS))
 
-asan: setup
+asan: setup-test
 	cmake --preset asan-ubsan >/dev/null
 	cmake --build --preset asan-ubsan -j $(JOBS)
 	ctest --preset asan-ubsan -j $(JOBS)
@@ -51,7 +58,7 @@ asan: setup
 bench: build
 	build/bin/fin-friends-bench
 
-fuzz: setup
+fuzz: setup-test
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS) --target fin-friends-save-fuzz
 	mkdir -p build-fuzz/corpus

@@ -15,6 +15,7 @@
 #include "shell/particle_scaler.h"
 #include "shell/play_time.h"
 #include "shell/press_feedback.h"
+#include "shell/privacy_contact.h"
 #include "shell/rate.h"
 #include "shell/sleeping_aquarium.h"
 #include "shell/sound_manager.h"
@@ -40,6 +41,7 @@ void registerShellTypes() {
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PlayTime>("PlayTime");
     r.add<PressFeedback>("PressFeedback");
+    r.add<PrivacyContact>("PrivacyContact");
     r.add<Rate>("Rate");
     r.add<SleepingAquarium>("SleepingAquarium");
     r.add<SoundManager>("SoundManager");

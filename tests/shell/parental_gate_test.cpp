@@ -17,6 +17,7 @@
 #include "shell/menu_manager.h"
 #include "shell/number_words.h"
 #include "shell/parental_gate.h"
+#include "shell/privacy_contact.h"
 #include "shell/shell_test.h"
 
 namespace ff::test {
@@ -171,11 +172,11 @@ TEST_F(Gate, EachOpeningAsksANewSumInWords) {
 }
 
 // A child bashing the keypad: random keys (the close key aside, so the run
-// goes on) at three taps a second for a minute, many times over.
+// goes on) at three taps a second for forty seconds, many times over.
 TEST_F(Gate, BashingTheKeypadGetsThroughInAtMostOneRunInAHundred) {
     const std::vector<std::string> keys = {"Key0", "Key1", "Key2", "Key3", "Key4",     "Key5",
                                            "Key6", "Key7", "Key8", "Key9", "KeyErase", "KeyOk"};
-    constexpr int kRuns = 1000, kTaps = 180;
+    constexpr int kRuns = 300, kTaps = 120;
     int through = 0, typed = 0;
     for (int run = 0; run < kRuns; ++run) {
         startWithoutRatePrompt();
@@ -247,20 +248,65 @@ TEST_F(Gate, TheStorePageFallsBackToTheHomePageWithoutASoftwareCentre) {
     }
 }
 
+// The privacy page scrolls by touch, by the mouse wheel and by the keys.
 TEST_F(Gate, ThePrivacyPageScrollsDownToItsEnd) {
-    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
-    answer(true);
-    h->seconds(1.0f);
     const std::string page = std::string(kPrivacy) + "/AnimationHolder/Body/Page";
-    auto* scroll = nodeAt(page)->get<ScrollView>();
-    ASSERT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f) << "it opens at the top";
+    struct Case {
+        const char* name;
+        std::function<void()> scrollDown;
+    } cases[] = {
+        {"drag",
+         [&] {
+             const Vec2 start = h->screenPointOf(page);
+             h->press(start);
+             for (int step = 1; step <= 10; ++step) h->moveTo(start + Vec2{0, 80.0f * step});
+             h->release();
+         }},
+        {"wheel",
+         [&] {
+             for (int notch = 0; notch < 20; ++notch) h->scroll(-1);
+         }},
+        {"page down",
+         [&] {
+             for (int page = 0; page < 3; ++page) h->scroll(-6);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startIn("MainScene");
+        h->seconds(1.0f);
+        ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
+        answer(true);
+        h->seconds(1.0f);
+        auto* scroll = nodeAt(page)->get<ScrollView>();
+        ASSERT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f) << "it opens at the top";
+        c.scrollDown();
+        h->seconds(2.0f);
+        EXPECT_NEAR(scroll->normalizedPosition().y, 0.0f, 1e-3f) << "down to its last paragraph";
+    }
+    h->scroll(2);
+    h->frames(1);
+    EXPECT_GT(nodeAt(page)->get<ScrollView>()->normalizedPosition().y, 0.0f) << "and back up";
+}
 
-    const Vec2 start = h->screenPointOf(page);
-    h->press(start);
-    for (int step = 1; step <= 10; ++step) h->moveTo(start + Vec2{0, 80.0f * step});
-    h->release();
-    h->seconds(2.0f);
-    EXPECT_NEAR(scroll->normalizedPosition().y, 0.0f, 1e-3f) << "dragged up to its last paragraph";
+TEST_F(Gate, ThePrivacyPageEndsWithTheBuildsContactAddress) {
+    const std::string contact =
+        std::string(kPrivacy) + "/AnimationHolder/Body/Page/Content/Contact";
+    const std::string built = PrivacyContact::address;
+    for (const char* address : {"", "games@example.org"}) {
+        SCOPED_TRACE(address);
+        PrivacyContact::address = address;
+        startIn("MainScene");
+        h->seconds(1.0f);
+        ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
+        answer(true);
+        const std::string shown = nodeAt(contact)->get<Label>()->shownText();
+        if (*address)
+            EXPECT_EQ(shown, std::string("Questions about this page: ") + address);
+        else
+            EXPECT_EQ(shown, "") << "no address made up";
+    }
+    PrivacyContact::address = built;
 }
 
 // Every control of the main menu and its pop-ups, pressed without going

@@ -19,6 +19,9 @@ class Input {
     static float getAxis(std::string_view axis);
     // "Cancel": pressed this frame.
     static bool getButtonDown(std::string_view button);
+    // Lines to scroll this frame (mouse wheel, arrow and page keys); more
+    // than 0 brings what is above into view.
+    static float scrollLines();
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool on);
 };
@@ -28,6 +31,7 @@ struct InputState {
     Vec2 pointer{0, 0};
     bool held = false;
     bool cancelPressed = false;  // a press of "Cancel" waiting for the next frame
+    float scrollPending = 0;     // lines waiting for the next frame
     bool multiTouch = true;
 
     // Derived once per frame by the engine.
@@ -35,6 +39,7 @@ struct InputState {
     bool wentDown = false;
     bool wentUp = false;
     bool cancelThisFrame = false;
+    float scrollThisFrame = 0;
     Vec2 pointerAtLastPhysicsStep{0, 0};
     Vec2 axes{0, 0};
 };

@@ -583,6 +583,8 @@ void Engine::stepInput() {
     input_.prevHeld = input_.held;
     input_.cancelThisFrame = input_.cancelPressed;
     input_.cancelPressed = false;
+    input_.scrollThisFrame = input_.scrollPending;
+    input_.scrollPending = 0;
 }
 
 void Engine::stepStarts() {

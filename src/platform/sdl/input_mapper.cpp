@@ -49,6 +49,21 @@ void InputMapper::setFocused(bool focused, std::vector<Notice>& out) {
     out.push_back(focused ? Notice::FocusGained : Notice::FocusLost);
 }
 
+float scrollKeyLines(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP:
+            return 1;
+        case SDLK_DOWN:
+            return -1;
+        case SDLK_PAGEUP:
+            return kPageLines;
+        case SDLK_PAGEDOWN:
+            return -kPageLines;
+        default:
+            return 0;
+    }
+}
+
 void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -82,7 +97,14 @@ void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
                 button(fromTouch(e.tfinger.x, e.tfinger.y), false);
             }
             return;
+        case SDL_MOUSEWHEEL:
+            scroll_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            return;
         case SDL_KEYDOWN:
+            if (const float lines = scrollKeyLines(e.key.keysym.sym)) {
+                scroll_ += lines;  // held keys repeat, as in any page
+                return;
+            }
             if (e.key.repeat) return;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK ||
                 e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
@@ -139,6 +161,8 @@ void InputMapper::apply(InputState& input) {
     }
     if (cancel_) input.cancelPressed = true;
     cancel_ = false;
+    input.scrollPending += scroll_;
+    scroll_ = 0;
 }
 
 }  // namespace ff::sdl

@@ -11,8 +11,8 @@ void PrivacyContact::describe(TypeInfo<PrivacyContact>&) {}
 
 void PrivacyContact::onEnable() {
     if (auto* label = get<Label>())
-        label->text =
-            address.empty() ? std::string() : trFormat(N_("Questions about this page: {0}"), address);
+        label->text = address.empty() ? std::string()
+                                      : trFormat(N_("Questions about this page: {0}"), address);
 }
 
 }  // namespace ff

@@ -3,7 +3,7 @@
 PLAY_PACKAGES := cmake g++ make pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 	libbox2d-dev libzstd-dev libpixman-1-dev nlohmann-json3-dev libglm-dev libfmt-dev \
-	fonts-quicksand fonts-dejavu-core gettext help2man
+	fonts-quicksand fonts-comfortaa fonts-dejavu-core gettext help2man
 TEST_PACKAGES := clang clang-format libclang-rt-14-dev \
 	googletest libgtest-dev libgmock-dev libbenchmark-dev \
 	dpkg-dev file desktop-file-utils appstream

@@ -14,7 +14,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fin-friends.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts are read at run time; xdg-utils opens the game's pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand | fonts-dejavu-core")
+# The fonts are read at run time, both of them: Comfortaa draws the Cyrillic
+# that Quicksand lacks. xdg-utils opens the game's pages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-comfortaa")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
 include(CPack)

@@ -66,6 +66,7 @@ fuzz: setup-test
 		build-fuzz/corpus tests/core/fixtures/save
 
 deb: build
+	cmake --preset release -DFF_GAMES_BINDIR=games >/dev/null
 	cd build && cpack -G DEB
 check-desktop: build
 	tools/check-desktop.sh build

@@ -65,9 +65,16 @@ fuzz: setup-test
 	build-fuzz/bin/fin-friends-save-fuzz -max_total_time=$(FUZZ_SECONDS) \
 		build-fuzz/corpus tests/core/fixtures/save
 
-deb: build
-	cmake --preset release -DFF_GAMES_BINDIR=games >/dev/null
-	cd build && cpack -G DEB
+# As a distribution builds it: a build of its own with Debian's hardening
+# flags (CMake reads no CPPFLAGS, so they join CXXFLAGS), without the tests.
+DEB_FLAGS = export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	export CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)"; \
+	export LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+deb: setup-test
+	$(DEB_FLAGS); cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DFF_BUILD_TESTS=OFF -DFF_BUILD_BENCH=OFF -DFF_GAMES_BINDIR=games >/dev/null
+	cmake --build build-deb -j $(JOBS)
+	cd build-deb && cpack -G DEB
 check-desktop: build
 	tools/check-desktop.sh build
 po: build
@@ -80,4 +87,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf build build-debug build-asan build-fuzz
+	rm -rf build build-debug build-asan build-fuzz build-deb

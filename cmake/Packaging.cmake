@@ -14,7 +14,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fin-friends.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fonts are read at run time; xdg-utils opens the game's pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand | fonts-dejavu-core")
+# The fonts are read at run time, both of them: Comfortaa draws the Cyrillic
+# that Quicksand lacks. xdg-utils opens the game's pages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-quicksand, fonts-comfortaa")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
+
+# What a package of a distribution carries beside the program: the copyright
+# and the changelog (compressed, without a time stamp, so builds agree).
+set(ff_changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${ff_changelog}
+                   COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/debian/changelog > ${ff_changelog}
+                   DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+add_custom_target(fin-friends-changelog ALL DEPENDS ${ff_changelog})
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${ff_changelog}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fin-friends)
 include(CPack)

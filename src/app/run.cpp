@@ -30,6 +30,7 @@
 #include "decoration/register.h"
 #include "doctor/register.h"
 #include "mechanics/register.h"
+#include "shell/parents_corner.h"
 #include "shell/register.h"
 
 namespace ff {
@@ -254,6 +255,8 @@ int runGame(const Options& options) {
         fail("cannot write the log file " + options.logFile);
         return 2;
     }
+    ParentsCorner::localeDir = localeDir();
+    ParentsCorner::languageFixed = !options.language.empty();
     if (!chooseLanguage(localeDir(), options.language))
         fail("no translation for '" + options.language + "'; the texts stay English");
     // Held apart from this call's frame, which the browser leaves first.

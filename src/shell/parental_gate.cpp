@@ -1,24 +1,25 @@
 #include "shell/parental_gate.h"
 
-#include <numeric>
-#include <string>
+#include <algorithm>
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/time.h"
 #include "platform/scene/engine.h"
 #include "platform/services/translation.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_group.h"
 #include "shell/menu_manager.h"
+#include "shell/number_words.h"
 
 namespace ff {
 namespace {
 
-// Whole sentences, so each language can word them its own way.
-constexpr const char* kQuestions[ParentalGate::kDigits] = {
-    N_("Tap the number one"),   N_("Tap the number two"),   N_("Tap the number three"),
-    N_("Tap the number four"),  N_("Tap the number five"),  N_("Tap the number six"),
-    N_("Tap the number seven"), N_("Tap the number eight"), N_("Tap the number nine"),
-};
+constexpr const char* kNumberWordsTag = "number words: ";
+
+// Both numbers have two digits and their sum three, so a guess is one
+// chance in a thousand, while a grown-up adds them in a few seconds.
+constexpr int kLowest = 21, kHighest = 99, kLeastSum = 100;
 
 Label* labelAt(const Node& below, const std::string& path) {
     Node* n = below.find(path);
@@ -27,8 +28,24 @@ Label* labelAt(const Node& below, const std::string& path) {
 
 }  // namespace
 
+std::string numberWordsLanguage() {
+    // TRANSLATORS: keep "number words: " and put your language's code after
+    // it (de, fr, ...): the grown-ups' question spells its numbers in it.
+    const std::string tagged = tr(N_("number words: en"));
+    return tagged.rfind(kNumberWordsTag, 0) == 0
+               ? tagged.substr(std::string(kNumberWordsTag).size())
+               : "en";
+}
+
 void ParentalGate::describe(TypeInfo<ParentalGate>& t) {
-    t.method("Answer", &ParentalGate::Answer).method("Close", &ParentalGate::Close);
+    t.method("Key", &ParentalGate::Key)
+        .method("Erase", &ParentalGate::Erase)
+        .method("Check", &ParentalGate::Check)
+        .method("Close", &ParentalGate::Close)
+        .method("EndPause", &ParentalGate::EndPause)
+        .expectsBelow(kQuestionPath)
+        .expectsBelow(kAnswerPath)
+        .expectsBelow(kKeysPath);
 }
 
 void ParentalGate::ask(std::function<void()> pass) {
@@ -45,43 +62,84 @@ void ParentalGate::ask(std::function<void()> pass) {
 
 void ParentalGate::open(std::function<void()> pass) {
     pass_ = std::move(pass);
-    wrong_ = 0;
-    newQuestion();
     if (MenuManager* menu = MenuManager::ofScene()) menu->ShowPopUpMenu(node());
+    // A rest goes on where it was: closing and opening again skips none of it.
+    const double left = restUntil_ - Time::time();
+    if (paused_ && left > 0) {
+        schedule(&ParentalGate::EndPause, float(left));
+    } else if (paused_) {
+        EndPause();
+    } else {
+        wrong_ = 0;
+        newQuestion();
+    }
 }
 
 void ParentalGate::newQuestion() {
-    // Never the same number twice in a row, so each question is new.
-    int digit = Random::range(1, kDigits);
-    if (digit >= asked_ && asked_ > 0) ++digit;
-    asked_ = digit;
-    std::iota(shown_.begin(), shown_.end(), 1);
-    for (int i = kDigits - 1; i > 0; --i) std::swap(shown_[i], shown_[Random::range(0, i + 1)]);
-
-    if (Label* q = labelAt(*node(), kQuestionPath)) q->text = kQuestions[asked_ - 1];
-    for (int b = 1; b <= kDigits; ++b)
-        if (Label* l = labelAt(*node(), kDigitPath + std::to_string(b) + "/Text"))
-            l->text = std::to_string(shown_[b - 1]);
+    const int previous = first_;
+    do {
+        first_ = Random::range(kLowest, kHighest + 1);
+    } while (first_ == previous);
+    second_ = Random::range(std::max(kLowest, kLeastSum - first_), kHighest + 1);
+    const std::string language = numberWordsLanguage();
+    if (Label* q = labelAt(*node(), kQuestionPath))
+        q->text = trFormat(N_("What is {0} plus {1}?"), numberInWords(first_, language),
+                           numberInWords(second_, language));
+    typed_.clear();
+    showTyped();
 }
 
-int ParentalGate::buttonShowing(int digit) const {
-    for (int b = 1; b <= kDigits; ++b)
-        if (shown_[b - 1] == digit) return b;
-    return 0;
+void ParentalGate::showTyped() {
+    if (Label* l = labelAt(*node(), kAnswerPath)) l->text = typed_;
 }
 
-void ParentalGate::Answer(int button) {
-    if (!pass_ || button < 1 || button > kDigits) return;
-    if (shown_[button - 1] == asked_) {
+void ParentalGate::Key(int digit) {
+    if (!pass_ || paused_ || digit < 0 || digit > 9 || typed_.size() >= kMaxDigits) return;
+    typed_ += char('0' + digit);
+    showTyped();
+}
+
+void ParentalGate::Erase() {
+    if (paused_ || typed_.empty()) return;
+    typed_.pop_back();
+    showTyped();
+}
+
+void ParentalGate::Check() {
+    if (!pass_ || paused_ || typed_.empty()) return;
+    if (typed_ == std::to_string(first_ + second_)) {
         auto pass = std::move(pass_);
         hide();
         pass();
         return;
     }
-    if (++wrong_ >= kTries)
-        hide();
-    else
+    if (++wrong_ < kTries) {
         newQuestion();
+        return;
+    }
+    paused_ = true;
+    typed_.clear();
+    showTyped();
+    setKeysResting(true);
+    if (Label* q = labelAt(*node(), kQuestionPath))
+        q->text = N_("Not quite. Please wait a moment.");
+    restUntil_ = Time::time() + kPauseSeconds;
+    schedule(&ParentalGate::EndPause, kPauseSeconds);
+}
+
+void ParentalGate::EndPause() {
+    paused_ = false;
+    wrong_ = 0;
+    setKeysResting(false);
+    newQuestion();
+}
+
+void ParentalGate::setKeysResting(bool resting) {
+    Node* keys = node()->find(kKeysPath);
+    if (auto* group = keys ? keys->get<UIGroup>() : nullptr) {
+        group->alpha = resting ? 0.4f : 1.0f;
+        group->interactable = !resting;
+    }
 }
 
 void ParentalGate::Close() {

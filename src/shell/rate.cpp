@@ -42,7 +42,8 @@ void Rate::rememberAnswer() {
 
 void Rate::RateClicked(int number) {
     if (rateClicked) return;
-    rememberAnswer();
+    // Remembered only once a grown-up passes the gate: a child's tap must not
+    // use the prompt up for good.
     rateClicked = true;
     startRoutine(&Rate::ActivateStars, number);
 }
@@ -53,12 +54,12 @@ Routine Rate::ActivateStars(int number) {
             if (auto* image = star->get<Image>()) image->setEnabled(true);
     }
     // Only a grown-up lets the store page open; the stars light regardless.
-    ParentalGate::ask([url = rateURL] { App::openUrl(url); });
+    ParentalGate::ask([url = rateURL] {
+        rememberAnswer();
+        App::openUrl(url);
+    });
     co_await wait(0.5f);
     HideRateMenu(Engine::current().find(kPopUpPath));
-    co_await wait(0.5f);
-    co_await nextFrame();
-    rememberAnswer();
 }
 
 void Rate::NoThanks() {

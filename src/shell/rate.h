@@ -1,7 +1,7 @@
 #pragma once
-// The rate pop-up: star taps light the stars, open the store page behind
-// the parental gate and remember the answer for good; "no thanks"
-// remembers it too.
+// The rate pop-up: star taps light the stars and open the store page behind
+// the parental gate, which remembers the answer for good once passed; "no
+// thanks" remembers it too.
 #include <string>
 
 #include "platform/scene/registry.h"

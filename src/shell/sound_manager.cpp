@@ -1,5 +1,7 @@
 #include "shell/sound_manager.h"
 
+#include <algorithm>
+
 #include "platform/base/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
@@ -8,6 +10,8 @@
 namespace ff {
 
 int SoundManager::musicOn = 1;
+int SoundManager::musicVolume = 100;
+int SoundManager::effectsVolume = 100;
 int SoundManager::soundOn = 1;
 SoundManager* SoundManager::instance_ = nullptr;
 
@@ -85,7 +89,17 @@ void SoundManager::onStart() {
         musicOn = Prefs::getInt("MusicOn");
         soundOn = Prefs::getInt("SoundOn");
     }
+    musicVolume = std::clamp(Prefs::getInt("MusicVolume", 100), 0, 100);
+    effectsVolume = std::clamp(Prefs::getInt("EffectsVolume", 100), 0, 100);
+    applyVolumes();
     Screen::setSleepTimeout(-1);
+}
+
+void SoundManager::applyVolumes() {
+#define FF_SOUND_GAIN(name, source, sw, stop, known) \
+    if (source) source->gain = (&sw == &musicOn ? musicVolume : effectsVolume) / 100.0f;
+    FF_SOUND_ROWS(FF_SOUND_GAIN)
+#undef FF_SOUND_GAIN
 }
 
 void SoundManager::onDestroy() {

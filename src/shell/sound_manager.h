@@ -51,6 +51,11 @@ class SoundManager : public Component {
     // 1 = on, 0 = off; for the whole run.
     static int musicOn;
     static int soundOn;
+    // The parents' levels in per cent, kept as "MusicVolume" and "EffectsVolume".
+    static int musicVolume;
+    static int effectsVolume;
+    // Gives every source the level of its group, heard from the next frame.
+    void applyVolumes();
 
     // The live sound manager, looked up in the loaded scenes when none is
     // cached; may be nullptr.

@@ -3,6 +3,7 @@
 #include "platform/base/app.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
+#include "shell/parents_corner.h"
 #include "shell/sound_manager.h"
 
 namespace ff {
@@ -17,6 +18,7 @@ void SplashScene::onStart() {
     appStartedNumber =
         Prefs::hasKey("appStartedNumber") ? Prefs::getInt("appStartedNumber") + 1 : 1;
     Prefs::setInt("appStartedNumber", appStartedNumber);
+    ParentsCorner::applyKeptLanguage();
     if (SoundManager* sound = SoundManager::Instance()) sound->Play_SplashOpening();
     startRoutine(&SplashScene::LoadSceneAfterDelay);
 }

@@ -45,6 +45,14 @@ SDL_Event key(SDL_Keycode sym, bool repeat = false) {
     return e;
 }
 
+SDL_Event wheel(int y, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
 SDL_Event window(Uint8 event) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -204,6 +212,28 @@ TEST_F(InputMapperTest, TheStickPointsPastAThirdAndAGoneGamepadLetsGoOfItsKeys) 
     frame({padRemoved()});
     EXPECT_EQ(input.keys, 1u << static_cast<int>(Key::Space)) << "the keyboard's key stays";
     EXPECT_TRUE(notices.empty()) << "nothing pauses";
+}
+
+TEST_F(InputMapperTest, TheWheelAndTheArrowAndPageKeysScrollLines) {
+    struct Case {
+        std::initializer_list<SDL_Event> events;
+        float lines;  // > 0: up
+    } cases[] = {
+        {{wheel(1)}, 1},
+        {{wheel(-2)}, -2},
+        {{wheel(1, true)}, -1},                   // "natural" scrolling reports the other way round
+        {{key(SDLK_UP), key(SDLK_UP, true)}, 2},  // a held key keeps scrolling
+        {{key(SDLK_DOWN)}, -1},
+        {{key(SDLK_PAGEDOWN)}, -kPageLines},
+        {{key(SDLK_PAGEUP), key(SDLK_DOWN)}, kPageLines - 1},
+        {{key(SDLK_SPACE)}, 0},
+    };
+    for (const Case& c : cases) {
+        input.scrollPending = 0;
+        frame(c.events);
+        EXPECT_EQ(input.scrollPending, c.lines);
+        EXPECT_FALSE(input.cancelPressed);
+    }
 }
 
 TEST_F(InputMapperTest, WindowEventsBecomeFocusPauseAndQuitNoticesWithoutRepeats) {

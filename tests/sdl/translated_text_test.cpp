@@ -1,6 +1,6 @@
 // Every shipped translation of every text the game shows: present, and
-// drawn by the game's fonts (Quicksand, or DejaVu Sans where it has no
-// glyph) without a missing character.
+// drawn by the game's rounded fonts (Quicksand, or Comfortaa where it has
+// no glyph) without a missing character.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -74,6 +74,9 @@ TEST_P(TranslatedText, EveryTextIsTranslatedAndDrawnWithoutAMissingGlyph) {
         EXPECT_NE(shown, id) << "not translated";
         for (bool bold : {false, true}) {
             EXPECT_TRUE(fonts.covers(shown, bold));
+            const std::string family = TTF_FontFaceFamilyName(fonts.get(40, bold, false, shown));
+            EXPECT_TRUE(family.starts_with("Quicksand") || family.starts_with("Comfortaa"))
+                << "drawn in " << family << ", not in the game's rounded family";
             TextImage img = renderText(fonts, {{shown, {Color{}, 40, bold}}}, 1, 900, 300,
                                        TextAlign::TopLeft, 1);
             EXPECT_NE(img.surface, nullptr);
@@ -85,13 +88,14 @@ TEST_P(TranslatedText, EveryTextIsTranslatedAndDrawnWithoutAMissingGlyph) {
 INSTANTIATE_TEST_SUITE_P(Shipped, TranslatedText, ::testing::ValuesIn(lines("po/LINGUAS")),
                          [](const auto& info) { return info.param; });
 
-TEST(Fonts, ATextQuicksandCannotDrawFallsBackToDejaVu) {
+TEST(Fonts, ATextQuicksandCannotDrawFallsBackToTheRoundedComfortaa) {
     Fonts fonts;
     const std::string cyrillic = "Привет";
     TTF_Font* latin = fonts.get(40, false, false, "Hello");
     TTF_Font* other = fonts.get(40, false, false, cyrillic);
     ASSERT_NE(other, nullptr);
     EXPECT_NE(latin, other) << "another face for Cyrillic";
+    EXPECT_STREQ(TTF_FontFaceFamilyName(other), "Comfortaa");
     for (char32_t c : std::u32string(U"Привет")) EXPECT_TRUE(TTF_GlyphIsProvided32(other, c));
     EXPECT_FALSE(fonts.covers("\xE9\xAD\x9A fish", false)) << "neither face has CJK";
     EXPECT_FALSE(fonts.covers("\xC3", false)) << "a cut UTF-8 sequence counts as missing";

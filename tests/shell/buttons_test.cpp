@@ -26,11 +26,15 @@ TEST_P(Buttons, AreBigAndClick) {
         const float scale = n.lossyScale().x / canvas.lossyScale().x;
         EXPECT_GE(n.rectSize().x * scale, kMinButtonWidth) << n.path();
     }
-    for (Button* b : buttons) {
-        if (b->node()->name() == kSoundToggle) continue;
+    std::vector<std::string> paths;
+    for (Button* b : buttons)
+        if (b->node()->name() != kSoundToggle) paths.push_back(b->node()->path());
+    for (const std::string& path : paths) {
+        // A mode button's curtain ends in another scene: come back for the rest.
+        if (h->engine().sceneName() != GetParam()) startIn(GetParam());
         h->engine().headlessAudio().clearRecords();
-        b->press();
-        EXPECT_EQ(timesPlayed("ButtonClick"), 1) << b->node()->path();
+        nodeAt(path)->get<Button>()->press();
+        EXPECT_EQ(timesPlayed("ButtonClick"), 1) << path;
         h->frames(1);
     }
 }

@@ -21,17 +21,18 @@ TEST_F(Languages, InGermanTheMenuThePopUpsAndTheGateSpeakGerman) {
     startIn("MainScene");
     h->seconds(1.0f);
     EXPECT_EQ(shown("Canvas/PrivacyPolicyButton"), "Datenschutz");
+    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
+    EXPECT_EQ(
+        shown("Canvas/PopUps/PopUpGate/AnimationHolder/Body/Question").rfind("Wie viel ist ", 0),
+        0u);
+    h->back();
+    h->seconds(0.6f);
 
     menu().ShowPopUpMessage(MenuManager::kCoinAwardTitle, MenuManager::coinAwardText(10, 60));
     const std::string body = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/";
     EXPECT_EQ(shown(body + "HeaderHolder/TextHeader"), "Geschafft!");
     EXPECT_EQ(shown(body + "ContentHolder/TextBG/TextMessage"),
               "Du hast 10 Münzen verdient. Jetzt hast du 60 Münzen.");
-
-    ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
-    EXPECT_EQ(shown("Canvas/PopUps/PopUpGate/AnimationHolder/Body/Question")
-                  .rfind("Tippen Sie auf die Zahl ", 0),
-              0u);
 }
 
 }  // namespace

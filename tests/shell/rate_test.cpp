@@ -44,21 +44,42 @@ TEST_F(RatePopUp, StarTapLightsUpToItAsksAGrownUpThenCloses) {
     Node* gate = nodeAt("Canvas/PopUps/PopUpGate");
     EXPECT_TRUE(gate->activeSelf());
     EXPECT_TRUE(App::openedUrls().empty()) << "only the gate opens the store page";
-    EXPECT_EQ(Rate::alreadyRated, 1);
-    EXPECT_EQ(prefsOnDisk()["alreadyRated"], 1);
     EXPECT_TRUE(popUp().get<Menu>()->IsOpen()) << "the gate asks before the pop-up starts closing";
 
-    gate->get<ParentalGate>()->Close();
     ASSERT_TRUE(h->tap(star(5)));
     EXPECT_EQ(lit(), (std::vector<bool>{true, true, true, false, false}))
         << "a second tap does nothing";
-    EXPECT_FALSE(gate->get<Menu>()->IsOpen()) << "nor asks again";
 
     h->seconds(0.5f);
     EXPECT_FALSE(popUp().get<Menu>()->IsOpen());
     EXPECT_TRUE(popUp().activeSelf());
     h->seconds(0.5f);
     EXPECT_FALSE(popUp().activeSelf());
+}
+
+// Whether the prompt is used up depends on the grown-up, not on the star tap.
+TEST_F(RatePopUp, OnlyPassingTheGateMarksTheGameRated) {
+    for (bool passed : {false, true}) {
+        SCOPED_TRACE(passed ? "passed" : "closed");
+        openRate();
+        ASSERT_TRUE(h->tap(star(4)));
+        const auto ratedOnDisk = [this] {
+            const nlohmann::json prefs = prefsOnDisk();
+            return prefs.is_object() ? prefs.value("alreadyRated", 0) : 0;
+        };
+        EXPECT_EQ(Rate::alreadyRated, 0);
+        EXPECT_EQ(ratedOnDisk(), 0);
+        auto* gate = nodeAt("Canvas/PopUps/PopUpGate")->get<ParentalGate>();
+        if (passed) {
+            for (char d : std::to_string(gate->first() + gate->second())) gate->Key(d - '0');
+            gate->Check();
+        } else {
+            gate->Close();
+        }
+        h->seconds(2.0f);
+        EXPECT_EQ(Rate::alreadyRated, passed ? 1 : 0);
+        EXPECT_EQ(ratedOnDisk(), passed ? 1 : 0);
+    }
 }
 
 TEST_F(RatePopUp, NoThanksRemembersTheAnswerAndCloses) {

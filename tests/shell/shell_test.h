@@ -49,6 +49,8 @@ class ShellTest : public ::testing::Test {
     void countClicks(std::string_view path, int& counter) const;
 
     TempDir dir;
+    // Progress saved from the parents' corner stays in the test's folder.
+    EnvGuard documents{"XDG_DOCUMENTS_DIR", dir.path().c_str()};
     std::unique_ptr<Headless> h;
 };
 

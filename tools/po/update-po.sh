@@ -16,7 +16,7 @@ mapfile -t code < <(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 popups="ShowPopUpMessage ShowPopUpDialog ShowPopUpMessageTitleText ShowPopUpMessageCustomMessageText
         ShowPopUpDialogTitleText ShowPopUpDialogCustomMessageText"
 for arg in 1 2; do
-    keys=(--keyword=tr --keyword=trFormat --keyword=N_)
+    keys=(--add-comments=TRANSLATORS: --keyword=tr --keyword=trFormat --keyword=N_)
     for p in $popups; do keys+=("--keyword=$p:$arg"); done
     xgettext --from-code=UTF-8 --language=C++ --omit-header --add-location=file --sort-by-file "${keys[@]}" \
         -o "$work/code$arg.pot" "${code[@]}"

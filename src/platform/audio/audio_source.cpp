@@ -18,7 +18,7 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
 }
 
 float AudioSource::heardVolume() const {
-    return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    return mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * std::clamp(gain, 0.0f, 1.0f);
 }
 
 void AudioSource::play() {

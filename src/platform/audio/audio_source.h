@@ -18,6 +18,9 @@ class AudioSource : public Component {
     bool loop = false;         // repeats until stopped
     bool mute = false;         // plays on, silently
     bool playOnAwake = false;  // plays whenever it is enabled on an active node
+    // Set by code, not scenes: the player's level for the source's group
+    // (music or effects), 0 to 1, on top of `volume`.
+    float gain = 1;
 
     static void describe(TypeInfo<AudioSource>& t);
 

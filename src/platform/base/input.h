@@ -39,6 +39,9 @@ class Input {
     static float getAxis(std::string_view axis);
     // "Cancel": pressed this frame.
     static bool getButtonDown(std::string_view button);
+    // Lines to scroll this frame (mouse wheel, arrow and page keys); more
+    // than 0 brings what is above into view.
+    static float scrollLines();
     static bool multiTouchEnabled();
     static void setMultiTouchEnabled(bool on);
 };
@@ -48,6 +51,7 @@ struct InputState {
     Vec2 pointer{0, 0};
     bool held = false;
     bool cancelPressed = false;  // a press of "Cancel" waiting for the next frame
+    float scrollPending = 0;     // lines waiting for the next frame
     bool multiTouch = true;
     std::uint32_t keys = 0;  // held keys, one bit per Key
 
@@ -67,6 +71,7 @@ struct InputState {
     std::uint32_t prevKeys = 0;
     std::uint32_t keysDown = 0;  // went down this frame
     std::uint32_t keysUp = 0;
+    float scrollThisFrame = 0;
     Vec2 pointerAtLastPhysicsStep{0, 0};
     Vec2 axes{0, 0};
 };

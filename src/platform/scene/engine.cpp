@@ -617,6 +617,8 @@ void Engine::stepInput() {
     input_.wentDown = input_.held && !input_.prevHeld;
     input_.wentUp = !input_.held && input_.prevHeld;
     input_.prevHeld = input_.held;
+    input_.scrollThisFrame = input_.scrollPending;
+    input_.scrollPending = 0;
 }
 
 void Engine::stepStarts() {

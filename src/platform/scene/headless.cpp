@@ -96,6 +96,11 @@ void Headless::tap(Vec2 screen) {
     release();
 }
 
+void Headless::scroll(float lines) {
+    engine_->input().scrollPending += lines;
+    frames(1);
+}
+
 void Headless::back() {
     engine_->input().cancelPressed = true;
     frames(1);

@@ -44,6 +44,8 @@ class Headless {
     void tap(Vec2 screen);
     // The back key, then one frame.
     void back();
+    // The mouse wheel or the arrow keys: `lines` > 0 scrolls up.
+    void scroll(float lines);
     // Pause (or resume) notification, as the front end sends it.
     void pause(bool paused) { engine_->sendPause(paused); }
     void focus(bool focused) { engine_->sendFocus(focused); }

@@ -99,6 +99,9 @@ float Input::getAxis(std::string_view axis) {
 bool Input::getButtonDown(std::string_view button) {
     return button == "Cancel" && input().cancelThisFrame;
 }
+float Input::scrollLines() {
+    return input().scrollThisFrame;
+}
 bool Input::multiTouchEnabled() {
     return input().multiTouch;
 }

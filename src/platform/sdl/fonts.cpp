@@ -17,6 +17,9 @@ constexpr int kMaxPixelSize = 512;
 constexpr std::pair<const char*, const char*> kFaces[] = {
     {"fonts/truetype/quicksand/Quicksand-Medium.ttf",
      "fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    // Rounded like Quicksand, with Cyrillic: Russian looks like the rest.
+    {"fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+     "fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
     {"fonts/truetype/dejavu/DejaVuSans.ttf", "fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
 };
 

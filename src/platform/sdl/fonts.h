@@ -1,8 +1,8 @@
 #pragma once
 // The game's fonts through SDL_ttf: Quicksand (rounded, friendly) from
-// Debian's fonts-quicksand, then DejaVu Sans from fonts-dejavu-core for
-// what Quicksand lacks (Cyrillic, for one). Opened lazily per pixel size;
-// render thread only.
+// Debian's fonts-quicksand, then the rounded Comfortaa (fonts-comfortaa) for
+// what Quicksand lacks (Cyrillic), then DejaVu Sans for any other script.
+// Opened lazily per pixel size; render thread only.
 #include <map>
 #include <string>
 #include <string_view>

@@ -49,6 +49,21 @@ void InputMapper::setFocused(bool focused, std::vector<Notice>& out) {
     out.push_back(focused ? Notice::FocusGained : Notice::FocusLost);
 }
 
+float scrollKeyLines(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_UP:
+            return 1;
+        case SDLK_DOWN:
+            return -1;
+        case SDLK_PAGEUP:
+            return kPageLines;
+        case SDLK_PAGEDOWN:
+            return -kPageLines;
+        default:
+            return 0;
+    }
+}
+
 void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -82,7 +97,12 @@ void InputMapper::handle(const SDL_Event& e, std::vector<Notice>& out) {
                 button(fromTouch(e.tfinger.x, e.tfinger.y), false);
             }
             return;
+        case SDL_MOUSEWHEEL:
+            scroll_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            return;
         case SDL_KEYDOWN:
+            // Arrows and page keys also scroll a page that takes lines; held ones repeat.
+            if (const float lines = scrollKeyLines(e.key.keysym.sym)) scroll_ += lines;
             if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) {
                 out.push_back(Notice::ToggleFullscreen);
                 return;
@@ -138,6 +158,8 @@ void InputMapper::apply(InputState& input) {
         if (s.edge) break;
     }
     keys_.apply(input);
+    input.scrollPending += scroll_;
+    scroll_ = 0;
 }
 
 }  // namespace ff::sdl

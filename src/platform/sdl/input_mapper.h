@@ -16,6 +16,10 @@ namespace ff::sdl {
 // What the front end must act on, in the order the events came.
 enum class Notice { FocusLost, FocusGained, Paused, Resumed, Quit, ToggleFullscreen };
 
+// Lines a key scrolls (Up, Down, Page Up, Page Down); 0 for other keys.
+inline constexpr float kPageLines = 6;
+float scrollKeyLines(SDL_Keycode key);
+
 class InputMapper {
   public:
     // The window's size in its own coordinates (those of mouse events) and
@@ -56,6 +60,7 @@ class InputMapper {
     bool held_ = false;  // as last queued
     std::deque<Step> steps_;
     KeyMapper keys_;
+    float scroll_ = 0;  // lines, as InputState::scrollPending
     bool paused_ = false;
     bool focused_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/input.h"
 #include "platform/base/time.h"
 #include "platform/ui/scrollbar.h"
 
@@ -50,6 +51,7 @@ void ScrollView::describe(TypeInfo<ScrollView>& t) {
         .field("horizontal", &ScrollView::horizontal)
         .field("vertical", &ScrollView::vertical)
         .field("inertia", &ScrollView::inertia)
+        .field("wheelAndKeys", &ScrollView::wheelAndKeys)
         .field("decelerationRate", &ScrollView::decelerationRate)
         .field("elasticity", &ScrollView::elasticity)
         .field("horizontalScrollbar", &ScrollView::horizontalScrollbar)
@@ -143,6 +145,11 @@ void ScrollView::onFrame() {
         velocity_[a] = 0;
     }
 
+    if (wheelAndKeys && vertical && !dragging_ && Input::scrollLines() != 0) {
+        const Vec2 delta{0, -Input::scrollLines() * kLineUnits};
+        content->setAnchoredPosition(content->anchoredPosition() + delta + offsetToFit(delta));
+        velocity_ = {0, 0};
+    }
     Vec2 pos = content->anchoredPosition();
     if (!dragging_ && dt > 0) {
         Vec2 offset = offsetToFit({0, 0});

@@ -32,6 +32,10 @@ class ScrollView : public Component {
     float elasticity = 0.1f;          // seconds to settle back inside the ends
     Scrollbar* horizontalScrollbar = nullptr;
     Scrollbar* verticalScrollbar = nullptr;
+    // The mouse wheel and the arrow and page keys scroll it too, a line at a
+    // time (for a page of text; off for the play modes' lists).
+    bool wheelAndKeys = false;
+    static constexpr float kLineUnits = 60;
 
     static void describe(TypeInfo<ScrollView>& t);
 

@@ -107,9 +107,7 @@ std::string GlobalVariables::savePath() const {
 
 void GlobalVariables::onCreate() {
     node()->keepAlive();
-    fishIndexes.assign(fishSlots(), 0);
-    decoIndexes.assign(placeSlots(), kEmptyPlace);
-    coins = kStartingCoins;
+    startFresh();
     purchase::completeInterrupted(*this);
     Load();
     Collection::load();
@@ -193,6 +191,12 @@ void GlobalVariables::Save() {
 
 bool GlobalVariables::writeSaveFile(std::string_view bytes) {
     return writeFile(savePath(), bytes);
+}
+
+void GlobalVariables::startFresh() {
+    fishIndexes.assign(fishSlots(), 0);
+    decoIndexes.assign(placeSlots(), kEmptyPlace);
+    coins = kStartingCoins;
 }
 
 SaveData GlobalVariables::toSaveData() {

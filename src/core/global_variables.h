@@ -61,6 +61,8 @@ class GlobalVariables : public Component {
     bool writable() const { return !keepUnwritten_; }
     // Puts encoded save bytes on disk through writeFile; false if that failed.
     bool writeSaveFile(std::string_view bytes);
+    // The tank and the coins as a first run has them, before any file is read.
+    static void startFresh();
     // The four saved statics as a record.
     static SaveData toSaveData();
     // Reads the save into the statics. Arrays of other lengths are padded

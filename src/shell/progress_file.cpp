@@ -37,9 +37,7 @@ void removeFile(const std::string& name) {
 // The statics as a first run has them, then whatever the files now hold,
 // and the coin label showing them.
 void reload() {
-    GlobalVariables::fishIndexes.assign(kFishKinds, 0);
-    GlobalVariables::decoIndexes.assign(kDecoPlaces, kEmptyPlace);
-    GlobalVariables::coins = kStartingCoins;
+    GlobalVariables::startFresh();
     GlobalVariables::decoTutorialShown = false;
     if (GlobalVariables* g = game()) g->Load();
     Collection::load();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/catalog.h"
 #include "core/collection.h"
 #include "core/global_variables.h"
 #include "platform/audio/headless_audio.h"
@@ -171,8 +172,10 @@ class Progress : public Corner {
         GlobalVariables::coins = 123;
         GlobalVariables::fishIndexes[3] = 2;
         GlobalVariables::decoIndexes[1] = 4;
-        ASSERT_TRUE(Collection::add(ItemKind::Fish, 12));
-        ASSERT_TRUE(Collection::add(ItemKind::Decoration, 9));
+        Collection::record(ItemKind::Fish, Catalog::current().fish.at(12).name);
+        Collection::record(ItemKind::Decoration, Catalog::current().decorations.at(9).name);
+        ASSERT_TRUE(
+            Storage::writeAtomic(Collection::kFileName, encodeOwnedItems(Collection::items())));
         played = Collection::items();
         GlobalVariables::saveNow();
     }
@@ -207,7 +210,7 @@ TEST_F(Progress, ASavedFileLoadsBackOnAFreshDataFolder) {
     forgetEverything();
     openCorner();
     EXPECT_EQ(GlobalVariables::coins, 50);
-    EXPECT_TRUE(Collection::items().fish.empty());
+    EXPECT_EQ(Collection::items().fish, OwnedList{});
     tapInCorner("Load");
     expectThePlayedProgress();
 
@@ -237,7 +240,7 @@ TEST_F(Progress, StartOverAsksTwiceAndKeepsACopyOfTheOldProgress) {
 
     tapInCorner("StartOver");
     EXPECT_EQ(GlobalVariables::coins, 50);
-    EXPECT_TRUE(Collection::items().fish.empty());
+    EXPECT_EQ(Collection::items().fish, OwnedList{});
     EXPECT_EQ(shown("Canvas/Coins/Text"), "50");
     EXPECT_EQ(shown(kBody + "Progress/StartOver/Text"), "Start over");
 

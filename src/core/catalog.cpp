@@ -117,6 +117,11 @@ std::optional<Catalog> Catalog::parse(std::string_view text, std::string& why) {
                          }
                          c.decorations.push_back(std::move(d));
                          return true;
+                     }) &&
+        forEachEntry(doc, "sounds", why,
+                     [&](const json&, const std::string&, const std::string& name) {
+                         c.sounds.push_back(CatalogSound{name});
+                         return true;
                      });
     if (!ok) return std::nullopt;
     return c;
@@ -135,7 +140,8 @@ const Catalog& Catalog::current() {
     if (read)
         cached = std::move(*read);
     else
-        Log::warning(std::string(kFile) + ": " + why + "; the game has no fish or decorations");
+        Log::warning(std::string(kFile) + ": " + why +
+                     "; the game has no fish, decorations or sounds");
     return cached;
 }
 
@@ -145,6 +151,10 @@ int Catalog::fishIndex(std::string_view name) const {
 
 int Catalog::decorationIndex(std::string_view name) const {
     return indexByName(decorations, name);
+}
+
+int Catalog::soundIndex(std::string_view name) const {
+    return indexByName(sounds, name);
 }
 
 int Catalog::placeIndex(std::string_view name) const {

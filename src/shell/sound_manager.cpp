@@ -1,11 +1,39 @@
 #include "shell/sound_manager.h"
 
+#include <set>
+
+#include "core/catalog.h"
 #include "platform/base/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
 #include "shell/cached_instance.h"
 
 namespace ff {
+namespace {
+
+// The manager's sources against the catalog's sounds, both ways: a sound the
+// catalog lists plays only if it has a source and an operation to play it.
+std::vector<std::string> problemsOf(const SoundManager& m) {
+    std::vector<std::string> problems;
+    std::set<std::string> listed;
+    for (const CatalogSound& s : Catalog::current().sounds) {
+        listed.insert(s.name);
+        const Node* source = m.node()->child(s.name);
+        if (!source || !source->get<AudioSource>())
+            problems.push_back(std::string(Catalog::kFile) + "'s sound '" + s.name +
+                               "' has no AudioSource child of that name here");
+        if (!m.typeDesc()->method("Play_" + s.name))
+            problems.push_back(std::string(Catalog::kFile) + "'s sound '" + s.name +
+                               "' has no operation Play_" + s.name);
+    }
+    for (const auto& child : m.node()->children())
+        if (child->get<AudioSource>() && !listed.count(child->name()))
+            problems.push_back("source '" + child->name() + "' is no sound " + Catalog::kFile +
+                               " lists");
+    return problems;
+}
+
+}  // namespace
 
 int SoundManager::musicOn = 1;
 int SoundManager::soundOn = 1;
@@ -21,7 +49,8 @@ void SoundManager::describe(TypeInfo<SoundManager>& t) {
     FF_SOUND_ROWS(FF_SOUND_DESCRIBE_STOP)
 #undef FF_SOUND_DESCRIBE_STOP
     t.method("MuteAllSounds", &SoundManager::MuteAllSounds)
-        .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
+        .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds)
+        .checks(problemsOf);
 }
 
 SoundManager* SoundManager::Instance() {

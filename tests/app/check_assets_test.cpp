@@ -83,6 +83,16 @@ const Fault kFaults[] = {
     {"MissingTemplate", "catalog.json", R"("template": "FishGoldfish")",
      R"("template": "FishGoldfisch")",
      "catalog.json: fish 'Goldfish': template 'FishGoldfisch' does not exist"},
+    {"SoundWithoutSource", "catalog.json", R"(  "sounds": [)",
+     R"(  "sounds": [{"name": "Bubbles"},)",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: catalog.json's sound 'Bubbles' has "
+     "no AudioSource child of that name here"},
+    {"SoundWithoutOperation", "catalog.json", R"(  "sounds": [)",
+     R"(  "sounds": [{"name": "Bubbles"},)",
+     "SoundManager: catalog.json's sound 'Bubbles' has no operation Play_Bubbles"},
+    {"SourceWithoutSound", "catalog.json", R"({"name": "Fanfare"},)", "",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: source 'Fanfare' is no sound "
+     "catalog.json lists"},
 };
 
 class CheckAssetsFault : public ::testing::TestWithParam<Fault> {};

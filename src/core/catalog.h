@@ -25,10 +25,12 @@ struct CatalogDecoration {
     int price = 0;
 };
 
-// A sound the game plays by this name: its clip is sounds/<name>.ogg or .wav
-// and the splash scene's SoundManager has a source child of this name.
+// A sound the game plays by this name: its clip is sounds/<name>.ogg or .wav,
+// played by a source of this name the sound manager makes.
 struct CatalogSound {
-    std::string name;  // "ButtonClick"
+    std::string name;   // "ButtonClick"
+    float volume = 1;   // 0 to 1
+    bool loop = false;  // repeats until stopped: music and held sounds
 };
 
 class Catalog {

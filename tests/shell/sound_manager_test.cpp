@@ -1,4 +1,4 @@
-// The sound table as the splash scene sets it up: every name plays its own
+// The sound table as the catalog and the splash scene set it up: every name plays its own
 // clip under its own switch, stops only where it has a stop, and only nine
 // names can be asked whether they play.
 #include <ostream>

@@ -35,6 +35,28 @@ bool readPrice(const json& entry, const std::string& at, int& out, std::string& 
     return true;
 }
 
+bool readVolume(const json& entry, const std::string& at, float& out, std::string& why) {
+    auto it = entry.find("volume");
+    if (it == entry.end()) return true;
+    if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > 1) {
+        why = at + ": field 'volume' must be a number from 0 to 1";
+        return false;
+    }
+    out = it->get<float>();
+    return true;
+}
+
+bool readLoop(const json& entry, const std::string& at, bool& out, std::string& why) {
+    auto it = entry.find("loop");
+    if (it == entry.end()) return true;
+    if (!it->is_boolean()) {
+        why = at + ": field 'loop' must be true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+
 // The entries of list `key`, each an object with a name no other entry has.
 bool forEachEntry(const json& doc, const char* key, std::string& why, auto&& read) {
     auto list = doc.find(key);
@@ -117,6 +139,14 @@ std::optional<Catalog> Catalog::parse(std::string_view text, std::string& why) {
                          }
                          c.decorations.push_back(std::move(d));
                          return true;
+                     }) &&
+        forEachEntry(doc, "sounds", why,
+                     [&](const json& e, const std::string& at, const std::string& name) {
+                         CatalogSound s{name, 1, false};
+                         if (!readVolume(e, at, s.volume, why) || !readLoop(e, at, s.loop, why))
+                             return false;
+                         c.sounds.push_back(std::move(s));
+                         return true;
                      });
     if (!ok) return std::nullopt;
     return c;
@@ -135,7 +165,8 @@ const Catalog& Catalog::current() {
     if (read)
         cached = std::move(*read);
     else
-        Log::warning(std::string(kFile) + ": " + why + "; the game has no fish or decorations");
+        Log::warning(std::string(kFile) + ": " + why +
+                     "; the game has no fish, decorations or sounds");
     return cached;
 }
 
@@ -145,6 +176,10 @@ int Catalog::fishIndex(std::string_view name) const {
 
 int Catalog::decorationIndex(std::string_view name) const {
     return indexByName(decorations, name);
+}
+
+int Catalog::soundIndex(std::string_view name) const {
+    return indexByName(sounds, name);
 }
 
 int Catalog::placeIndex(std::string_view name) const {

@@ -1,6 +1,6 @@
 #pragma once
-// The game's content by stable name: the fish kinds, the decoration places
-// and the decorations, read from assets/catalog.json. A kind's position in
+// The game's content by stable name: the fish kinds, the decoration places,
+// the decorations and the sounds, read from assets/catalog.json. A kind's position in
 // its list is its index everywhere in the game (its slot of the fish counts,
 // the value a place holds); its name is how files written later find it.
 // New content is one entry at the end of a list.
@@ -25,6 +25,14 @@ struct CatalogDecoration {
     int price = 0;
 };
 
+// A sound the game plays by this name: its clip is sounds/<name>.ogg or .wav,
+// played by a source of this name the sound manager makes.
+struct CatalogSound {
+    std::string name;   // "ButtonClick"
+    float volume = 1;   // 0 to 1
+    bool loop = false;  // repeats until stopped: music and held sounds
+};
+
 class Catalog {
   public:
     static constexpr const char* kFile = "catalog.json";
@@ -32,6 +40,7 @@ class Catalog {
     std::vector<CatalogFish> fish;
     std::vector<std::string> places;  // place holder names, in slot order
     std::vector<CatalogDecoration> decorations;
+    std::vector<CatalogSound> sounds;
 
     // The catalog of the current asset roots, read on first use (again when
     // the roots change). A missing or broken file gives an empty catalog and
@@ -45,6 +54,7 @@ class Catalog {
     int fishIndex(std::string_view name) const;
     int decorationIndex(std::string_view name) const;
     int placeIndex(std::string_view name) const;
+    int soundIndex(std::string_view name) const;
     // The place slot of decoration `d`, -1 for no such decoration.
     int placeOf(int d) const;
 };

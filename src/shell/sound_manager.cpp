@@ -2,12 +2,38 @@
 
 #include <algorithm>
 
+#include "core/catalog.h"
+#include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
 #include "shell/cached_instance.h"
 
 namespace ff {
+namespace {
+
+// The catalog's sounds against the manager's operations, both ways, and
+// each sound's clip: a sound plays only with an operation and a clip.
+std::vector<std::string> problemsOf(const SoundManager& m) {
+    std::vector<std::string> problems;
+    const Catalog& catalog = Catalog::current();
+    const std::string of = std::string(Catalog::kFile) + "'s sound '";
+    for (const CatalogSound& s : catalog.sounds) {
+        if (!m.typeDesc()->method("Play_" + s.name))
+            problems.push_back(of + s.name + "' has no operation Play_" + s.name);
+        std::string error = "missing";
+        if (!AudioClip::load(s.name, &error)) problems.push_back(of + s.name + "': " + error);
+    }
+#define FF_SOUND_LISTED(name, source, sw, stop, known)                  \
+    if (catalog.soundIndex(#name) < 0)                                  \
+        problems.push_back("operation Play_" #name " plays no sound " + \
+                           std::string(Catalog::kFile) + " lists");
+    FF_SOUND_ROWS(FF_SOUND_LISTED)
+#undef FF_SOUND_LISTED
+    return problems;
+}
+
+}  // namespace
 
 int SoundManager::musicOn = 1;
 int SoundManager::musicVolume = 100;
@@ -25,7 +51,8 @@ void SoundManager::describe(TypeInfo<SoundManager>& t) {
     FF_SOUND_ROWS(FF_SOUND_DESCRIBE_STOP)
 #undef FF_SOUND_DESCRIBE_STOP
     t.method("MuteAllSounds", &SoundManager::MuteAllSounds)
-        .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds);
+        .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds)
+        .checks(problemsOf);
 }
 
 SoundManager* SoundManager::Instance() {
@@ -82,6 +109,28 @@ void SoundManager::onCreate() {
     // At creation rather than first run: a scene change before the first
     // frame (a start straight into another scene) must not lose it.
     node()->keepAlive();
+    // One source per sound of the catalog, a child named for it; a scene
+    // that sets a source itself (a test's small scene) keeps its own.
+    for (const CatalogSound& s : Catalog::current().sounds) {
+        if (node()->child(s.name)) continue;
+        auto* source = node()->createChild(s.name)->add<AudioSource>();
+        std::string error = "missing";
+        source->clip = AudioClip::load(s.name, &error);
+        if (!source->clip)
+            Log::warning(std::string(Catalog::kFile) + "'s sound '" + s.name + "': " + error +
+                         "; playing silence instead");
+        source->volume = s.volume;
+        source->loop = s.loop;
+    }
+#define FF_SOUND_FIND(name, source, sw, stop, known) \
+    if (!source) source = sourceNamed(#name);
+    FF_SOUND_ROWS(FF_SOUND_FIND)
+#undef FF_SOUND_FIND
+}
+
+AudioSource* SoundManager::sourceNamed(std::string_view name) const {
+    const Node* child = node()->child(name);
+    return child ? child->get<AudioSource>() : nullptr;
 }
 
 void SoundManager::onStart() {

@@ -1,6 +1,6 @@
 #pragma once
 // Owns every sound of the game: two music tracks and the effects, each an
-// audio source set in the scene. Lives for the whole run. Sounds are asked
+// audio source it makes from the catalog's sounds. Lives for the whole run. Sounds are asked
 // for directly (Play_Shower()) or by name (PlaySound("Shower")), the latter
 // through a scheduled call of the operation "Play_" + name.
 #include <string>
@@ -98,6 +98,7 @@ class SoundManager : public Component {
     void onDestroy() override;
 
   private:
+    AudioSource* sourceNamed(std::string_view name) const;
     static void playIf(AudioSource* s, int on);
     static void stopIf(AudioSource* s, int on);
     void setMuteOfChildren(bool mute);

@@ -57,9 +57,11 @@ const Fault kFaults[] = {
      R"("sprite": "menu/mode_cleaner")",
      "scenes/MainScene.json: node 'Canvas/Modes/ModeCleaning': field 'sprite': "
      "art/menu/mode_cleaner.svg: missing"},
-    {"MisspelledClip", "scenes/Splash.json", R"("clip": "MenuMusic")", R"("clip": "MenuMusik")",
-     "scenes/Splash.json: node 'SoundManager/MenuMusic': field 'clip': sounds/MenuMusik.wav: "
-     "missing"},
+    {"MisspelledClip", "catalog.json", R"({"name": "MenuMusic")", R"({"name": "MenuMusik")",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: catalog.json's sound 'MenuMusik': "
+     "no sound 'MenuMusik' (sounds/MenuMusik.wav)"},
+    {"VolumeAsText", "catalog.json", R"("volume": 0.8)", R"("volume": "0.8")",
+     "catalog.json: sounds 6 ('ButtonClick'): field 'volume' must be a number from 0 to 1"},
     {"NumberAsText", "templates/FishGoldfish.json", R"("movementSpeed": 90)",
      R"("movementSpeed": "90")",
      "templates/FishGoldfish.json: node 'templates/FishGoldfish.json:FishGoldfish': field "
@@ -83,6 +85,13 @@ const Fault kFaults[] = {
     {"MissingTemplate", "catalog.json", R"("template": "FishGoldfish")",
      R"("template": "FishGoldfisch")",
      "catalog.json: fish 'Goldfish': template 'FishGoldfisch' does not exist"},
+    {"SoundWithoutOperation", "catalog.json", R"(  "sounds": [)",
+     R"(  "sounds": [{"name": "Bubbles"},)",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: catalog.json's sound 'Bubbles' has "
+     "no operation Play_Bubbles"},
+    {"OperationWithoutSound", "catalog.json", R"({"name": "Fanfare", "volume": 0.9},)", "",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: operation Play_Fanfare plays no "
+     "sound catalog.json lists"},
 };
 
 class CheckAssetsFault : public ::testing::TestWithParam<Fault> {};

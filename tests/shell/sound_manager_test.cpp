@@ -1,8 +1,12 @@
-// The sound table as the splash scene sets it up: every name plays its own
-// clip under its own switch, stops only where it has a stop, and only nine
-// names can be asked whether they play.
+// The sound table as the catalog and the splash scene set it up: every name
+// plays its own clip under its own switch, stops only where it has a stop,
+// and only nine names can be asked whether they play.
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "core/catalog.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
@@ -15,30 +19,29 @@ namespace {
 enum class Group { Music, Effect };
 
 struct Row {
-    const char* name;
+    std::string name;
     Group group;
     bool stops;
     bool askable;  // IsSoundPlaying knows it
 };
 
-const Row kRows[] = {
-    {"GameplayMusic", Group::Music, true, false}, {"MenuMusic", Group::Music, true, false},
-    {"GetWater", Group::Effect, false, false},    {"PourWater", Group::Effect, false, false},
-    {"DigSand", Group::Effect, false, false},     {"SoapingGlass", Group::Effect, true, false},
-    {"ButtonClick", Group::Effect, false, false}, {"ItemLocked", Group::Effect, false, false},
-    {"Dryer", Group::Effect, true, true},         {"Laser", Group::Effect, true, true},
-    {"Thermometer", Group::Effect, false, true},  {"Scissors", Group::Effect, false, true},
-    {"PoppingHook", Group::Effect, false, true},  {"Spray", Group::Effect, true, true},
-    {"Hammering", Group::Effect, false, true},    {"Electroshock", Group::Effect, false, true},
-    {"WinSound", Group::Effect, false, false},    {"Shower", Group::Effect, true, false},
-    {"Splash", Group::Effect, false, false},      {"Sponge", Group::Effect, true, true},
-    {"Creme", Group::Effect, true, false},        {"Powder", Group::Effect, true, false},
-    {"BigParticle", Group::Effect, false, false}, {"PickUp", Group::Effect, false, false},
-    {"Drop", Group::Effect, false, false},        {"Appear", Group::Effect, false, false},
-    {"FishTrash", Group::Effect, false, false},   {"TankClear", Group::Effect, false, false},
-    {"TankFull", Group::Effect, false, false},    {"CoinJingle", Group::Effect, false, false},
-    {"Fanfare", Group::Effect, false, false},     {"SplashOpening", Group::Effect, false, false},
-};
+// Every sound the catalog lists; beyond its name, music has its own switch,
+// held sounds stop and IsSoundPlaying knows the doctor's tools. A sound added
+// later is a one-shot effect until it is named here.
+std::vector<Row> rows() {
+    static const std::set<std::string> kMusic{"GameplayMusic", "MenuMusic"};
+    static const std::set<std::string> kStops{
+        "GameplayMusic", "MenuMusic", "SoapingGlass", "Dryer", "Laser",
+        "Spray",         "Shower",    "Sponge",       "Creme", "Powder"};
+    static const std::set<std::string> kAskable{"Dryer",     "Laser",        "Thermometer",
+                                                "Scissors",  "PoppingHook",  "Spray",
+                                                "Hammering", "Electroshock", "Sponge"};
+    std::vector<Row> rows;
+    for (const CatalogSound& s : Catalog::current().sounds)
+        rows.push_back({s.name, kMusic.count(s.name) ? Group::Music : Group::Effect,
+                        kStops.count(s.name) > 0, kAskable.count(s.name) > 0});
+    return rows;
+}
 
 class Sounds : public ShellTest {
   protected:
@@ -47,7 +50,7 @@ class Sounds : public ShellTest {
         startIn("Splash");
         h->engine().headlessAudio().clearRecords();
     }
-    AudioSource& sourceOf(const char* name) const {
+    AudioSource& sourceOf(const std::string& name) const {
         return *nodeAt(std::string("SoundManager/") + name)->get<AudioSource>();
     }
 };
@@ -57,7 +60,7 @@ TEST_F(Sounds, EachNamePlaysItsOwnClipLaterInTheFrameUnderItsSwitch) {
         for (int soundOn : {1, 0}) {
             SoundManager::musicOn = musicOn;
             SoundManager::soundOn = soundOn;
-            for (const Row& row : kRows) {
+            for (const Row& row : rows()) {
                 h->engine().headlessAudio().clearRecords();
                 SoundManager::PlaySound(row.name);
                 EXPECT_TRUE(played().empty()) << row.name << ": not inside PlaySound";
@@ -73,7 +76,7 @@ TEST_F(Sounds, EachNamePlaysItsOwnClipLaterInTheFrameUnderItsSwitch) {
 }
 
 TEST_F(Sounds, StopActsOnlyWhereTheTableHasOneAndTheSwitchIsOn) {
-    for (const Row& row : kRows) {
+    for (const Row& row : rows()) {
         AudioSource& source = sourceOf(row.name);
         source.play();
         SoundManager::StopSound(row.name);
@@ -94,11 +97,11 @@ TEST_F(Sounds, StopActsOnlyWhereTheTableHasOneAndTheSwitchIsOn) {
 }
 
 TEST_F(Sounds, HeldSoundsAndMusicLoopTheRestPlayOnce) {
-    for (const Row& row : kRows) EXPECT_EQ(sourceOf(row.name).loop, row.stops) << row.name;
+    for (const Row& row : rows()) EXPECT_EQ(sourceOf(row.name).loop, row.stops) << row.name;
 }
 
 TEST_F(Sounds, IsSoundPlayingKnowsNineNamesAndOnlyWithSoundOn) {
-    for (const Row& row : kRows) {
+    for (const Row& row : rows()) {
         AudioSource& source = sourceOf(row.name);
         source.play();
         EXPECT_EQ(SoundManager::IsSoundPlaying(row.name), row.askable) << row.name;
@@ -123,9 +126,9 @@ TEST_F(Sounds, UnknownNamesAreHarmless) {
 
 TEST_F(Sounds, MuteReachesEverySource) {
     sound().MuteAllSounds();
-    for (const Row& row : kRows) EXPECT_TRUE(sourceOf(row.name).mute) << row.name;
+    for (const Row& row : rows()) EXPECT_TRUE(sourceOf(row.name).mute) << row.name;
     sound().UnmuteAllSounds();
-    for (const Row& row : kRows) EXPECT_FALSE(sourceOf(row.name).mute) << row.name;
+    for (const Row& row : rows()) EXPECT_FALSE(sourceOf(row.name).mute) << row.name;
 }
 
 TEST_F(Sounds, FadeOutStepsDownEveryFrameThenStopsAndRestoresTheVolume) {

@@ -140,9 +140,8 @@ TEST_F(StartUp, ADamagedSoundPlaysSilenceAndTheGameStarts) {
     for (const Log::Line& l : Log::lines())
         if (l.level == Log::Level::Warning) warnings.push_back(l.text);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(warnings[0].starts_with("sounds/Creme.wav: "));
-    EXPECT_TRUE(warnings[0].ends_with(
-        "; playing silence instead (scenes/Splash.json: node 'SoundManager/Creme': field 'clip')"))
+    EXPECT_TRUE(warnings[0].starts_with("catalog.json's sound 'Creme': ")) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("sounds/Creme.wav: not a WAV file; playing silence instead"))
         << warnings[0];
     sound().Play_Creme();
     sound().Play_ButtonClick();

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "clips/catalog.h"
+#include "core/catalog.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/storage/storage.h"
 #include "soundgen/measure.h"
 #include "soundgen/ogg_reader.h"
 #include "soundgen/wav_reader.h"
@@ -97,6 +99,22 @@ TEST_F(Clips, EveryNameHasAReadableMonoFileAndNothingElseIsWritten) {
         EXPECT_EQ(wav->bitsPerSample, 16);
         EXPECT_EQ(wav->sampleRate, static_cast<std::uint32_t>(kRate));
     }
+}
+
+// The game plays the sounds its catalog lists: each needs a recipe, and a
+// recipe with no entry would be a clip nothing can ask for.
+TEST_F(Clips, TheGeneratorMakesTheSoundsTheCatalogListsAndNoOthers) {
+    std::optional<std::string> text = readFile(std::string(FF_SOURCE_DIR) + "/assets/catalog.json");
+    ASSERT_TRUE(text);
+    std::string why;
+    std::optional<Catalog> catalog = Catalog::parse(*text, why);
+    ASSERT_TRUE(catalog) << why;
+    std::set<std::string> listed;
+    for (const CatalogSound& s : catalog->sounds) listed.insert(s.name);
+    std::set<std::string> made;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_->path()))
+        made.insert(entry.path().stem().string());
+    EXPECT_EQ(made, listed);
 }
 
 TEST_F(Clips, LevelsStayClearOfClippingWithNoOffset) {

@@ -82,10 +82,6 @@ class HoldItemOverItem : public Component, public RestorableLook {
     // The tool whose injury this one treats: its candidates stand beside
     // that tool's, and it draws only among those beside the chosen ones.
     HoldItemOverItem* drawnAmongTargetsOf = nullptr;
-    // Kept only so scenes that set them load; nothing reads them.
-    bool additionalObjectAppearWhenItemIsActive = false;
-    bool additionalObjectWhenItemActiveAnimated = false;
-    Animator* additionalObjectAnimator = nullptr;
     bool thisItemMakesCharacterSad = false;
     bool thisItemOpensMiniGame = false;  // a drop on a done target opens nothing again
     bool opensAppropriatePanel = false;  // the pop-up is popupItems[i] for target i

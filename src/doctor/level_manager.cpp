@@ -1,6 +1,7 @@
 #include "doctor/level_manager.h"
 
 #include <string>
+#include <vector>
 
 #include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
@@ -31,6 +32,22 @@ void setInnerItemsDragging(Node* holder, bool on) {
         if (auto* drag = child->get<ItemDragScript>()) drag->setEnabled(on);
 }
 
+// Each patient has its face on the way on and its badge on the carousel, in
+// the patients' order; the checker reports a list that falls short.
+std::vector<std::string> problemsOf(const LevelManager& m) {
+    std::vector<std::string> problems;
+    if (!m.patientHolder) return problems;
+    const std::size_t patients = m.patientHolder->children().size();
+    auto onePerPatient = [&](std::size_t count, const char* field) {
+        if (count != patients)
+            problems.push_back("has " + std::to_string(patients) + " patients but " +
+                               std::to_string(count) + " in '" + field + "'");
+    };
+    onePerPatient(m.patientFaces.size(), "patientFaces");
+    onePerPatient(m.treatedBadges.size(), "treatedBadges");
+    return problems;
+}
+
 }  // namespace
 
 void LevelManager::describe(TypeInfo<LevelManager>& t) {
@@ -55,7 +72,8 @@ void LevelManager::describe(TypeInfo<LevelManager>& t) {
         .method("PlayClockAnimation", &LevelManager::PlayClockAnimation)
         .method("PlayCharacterState", &LevelManager::PlayCharacterState)
         .method("ShowWayOn", &LevelManager::ShowWayOn)
-        .expectsNode(DoctorTutorial::kPath);
+        .expectsNode(DoctorTutorial::kPath)
+        .checks(problemsOf);
 }
 
 void LevelManager::onCreate() {
@@ -63,6 +81,9 @@ void LevelManager::onCreate() {
 }
 
 void LevelManager::onStart() {
+    // The round is as long as the scene's list of patients.
+    if (patientHolder)
+        patient_round::setPatients(static_cast<int>(patientHolder->children().size()));
     DeactivateAll();
     // Shown once a patient is well: mid-treatment it would end the treatment.
     if (charSelectButton) charSelectButton->setActive(false);

@@ -28,9 +28,10 @@ class LevelManager : public Component {
     Node* charSelectButton = nullptr;       // hidden until a patient is well: the way on
     std::vector<Node*> outerItems;          // the general tools, each with an ItemDragScript
     MenuManager* menuManager = nullptr;
-    Node* innerItemsHolder = nullptr;  // the patients' tools (15), and "DoneMark" markers
-    Node* injuriesHolder = nullptr;    // the patients' injuries (14)
-    Node* patientHolder = nullptr;     // the five patients; child 0 of each has its animator
+    Node* innerItemsHolder = nullptr;  // the patients' tools, and "DoneMark" markers
+    Node* injuriesHolder = nullptr;    // the patients' injuries
+    Node* patientHolder = nullptr;     // the patients, in carousel order; child 0 of
+                                       // each has its animator
     // The mode's pop-ups and panels: the back key closes the top one before
     // it leaves the mode.
     std::vector<Node*> panels;
@@ -43,7 +44,7 @@ class LevelManager : public Component {
 
     static void describe(TypeInfo<LevelManager>& t);
 
-    // Shows patient 1 to 5 (the child of patientHolder, with its Patient
+    // Shows patient 1 to N (the child of patientHolder, with its Patient
     // component) with its injuries and tools; starts the doctor tutorial
     // first, whatever the number.
     void PatientSetUp(int index);
@@ -71,7 +72,7 @@ class LevelManager : public Component {
 
   private:
     void showTreatedBadges();
-    int patient_ = 0;  // 1 to 5 once chosen
+    int patient_ = 0;  // 1 to N once chosen
 };
 
 }  // namespace ff

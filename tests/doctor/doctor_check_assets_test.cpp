@@ -1,6 +1,6 @@
-// fin-friends-check-assets holds the doctor scene's patients, tools and
-// targets to each other: each broken copy of the scene is an error naming
-// the file and the node.
+// fin-friends-check-assets holds the doctor scene's patients, tools,
+// targets, faces and badges to each other: each broken copy of the scene is
+// an error naming the file and the node.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +33,10 @@ const Break kBreaks[] = {
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/ThroatLight"])",
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/Dryer"])",
      "Patient: tool 'Canvas/InnerItems/Dryer' aims at"},
+    {"APatientWithoutItsFace", R"("fish/fish05_angelfish",)", "",
+     "node 'LevelManager': LevelManager: has 5 patients but 4 in 'patientFaces'"},
+    {"APatientWithoutItsBadge", R"("Canvas/CharacterSelect/List/Content/Angelfish/Treated",)", "",
+     "LevelManager: has 5 patients but 4 in 'treatedBadges'"},
 };
 
 class DoctorCheckAssets : public ::testing::TestWithParam<Break> {};

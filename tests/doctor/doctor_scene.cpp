@@ -22,19 +22,18 @@ namespace ff::test {
 namespace {
 constexpr const char* kList = "Canvas/CharacterSelect/List";
 constexpr const char* kDialog = "Canvas/PopUps/PopUpDialog/AnimationHolder/Body/";
-const char* const kPatients[] = {"Clownfish", "Pufferfish", "Goldfish", "Angelfish", "Seahorse"};
 constexpr float kSwipePixels = 700;  // a little more than one cell and its gap
 constexpr int kSwipeFrames = 14;
 constexpr float kRubPixels = 6;  // per frame, in a 60 pixel stroke
 constexpr int kRubStroke = 10;
 }  // namespace
 
-DoctorScene::DoctorScene(std::uint64_t seed) {
+DoctorScene::DoctorScene(std::uint64_t seed, const std::vector<std::string>& roots) {
     registerGameTypes();
     GlobalVariables::sceneLoading = false;
     patient_round::startAfresh();
     Log::clear();
-    h = std::make_unique<Headless>(dir.path(), seed, assetRoots());
+    h = std::make_unique<Headless>(dir.path(), seed, roots);
     if (!startAfterSplash(*h, "AquariumDoctor"))
         ADD_FAILURE() << ::testing::PrintToString(Log::texts());
     h->seconds(1.5f);  // the curtain lifts, and takes every touch until then
@@ -66,8 +65,9 @@ bool DoctorScene::sounding(const std::string& sound) const {
 }
 
 void DoctorScene::choosePatient(int number) {
-    auto& carousel = *at(std::string(kList) + "/Content").get<ScrollRectSnapController>();
-    for (int swipes = 0; carousel.currentCharacter < number - 1 && swipes < 5; ++swipes) {
+    Node& cards = at(std::string(kList) + "/Content");
+    auto& carousel = *cards.get<ScrollRectSnapController>();
+    for (int swipes = 0; carousel.currentCharacter < number - 1 && swipes < number; ++swipes) {
         Vec2 start = h->screenPointOf(kList);
         h->press(start);
         h->frames(1);
@@ -80,7 +80,9 @@ void DoctorScene::choosePatient(int number) {
         h->seconds(1.5f);
     }
     ASSERT_EQ(carousel.currentCharacter, number - 1);
-    tap(std::string(kList) + "/Content/" + kPatients[number - 1]);
+    Node* card = cards.child(static_cast<std::size_t>(number - 1));
+    ASSERT_NE(card, nullptr) << "no card " << number;
+    tap(card->path());
     h->seconds(0.5f);
 }
 

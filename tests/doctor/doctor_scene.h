@@ -19,7 +19,7 @@ class DoctorScene {
     static constexpr const char* kTools = "Canvas/InnerItems/";
     static constexpr const char* kPanels = "Canvas/Panels/";
 
-    explicit DoctorScene(std::uint64_t seed);
+    explicit DoctorScene(std::uint64_t seed, const std::vector<std::string>& roots = assetRoots());
 
     Headless& driver() { return *h; }
     const TempDir& dataDir() const { return dir; }
@@ -32,7 +32,7 @@ class DoctorScene {
     bool sounding(const std::string& sound) const;
 
     // Swipes the carousel one character at a time until patient `number`
-    // (1 to 5) is centred, then taps it.
+    // (1 to the carousel's length) is centred, then taps its card.
     void choosePatient(int number);
     // Carries `tool` (a path) onto `target` and keeps it there `seconds`
     // before letting go; rubbing moves the finger right and back meanwhile.

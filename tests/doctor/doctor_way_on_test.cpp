@@ -107,7 +107,7 @@ TEST_F(DoctorWayOn, TheBackKeyOnSuccessAlsoLeadsOn) {
 }
 
 TEST_F(DoctorWayOn, TheLastPatientOfARoundBringsACelebrationAndAFreshRound) {
-    for (int patient = 2; patient <= patient_round::kPatients; ++patient)
+    for (int patient = 2; patient <= patient_round::patients(); ++patient)
         patient_round::markTreated(patient);
     s.choosePatient(1);
     treatClownfish(s);

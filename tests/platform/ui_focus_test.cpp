@@ -144,6 +144,15 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     EXPECT_EQ(focused(), "Middle") << "back on the item";
 }
 
+TEST_F(UiFocus, APanelsCarriedItemActsOnlyOnWhatLiesOverItsCover) {
+    h.node("Canvas")->child("Panel")->setActive(true);
+    h.frames(1);
+    key(Key::Tab);
+    key(Key::Enter);
+    ASSERT_EQ(focus().carried(), h.node("Canvas/Panel/Lamp"));
+    EXPECT_EQ(visits(Key::Tab, 2), (Names{"Slot", "Slot"})) << "nothing behind the panel";
+}
+
 TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {
     visits(Key::Tab, 3);
     key(Key::Enter);

@@ -2,6 +2,7 @@
 // a fresh data directory: the patient is treated to its end, the award is
 // in the save file after the pause, and the run logs no warning. The
 // scripts go over every place a drawn target may be, so any seed works.
+// doctor-N-keys.script treats the same patient with keys only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@ const char* const kWarnings[] = {": no ",   "has no ",   "Script line", "fewer c
 struct ScriptRun {
     int patient;
     int seed;
+    const char* suffix = "";  // "-keys": the keys-only version
 };
 
 class DoctorScript : public ::testing::TestWithParam<ScriptRun> {};
@@ -30,7 +32,7 @@ TEST_P(DoctorScript, ThePatientIsTreatedAndItsCoinsAreSaved) {
     const ScriptRun run = GetParam();
     TempDir dir;
     const std::string script = std::string(FF_SOURCE_DIR) + "/tests/scripts/doctor-" +
-                               std::to_string(run.patient) + ".script";
+                               std::to_string(run.patient) + run.suffix + ".script";
     const std::string command = kBin + "fin-friends' --headless --seed " +
                                 std::to_string(run.seed) + " --data-dir '" + dir.file("data") +
                                 "' --scene AquariumDoctor --script '" + script + "' --log '" +
@@ -49,7 +51,16 @@ TEST_P(DoctorScript, ThePatientIsTreatedAndItsCoinsAreSaved) {
 INSTANTIATE_TEST_SUITE_P(Patients, DoctorScript,
                          ::testing::Values(ScriptRun{1, 1}, ScriptRun{1, 2}, ScriptRun{2, 1},
                                            ScriptRun{2, 3}, ScriptRun{3, 1}, ScriptRun{4, 1},
-                                           ScriptRun{5, 1}, ScriptRun{5, 2}, ScriptRun{5, 3}));
+                                           ScriptRun{5, 1}, ScriptRun{5, 2}, ScriptRun{5, 3},
+                                           ScriptRun{2, 1, "-keys"}, ScriptRun{3, 1, "-keys"},
+                                           ScriptRun{4, 1, "-keys"}),
+                         // A name of its own: the default one shows the
+                         // suffix's address, which changes from run to run.
+                         [](const ::testing::TestParamInfo<ScriptRun>& info) {
+                             return "Patient" + std::to_string(info.param.patient) + "Seed" +
+                                    std::to_string(info.param.seed) +
+                                    (*info.param.suffix ? "Keys" : "");
+                         });
 
 }  // namespace
 }  // namespace ff::test

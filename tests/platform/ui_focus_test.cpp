@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/screen.h"
 #include "platform/scene/headless.h"
 #include "platform/scene/node.h"
 #include "platform/storage/prefs.h"
@@ -130,7 +131,19 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     // Its targets: what takes touches but buttons, and trigger areas.
     EXPECT_EQ(visits(Key::Tab, 4), (Names{"Picture", "Cover", "Spot", "Picture"}));
     key(Key::Tab, true);
-    EXPECT_EQ(in.pointer, pointOf("Canvas/Spot"));
+    // Resting on it, the pointer circles round it, so that a rub counts.
+    const float pixels = static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
+    Vec2 from = in.pointer;
+    bool right = false, up = false;
+    for (int i = 0; i < 40; ++i) {
+        h.frames(1);
+        EXPECT_LE(glm::length(in.pointer - pointOf("Canvas/Spot")),
+                  2 * FocusSystem::kRestCircle * pixels + 0.01f);
+        right = right || in.pointer.x > from.x;
+        up = up || in.pointer.y > from.y;
+        from = in.pointer;
+    }
+    EXPECT_TRUE(right && up);
     key(Key::Left);
     EXPECT_EQ(focused(), "nothing") << "a free step";
     EXPECT_FLOAT_EQ(in.pointer.x, pointOf("Canvas/Spot").x - FocusSystem::kFreeStep);
@@ -142,6 +155,15 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     EXPECT_EQ(focus().carried(), nullptr);
     h.frames(1);
     EXPECT_EQ(focused(), "Middle") << "back on the item";
+}
+
+TEST_F(UiFocus, APanelsCarriedItemActsOnlyOnWhatLiesOverItsCover) {
+    h.node("Canvas")->child("Panel")->setActive(true);
+    h.frames(1);
+    key(Key::Tab);
+    key(Key::Enter);
+    ASSERT_EQ(focus().carried(), h.node("Canvas/Panel/Lamp"));
+    EXPECT_EQ(visits(Key::Tab, 2), (Names{"Slot", "Slot"})) << "nothing behind the panel";
 }
 
 TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {

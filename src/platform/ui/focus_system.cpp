@@ -1,6 +1,8 @@
 #include "platform/ui/focus_system.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
@@ -162,9 +164,20 @@ void FocusSystem::input(Engine& engine) {
     }
     if (in.cancelThisFrame && carried_) letGo(in);
     if (carried_) {
-        in.pointer = point();
+        in.pointer = point() + restingCircle(focus_ ? engine.clock().unscaledDelta : -1);
         in.held = true;
     }
+}
+
+Vec2 FocusSystem::restingCircle(double delta) {
+    if (delta < 0) {
+        restTime_ = 0;
+        return {0, 0};
+    }
+    restTime_ += delta;
+    const double angle = 2 * std::numbers::pi * restTime_ / kRestRound;
+    const float r = kRestCircle * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
+    return Vec2(static_cast<float>(std::cos(angle)) - 1, static_cast<float>(std::sin(angle))) * r;
 }
 
 void FocusSystem::animate(Engine& engine) {

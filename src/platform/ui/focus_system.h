@@ -10,8 +10,9 @@
 // picked up and stays held. While it is carried, Tab steps the focus over
 // the places the item can act on and the arrows move it a step across the
 // screen; the pointer rests where the focus is (following a moving
-// target), so holds and rubs go on while it stays, and the next press lets
-// go. The back key also lets go. The focus then goes back to the item.
+// target), so holds go on while it stays, circling gently round the
+// target so that rubs count too, and the next press lets go. The back key also lets go. The focus
+// then goes back to the item.
 //
 // Scanning (one switch): the focus steps by itself through the targets at
 // a set pace, and Space or Enter chooses; switched on by the "SwitchScanning"
@@ -34,6 +35,10 @@ class FocusSystem : public EngineSystem {
     // Canvas units a carried item moves where no target lies the arrow's way.
     static constexpr float kFreeStep = 120;
     static constexpr int kDefaultScanStepMs = 1500;
+    // A carried item resting on a target circles round it: canvas units,
+    // seconds a round.
+    static constexpr float kRestCircle = 12;
+    static constexpr double kRestRound = 0.6;
 
     void input(Engine& engine) override;
     void animate(Engine& engine) override;
@@ -55,6 +60,9 @@ class FocusSystem : public EngineSystem {
     void letGo(InputState& in);
     std::optional<std::size_t> indexOf(const std::vector<FocusTarget>& targets) const;
     Vec2 point() const { return carried_ && !focus_ ? freePoint_ : target_.point; }
+    // Where the circle round a resting target has got to after `delta`
+    // seconds more; a negative delta: not resting, the circle starts over.
+    Vec2 restingCircle(double delta);
 
     Node* focus_ = nullptr;
     FocusTarget target_;        // as last found; kept when the focus is lost
@@ -66,6 +74,7 @@ class FocusSystem : public EngineSystem {
     bool shown_ = false;
     bool forceScanning_ = false;
     double scanTimer_ = 0;
+    double restTime_ = 0;  // how long a carried item has rested on its target
     FocusHighlight highlight_;
 };
 

@@ -78,6 +78,21 @@ void readingOrder(std::vector<FocusTarget>& targets) {
     }
 }
 
+// Index just past the last drawn node that takes touches all over the
+// screen (a pop-up's or a panel's cover), but the carried item: what lies
+// under it, and the cover itself, are out of reach. 0 when there is none.
+std::size_t coverIndex(const std::vector<DrawItem>& items, const Node* carried) {
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Node& n = *items[i].node;
+        if (!n.hasRect() || n.isDescendantOf(carried) || !takesTouches(items[i])) continue;
+        const Vec2 size = screenSize(n);
+        if (size.x >= static_cast<float>(Screen::width()) &&
+            size.y >= static_cast<float>(Screen::height()))
+            return i + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried) {
@@ -86,7 +101,10 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
     auto known = [&out](const Node* n) {
         return std::any_of(out.begin(), out.end(), [n](const auto& t) { return t.node == n; });
     };
-    for (const DrawItem& item : items) {
+    // Only a carried item needs this: a press is checked point by point.
+    const std::size_t first = carried ? coverIndex(items, carried) : 0;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (item.alpha < kVisibleAlpha) continue;
         Node* node = nullptr;
         if (carried) {

@@ -202,6 +202,24 @@ async function main() {
             });
         });
 
+        await check('a reload right after a reward keeps its coins', () =>
+            withBrowser('reward', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?scene=AquariumDoctor&script=scripts/doctor-1.script&seed=1&lang=en`);
+                const reward = /^Coins \+\d+ \(patient treated\): (\d+)$/;
+                const until = Date.now() + 120000;
+                let line;
+                while (!(line = page.lines.find((l) => reward.test(l))) && Date.now() < until)
+                    await new Promise((r) => setTimeout(r, 20));
+                expect(line, 'no patient was treated');
+                await openGame(page, `${url}index.html?lang=en`);
+                const save = await dataFile(page, 'SavkeFile.dat');
+                expect(save, 'no /data/SavkeFile.dat');
+                const kept = savedGame(bin, save).coins;
+                const earned = Number(line.match(reward)[1]);
+                expect(kept === earned, `${kept} coins kept, ${earned} earned`);
+            }));
+
         await check('with the server stopped a reload still plays', () =>
             withBrowser('touch', async (newPage) => {
                 const page = await newPage();

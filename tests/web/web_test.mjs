@@ -202,23 +202,31 @@ async function main() {
             });
         });
 
-        await check('a reload right after a reward keeps its coins', () =>
-            withBrowser('reward', async (newPage) => {
+        // A reload in the same tab lets IndexedDB's sync end; closing the
+        // browser does not.
+        await check('a reward survives closing the browser at once', async () => {
+            const reward = /^Coins \+\d+ \(patient treated\): (\d+)$/;
+            let earned;
+            await withBrowser('reward', async (newPage, browser) => {
                 const page = await newPage();
                 await openGame(page, `${url}index.html?scene=AquariumDoctor&script=scripts/doctor-1.script&seed=1&lang=en`);
-                const reward = /^Coins \+\d+ \(patient treated\): (\d+)$/;
                 const until = Date.now() + 120000;
                 let line;
                 while (!(line = page.lines.find((l) => reward.test(l))) && Date.now() < until)
-                    await new Promise((r) => setTimeout(r, 20));
+                    await wait(20);
                 expect(line, 'no patient was treated');
+                await browser.close();
+                earned = Number(line.match(reward)[1]);
+            });
+            await withBrowser('reward', async (newPage) => {
+                const page = await newPage();
                 await openGame(page, `${url}index.html?lang=en`);
                 const save = await dataFile(page, 'SavkeFile.dat');
                 expect(save, 'no /data/SavkeFile.dat');
                 const kept = savedGame(bin, save).coins;
-                const earned = Number(line.match(reward)[1]);
                 expect(kept === earned, `${kept} coins kept, ${earned} earned`);
-            }));
+            });
+        });
 
         await check('with the server stopped a reload still plays', () =>
             withBrowser('touch', async (newPage) => {

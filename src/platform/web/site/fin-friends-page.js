@@ -89,9 +89,17 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
         if (again) { again = false; sync(); }
       });
     };
+    // The sync starts once the frame's writes are done: a file the frame
+    // writes and then removes (the purchase journal) must not be listed
+    // for a sync that reads it after.
+    let queued = false;
     return (path) => {
       if (path) mirror(FS, path);
-      if (syncing) again = true; else sync();
+      if (syncing) again = true;
+      else if (!queued) {
+        queued = true;
+        Promise.resolve().then(() => { queued = false; if (syncing) again = true; else sync(); });
+      }
     };
   }
 

@@ -165,8 +165,10 @@ async function main() {
             }));
 
         for (const mode of modes) {
+            // A profile of its own: the stored start count brings the rating
+            // question over the menu after five starts.
             await check(`a touch on its card opens ${mode.scene} and plays by touch`, () =>
-                withBrowser('touch', async (newPage) => {
+                withBrowser(`card-${mode.scene}`, async (newPage) => {
                     const page = await newPage();
                     await openGame(page, `${url}index.html?lang=en`);
                     await wait(1500);

@@ -73,8 +73,7 @@ bool writeFiles(const Files& files, GlobalVariables& state) {
                      " keeps it for the next save");
         return false;
     }
-    std::error_code ec;
-    std::filesystem::remove(Storage::path(kJournalName), ec);
+    Storage::remove(kJournalName);
     return true;
 }
 

@@ -165,8 +165,10 @@ async function main() {
             }));
 
         for (const mode of modes) {
+            // A profile of its own: the stored start count brings the rating
+            // question over the menu after five starts.
             await check(`a touch on its card opens ${mode.scene} and plays by touch`, () =>
-                withBrowser('touch', async (newPage) => {
+                withBrowser(`card-${mode.scene}`, async (newPage) => {
                     const page = await newPage();
                     await openGame(page, `${url}index.html?lang=en`);
                     await wait(1500);
@@ -199,6 +201,32 @@ async function main() {
                 expect(owned, 'no /data/OwnedItems.json');
                 const list = JSON.parse(owned.toString());
                 expect(list.fish && list.fish.includes(13), `owned: ${owned}`);
+            });
+        });
+
+        // A reload in the same tab lets IndexedDB's sync end; closing the
+        // browser does not.
+        await check('a reward survives closing the browser at once', async () => {
+            const reward = /^Coins \+\d+ \(patient treated\): (\d+)$/;
+            let earned;
+            await withBrowser('reward', async (newPage, browser) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?scene=AquariumDoctor&script=scripts/doctor-1.script&seed=1&lang=en`);
+                const until = Date.now() + 120000;
+                let line;
+                while (!(line = page.lines.find((l) => reward.test(l))) && Date.now() < until)
+                    await wait(20);
+                expect(line, 'no patient was treated');
+                await browser.close();
+                earned = Number(line.match(reward)[1]);
+            });
+            await withBrowser('reward', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?lang=en`);
+                const save = await dataFile(page, 'SavkeFile.dat');
+                expect(save, 'no /data/SavkeFile.dat');
+                const kept = savedGame(bin, save).coins;
+                expect(kept === earned, `${kept} coins kept, ${earned} earned`);
             });
         });
 

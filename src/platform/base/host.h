@@ -12,6 +12,8 @@ void exited(int code);
 // A file was written whole: in the browser the data folder's storage is
 // brought up to date at once, so closing the tab loses nothing.
 void fileWritten(const std::string& path);
+// A file was removed or moved away: in the browser its stored copies go too.
+void fileRemoved(const std::string& path);
 // Whether work may go to other threads: not in the browser, where threads
 // need cross-origin isolation headers the web host may not send.
 bool threadsAvailable();

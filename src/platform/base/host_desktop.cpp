@@ -5,6 +5,7 @@ namespace ff::host {
 void ready() {}
 void exited(int) {}
 void fileWritten(const std::string&) {}
+void fileRemoved(const std::string&) {}
 bool threadsAvailable() {
     return true;
 }

@@ -49,6 +49,11 @@ bool Storage::writeAtomic(std::string_view fileName, std::string_view bytes) {
     return writeFileAtomic(path(fileName), bytes);
 }
 
+void Storage::remove(std::string_view fileName) {
+    std::error_code ec;
+    if (std::filesystem::remove(path(fileName), ec)) host::fileRemoved(path(fileName));
+}
+
 std::string Storage::defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg == '/') return std::string(xdg) + "/fin-friends";
@@ -168,6 +173,7 @@ std::optional<std::string> moveAside(const std::string& path, std::error_code& e
         aside = path + ".bad" + std::to_string(n);
     std::filesystem::rename(path, aside, error);
     if (error) return std::nullopt;
+    host::fileRemoved(path);
     return aside;
 }
 

@@ -19,6 +19,8 @@ class Storage {
     // Writes a temporary file beside the target, flushes and fsyncs it, then
     // renames it over the target, so a crash leaves the old or the new file.
     static bool writeAtomic(std::string_view fileName, std::string_view bytes);
+    // Removes the file, if there is one.
+    static void remove(std::string_view fileName);
 
     // The default location for this user (not created).
     static std::string defaultDataDir();

@@ -13,8 +13,14 @@ void exited(int code) {
 }
 
 void fileWritten(const std::string& path) {
-    // The page's own writer: one sync at a time, another after it if asked.
-    if (path.rfind("/data/", 0) == 0) EM_ASM(window.finFriends.persist(););
+    // The page copies the file to localStorage at once and syncs IndexedDB
+    // after; one sync at a time, another after it if asked.
+    if (path.rfind("/data/", 0) == 0)
+        EM_ASM({ window.finFriends.persist(UTF8ToString($0)); }, path.c_str());
+}
+
+void fileRemoved(const std::string& path) {
+    fileWritten(path);
 }
 
 bool threadsAvailable() {

@@ -34,6 +34,50 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
     return args;
   }
 
+  // Each small file of the data folder is also copied into localStorage as
+  // it is written or removed: that write is done when the call returns,
+  // while IndexedDB's sync ends later and a tab closed before it loses the
+  // file. IndexedDB stays the main store; the copy only fills its gaps.
+  const MIRROR = "fin-friends" + DATA + "/";
+  const MIRROR_MAX_BYTES = 64 * 1024;
+
+  function mirror(FS, path) {
+    const key = MIRROR + path.slice(DATA.length + 1);
+    try {
+      const bytes = FS.analyzePath(path).exists ? FS.readFile(path) : null;
+      if (!bytes || bytes.length > MIRROR_MAX_BYTES) return localStorage.removeItem(key);
+      let text = "";
+      for (const b of bytes) text += String.fromCharCode(b);
+      localStorage.setItem(key, JSON.stringify({ mtime: FS.stat(path).mtime.getTime(), bytes: btoa(text) }));
+    } catch (e) {
+      console.error("Could not copy " + path + " to localStorage: " + e);
+    }
+  }
+
+  // Puts back each copied file that IndexedDB lacks or holds older; whether
+  // any was.
+  function restoreMirror(FS) {
+    const keys = [];
+    for (let i = 0; i < localStorage.length; i++) keys.push(localStorage.key(i));
+    let restored = false;
+    for (const key of keys) {
+      const name = key.startsWith(MIRROR) ? key.slice(MIRROR.length) : "";
+      if (!name || name.includes("/") || name.startsWith(".")) continue;
+      const path = DATA + "/" + name;
+      try {
+        const copy = JSON.parse(localStorage.getItem(key));
+        const stored = FS.analyzePath(path).exists ? FS.stat(path).mtime.getTime() : -Infinity;
+        if (!(copy.mtime > stored)) continue;
+        FS.writeFile(path, Uint8Array.from(atob(copy.bytes), (c) => c.charCodeAt(0)));
+        FS.utime(path, copy.mtime, copy.mtime);
+        restored = true;
+      } catch (e) {
+        console.error("Could not restore " + path + " from localStorage: " + e);
+      }
+    }
+    return restored;
+  }
+
   // Written through after every save; a save during a sync gets one more.
   function persister(FS) {
     let syncing = false, again = false;
@@ -45,7 +89,18 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
         if (again) { again = false; sync(); }
       });
     };
-    return () => { if (syncing) again = true; else sync(); };
+    // The sync starts once the frame's writes are done: a file the frame
+    // writes and then removes (the purchase journal) must not be listed
+    // for a sync that reads it after.
+    let queued = false;
+    return (path) => {
+      if (path) mirror(FS, path);
+      if (syncing) again = true;
+      else if (!queued) {
+        queued = true;
+        Promise.resolve().then(() => { queued = false; if (syncing) again = true; else sync(); });
+      }
+    };
   }
 
   const query = new URLSearchParams(location.search);
@@ -68,6 +123,7 @@ window.finFriends = { ready: false, exited: null, persist: () => {} };
       Module.addRunDependency("data folder");
       FS.syncfs(true, (err) => {
         if (err) console.error("Could not load the data folder: " + err);
+        if (restoreMirror(FS)) window.finFriends.persist();
         Module.removeRunDependency("data folder");
       });
       if (query.has("script")) {

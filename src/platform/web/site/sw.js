@@ -9,7 +9,9 @@ const FILES = [@FILES@];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" })))));
+    // Checked with the server but not fetched again: the page has just
+    // loaded these, so a first visit brings each file over once.
+    cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" })))));
 });
 
 // A new version waits until no page uses the old one, or until a page

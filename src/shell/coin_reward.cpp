@@ -48,6 +48,10 @@ void CoinReward::onStart() {
     showCounting(false);
 }
 
+bool CoinReward::busy() const {
+    return celebrating() || spending() || GlobalVariables::coins != target_;
+}
+
 void CoinReward::onFrame() {
     const int coins = GlobalVariables::coins;
     if (coins < target_) {

@@ -46,6 +46,9 @@ class CoinReward : public Component {
     // The next fall of the balance is spent on what sits at `world`.
     void spendTowards(Vec3 world);
     bool spending() const { return spent_ >= 0; }
+    // Coins are on show, or the balance has moved and their show starts on
+    // the next frame.
+    bool busy() const;
 
     static void describe(TypeInfo<CoinReward>& t);
     void onStart() override;

@@ -11,6 +11,7 @@
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/label.h"
+#include "shell/break_reminder.h"
 #include "shell/free_coins_switch.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
@@ -70,6 +71,7 @@ void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
         .method("NextLanguage", &ParentsCorner::NextLanguage)
         .method("FreeCoinsCardOnOff", &ParentsCorner::FreeCoinsCardOnOff)
         .method("NextPlayLimit", &ParentsCorner::NextPlayLimit)
+        .method("NextBreakReminder", &ParentsCorner::NextBreakReminder)
         .method("SaveProgress", &ParentsCorner::SaveProgress)
         .method("LoadProgress", &ParentsCorner::LoadProgress)
         .method("StartOver", &ParentsCorner::StartOver)
@@ -79,7 +81,8 @@ void ParentsCorner::describe(TypeInfo<ParentsCorner>& t) {
         .expectsBelow(kEffectsValuePath)
         .expectsBelow(kLanguageValuePath)
         .expectsBelow(kFreeCoinsValuePath)
-        .expectsBelow(kPlayLimitValuePath);
+        .expectsBelow(kPlayLimitValuePath)
+        .expectsBelow(kBreakValuePath);
 }
 
 void ParentsCorner::applyKeptLanguage() {
@@ -127,6 +130,11 @@ void ParentsCorner::FreeCoinsCardOnOff() {
 
 void ParentsCorner::NextPlayLimit() {
     PlayTime::nextLimit();
+    refresh();
+}
+
+void ParentsCorner::NextBreakReminder() {
+    BreakReminder::nextChoice();
     refresh();
 }
 
@@ -189,6 +197,9 @@ void ParentsCorner::refresh() {
     const int limit = PlayTime::limitMinutes();
     setText(*node(), kPlayLimitValuePath,
             limit ? trFormat(N_("{0} minutes"), limit) : std::string(N_("No limit")));
+    const int every = BreakReminder::everyMinutes();
+    setText(*node(), kBreakValuePath,
+            every ? trFormat(N_("Every {0} minutes"), every) : std::string(N_("Off")));
 }
 
 }  // namespace ff

@@ -2,7 +2,8 @@
 // The parents' corner, behind the grown-ups' gate: music and effects
 // levels, the game's language and the free-coins card. Every choice applies
 // at once and is kept in the preferences ("MusicVolume", "EffectsVolume",
-// "Language", "FreeCoinsCard"). Also keeping the progress in a file, and
+// "Language", "FreeCoinsCard"), with the day's play limit and the break
+// reminder. Also keeping the progress in a file, and
 // starting over.
 #include <string>
 
@@ -18,6 +19,7 @@ class ParentsCorner : public Component {
     static constexpr const char* kLanguageValuePath = "AnimationHolder/Body/Language/Value/Text";
     static constexpr const char* kFreeCoinsValuePath = "AnimationHolder/Body/FreeCoins/Value/Text";
     static constexpr const char* kPlayLimitValuePath = "AnimationHolder/Body/PlayLimit/Value/Text";
+    static constexpr const char* kBreakValuePath = "AnimationHolder/Body/Break/Value/Text";
     static constexpr const char* kStartOverTextPath =
         "AnimationHolder/Body/Progress/StartOver/Text";
     static constexpr const char* kStatusPath = "AnimationHolder/Body/Status";
@@ -38,6 +40,7 @@ class ParentsCorner : public Component {
     void NextLanguage();
     void FreeCoinsCardOnOff();
     void NextPlayLimit();
+    void NextBreakReminder();
     // The whole progress to ProgressFile::desktopPath and back.
     void SaveProgress();
     void LoadProgress();

@@ -1,15 +1,13 @@
 #include "shell/play_time.h"
 
-#include <algorithm>
 #include <chrono>
 #include <ctime>
 
-#include "platform/base/input.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
-#include "platform/scene/engine.h"
 #include "platform/storage/prefs.h"
-#include "shell/menu_manager.h"
+#include "shell/break_reminder.h"
+#include "shell/kept_choice.h"
 
 namespace ff {
 namespace {
@@ -32,14 +30,11 @@ PlayTime* PlayTime::instance_ = nullptr;
 void PlayTime::describe(TypeInfo<PlayTime>&) {}
 
 int PlayTime::limitMinutes() {
-    const int kept = Prefs::getInt("PlayLimitMinutes", 0);
-    return std::find(std::begin(kLimits), std::end(kLimits), kept) != std::end(kLimits) ? kept : 0;
+    return keptChoice("PlayLimitMinutes", kLimits);
 }
 
 void PlayTime::nextLimit() {
-    const int* at = std::find(std::begin(kLimits), std::end(kLimits), limitMinutes());
-    Prefs::setInt("PlayLimitMinutes", at + 1 == std::end(kLimits) ? kLimits[0] : at[1]);
-    Prefs::flush();
+    keepNextChoice("PlayLimitMinutes", kLimits);
 }
 
 void PlayTime::onStart() {
@@ -55,25 +50,16 @@ void PlayTime::onFrame() {
         return;
     }
     if (!asleep_) {
+        if (const BreakReminder* rest = BreakReminder::instance(); rest && rest->resting()) return;
         played_ += Time::unscaledDeltaTime();
         unkept_ += Time::unscaledDeltaTime();
         if (unkept_ >= kKeepEvery) keep();
-        // The moment the child is in finishes first: nothing is taken from under a finger.
-        if (played_ < limit * 60.0f || Input::getMouseButton()) return;
+        if (played_ < limit * 60.0f || !GentleStop::calm()) return;
         asleep_ = true;
         keep();
         Log::info("Play time is up for today");
     }
-    MenuManager* menu = MenuManager::ofScene();
-    if (!menu) return;
-    if (Engine::current().sceneName() != kMainScene) {
-        if (!leaving_) menu->LoadSceneAndShowTransitionScreen(kMainScene);
-        leaving_ = true;
-        return;
-    }
-    leaving_ = false;
-    Node* sleep = menu->node()->find(kSleepPath);
-    if (sleep && !sleep->activeSelf()) menu->ShowPopUpMenu(sleep);
+    stop_.bringUp(kSleepPath);
 }
 
 PlayTime* PlayTime::instance() {

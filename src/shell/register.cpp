@@ -2,6 +2,7 @@
 
 #include "core/register.h"
 #include "shell/ads_manager.h"
+#include "shell/break_reminder.h"
 #include "shell/coin_reward.h"
 #include "shell/dynamic_content_size.h"
 #include "shell/fps_counter.h"
@@ -30,6 +31,8 @@ void registerShellTypes() {
     registerCoreTypes();
     Registry& r = Registry::instance();
     r.add<AdsManager>("AdsManager");
+    r.add<BreakPicture>("BreakPicture");
+    r.add<BreakReminder>("BreakReminder");
     r.add<CoinReward>("CoinReward");
     r.add<DynamicContentSize>("DynamicContentSize");
     r.add<FPS_Counter>("FPS_Counter");

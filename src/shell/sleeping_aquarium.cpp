@@ -1,7 +1,5 @@
 #include "shell/sleeping_aquarium.h"
 
-#include "shell/menu_manager.h"
-#include "shell/parental_gate.h"
 #include "shell/play_time.h"
 
 namespace ff {
@@ -11,9 +9,8 @@ void SleepingAquarium::describe(TypeInfo<SleepingAquarium>& t) {
 }
 
 void SleepingAquarium::WakeUp() {
-    ParentalGate::ask([this] {
+    GentleStop::askGrownUp(node(), [] {
         if (PlayTime* time = PlayTime::instance()) time->wakeUp();
-        if (MenuManager* menu = MenuManager::ofScene()) menu->ClosePopUpMenu(node());
     });
 }
 

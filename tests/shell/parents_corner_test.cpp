@@ -1,65 +1,18 @@
 // The parents' corner: reached from the main menu's small button through the
 // gate; the levels, the language and the free-coins card apply at once and
 // are kept for the next start.
-#include "shell/parents_corner.h"
-
 #include <filesystem>
 #include <fstream>
 
 #include "core/catalog.h"
 #include "core/collection.h"
 #include "core/global_variables.h"
-#include "platform/audio/headless_audio.h"
-#include "platform/services/translation.h"
-#include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
-#include "platform/ui/label.h"
-#include "shell/menu_manager.h"
-#include "shell/parental_gate.h"
-#include "shell/play_time.h"
+#include "shell/corner_test.h"
 #include "shell/progress_file.h"
-#include "shell/shell_test.h"
-#include "shell/sound_manager.h"
 
 namespace ff::test {
 namespace {
-
-constexpr const char* kCorner = "Canvas/PopUps/PopUpParents";
-const std::string kBody = std::string(kCorner) + "/AnimationHolder/Body/";
-
-class Corner : public ShellTest {
-  protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        ParentsCorner::localeDir = std::string(FF_BINARY_DIR) + "/locale";
-        ParentsCorner::languageFixed = false;
-        chooseLanguage(ParentsCorner::localeDir, "en");
-        SoundManager::musicVolume = SoundManager::effectsVolume = 100;
-    }
-    void TearDown() override { chooseLanguage(ParentsCorner::localeDir, "en"); }
-    // The main menu, then the corner as a grown-up opens it.
-    void openCorner() {
-        startIn("MainScene");
-        h->seconds(1.0f);
-        ASSERT_TRUE(h->tap("Canvas/ParentsCornerButton"));
-        ASSERT_FALSE(nodeAt(kCorner)->activeSelf()) << "the gate comes first";
-        auto* gate = nodeAt("Canvas/PopUps/PopUpGate")->get<ParentalGate>();
-        for (char d : std::to_string(gate->first() + gate->second())) gate->Key(d - '0');
-        gate->Check();
-        h->seconds(1.0f);
-        ASSERT_TRUE(nodeAt(kCorner)->activeSelf());
-    }
-    std::string shown(const std::string& path) const {
-        return nodeAt(path)->get<Label>()->shownText();
-    }
-    // The level the last button click was played at.
-    float clickVolume() const {
-        float volume = -1;
-        for (const auto& e : h->engine().headlessAudio().played())
-            if (e.clip == "ButtonClick") volume = e.volume;
-        return volume;
-    }
-};
 
 TEST_F(Corner, TheLevelsApplyAtOnceAndAreKept) {
     openCorner();
@@ -116,50 +69,6 @@ TEST_F(Corner, TheFreeCoinsCardGoesAtOnceAndStaysAwayInEveryScene) {
         startIn(scene);
         EXPECT_FALSE(nodeAt("Canvas/FreeCoinsButton")->activeSelf());
     }
-}
-
-TEST_F(Corner, ThePlayTimeLimitStopsPlayGentlyAndTheGateResumesIt) {
-    PlayTime::today = [] { return std::string("2027-01-03"); };
-    const std::string sleep = "Canvas/PopUps/PopUpSleep";
-    openCorner();
-    EXPECT_EQ(shown(kBody + "PlayLimit/Value/Text"), "No limit");
-    ASSERT_TRUE(h->tap(kBody + "PlayLimit/Value"));
-    EXPECT_EQ(shown(kBody + "PlayLimit/Value/Text"), "15 minutes");
-
-    startIn("AquariumDecoration");
-    h->seconds(10 * 60);
-    h->press(Vec2{960, 540});  // a finger on the tank as the time runs out
-    h->seconds(5 * 60 + 5);
-    EXPECT_EQ(h->engine().sceneName(), "AquariumDecoration") << "nothing taken from under a finger";
-    h->release();
-    h->seconds(3.0f);
-    ASSERT_EQ(h->engine().sceneName(), "MainScene");
-    EXPECT_TRUE(nodeAt(sleep)->activeSelf());
-    EXPECT_TRUE(logHas("Play time is up for today"));
-
-    h->tap("Canvas/Modes/ModeCleaning");
-    h->seconds(2.0f);
-    EXPECT_EQ(h->engine().sceneName(), "MainScene") << "the sleeping aquarium covers the modes";
-
-    startIn("MainScene");  // closing the game does not wake it on the same day
-    h->seconds(1.0f);
-    ASSERT_TRUE(nodeAt(sleep)->activeSelf());
-    ASSERT_TRUE(h->tap(sleep + "/AnimationHolder/Body/ButtonWake"));
-    auto* gate = nodeAt("Canvas/PopUps/PopUpGate")->get<ParentalGate>();
-    for (char d : std::to_string(gate->first() + gate->second())) gate->Key(d - '0');
-    gate->Check();
-    h->seconds(1.0f);
-    EXPECT_FALSE(nodeAt(sleep)->activeSelf());
-    ASSERT_TRUE(h->tap("Canvas/Modes/ModeCleaning"));
-    h->seconds(2.0f);
-    EXPECT_EQ(h->engine().sceneName(), "AquariumCleaning") << "play goes on";
-
-    PlayTime::today = [] { return std::string("2027-01-04"); };
-    Prefs::setInt("PlayedSeconds", 15 * 60);
-    GlobalVariables::saveNow();
-    startIn("MainScene");
-    h->seconds(1.0f);
-    EXPECT_FALSE(nodeAt(sleep)->activeSelf()) << "a new day starts afresh";
 }
 
 // Keeping progress: a file in the documents folder, read back on another

@@ -17,7 +17,7 @@
 #include "shell/particle_scaler.h"
 #include "shell/play_time.h"
 #include "shell/press_feedback.h"
-#include "shell/privacy_contact.h"
+#include "shell/privacy_text.h"
 #include "shell/rate.h"
 #include "shell/sleeping_aquarium.h"
 #include "shell/sound_cue.h"
@@ -47,7 +47,7 @@ void registerShellTypes() {
     r.add<ParticleScaler>("ParticleScaler");
     r.add<PlayTime>("PlayTime");
     r.add<PressFeedback>("PressFeedback");
-    r.add<PrivacyContact>("PrivacyContact");
+    r.add<PrivacyText>("PrivacyText");
     r.add<Rate>("Rate");
     r.add<SoundCue>("SoundCue");
     r.add<SleepingAquarium>("SleepingAquarium");

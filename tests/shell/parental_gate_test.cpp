@@ -17,7 +17,7 @@
 #include "shell/menu_manager.h"
 #include "shell/number_words.h"
 #include "shell/parental_gate.h"
-#include "shell/privacy_contact.h"
+#include "shell/privacy_text.h"
 #include "shell/shell_test.h"
 
 namespace ff::test {
@@ -289,24 +289,36 @@ TEST_F(Gate, ThePrivacyPageScrollsDownToItsEnd) {
     EXPECT_GT(nodeAt(page)->get<ScrollView>()->normalizedPosition().y, 0.0f) << "and back up";
 }
 
-TEST_F(Gate, ThePrivacyPageEndsWithTheBuildsContactAddress) {
-    const std::string contact =
-        std::string(kPrivacy) + "/AnimationHolder/Body/Page/Content/Contact";
-    const std::string built = PrivacyContact::address;
+// One label, its paragraphs parted by one empty line each, so the gaps are
+// even whatever the paragraphs' lengths in a language; the last names the
+// build's contact address, or nothing made up.
+TEST_F(Gate, ThePrivacyPageIsEvenlySpacedAndEndsWithTheBuildsContactAddress) {
+    const std::string page = std::string(kPrivacy) + "/AnimationHolder/Body/Page/Content/Text";
+    const std::string built = PrivacyText::address;
     for (const char* address : {"", "games@example.org"}) {
         SCOPED_TRACE(address);
-        PrivacyContact::address = address;
+        PrivacyText::address = address;
         startIn("MainScene");
         h->seconds(1.0f);
         ASSERT_TRUE(h->tap("Canvas/PrivacyPolicyButton"));
         answer(true);
-        const std::string shown = nodeAt(contact)->get<Label>()->shownText();
-        if (*address)
-            EXPECT_EQ(shown, std::string("Questions about this page: ") + address);
-        else
-            EXPECT_EQ(shown, "") << "no address made up";
+        const std::string shown = nodeAt(page)->get<Label>()->shownText();
+        std::vector<std::string> paragraphs;
+        for (std::size_t at = 0, end; at <= shown.size(); at = end + 2) {
+            end = std::min(shown.find("\n\n", at), shown.size());
+            paragraphs.push_back(shown.substr(at, end - at));
+        }
+        for (const std::string& paragraph : paragraphs) {
+            EXPECT_FALSE(paragraph.empty() || paragraph.front() == '\n') << shown;
+        }
+        if (*address) {
+            ASSERT_EQ(paragraphs.size(), 6u) << shown;
+            EXPECT_EQ(paragraphs.back(), std::string("Questions about this page: ") + address);
+        } else {
+            ASSERT_EQ(paragraphs.size(), 5u) << "no address made up: " << shown;
+        }
     }
-    PrivacyContact::address = built;
+    PrivacyText::address = built;
 }
 
 // Every control of the main menu and its pop-ups, pressed without going

@@ -13,7 +13,7 @@ namespace ff {
 class BreakReminder : public Component {
   public:
     static constexpr const char* kPath = "PopUps/PopUpBreak";  // below "Canvas"
-    static constexpr int kChoices[] = {0, 20, 30};           // minutes; 0 = no reminder
+    static constexpr int kChoices[] = {0, 20, 30};             // minutes; 0 = no reminder
 
     static int everyMinutes();
     // The next of kChoices, kept at once.

@@ -8,11 +8,12 @@ namespace ff {
 
 int keptChoice(const char* key, std::span<const int> choices) {
     const int kept = Prefs::getInt(key, choices.front());
-    return std::ranges::find(choices, kept) != choices.end() ? kept : choices.front();
+    return std::find(choices.begin(), choices.end(), kept) != choices.end() ? kept
+                                                                            : choices.front();
 }
 
 void keepNextChoice(const char* key, std::span<const int> choices) {
-    const auto at = std::ranges::find(choices, keptChoice(key, choices));
+    const auto at = std::find(choices.begin(), choices.end(), keptChoice(key, choices));
     Prefs::setInt(key, at + 1 == choices.end() ? choices.front() : at[1]);
     Prefs::flush();
 }

@@ -82,9 +82,12 @@ void ParentalGate::newQuestion() {
     } while (first_ == previous);
     second_ = Random::range(std::max(kLowest, kLeastSum - first_), kHighest + 1);
     const std::string language = numberWordsLanguage();
-    if (Label* q = labelAt(*node(), kQuestionPath))
-        q->text = trFormat(N_("What is {0} plus {1}?"), numberInWords(first_, language),
-                           numberInWords(second_, language));
+    const std::string question =
+        trFormat(N_("What is {0} plus {1}?"), numberInWords(first_, language),
+                 numberInWords(second_, language));
+    if (Label* q = labelAt(*node(), kQuestionPath)) q->text = question;
+    // As shown, so that a run driven from outside (the browser tests) can answer.
+    Log::info("Gate question: " + question);
     typed_.clear();
     showTyped();
 }

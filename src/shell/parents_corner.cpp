@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/base/host.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/services/translation.h"
@@ -96,6 +97,7 @@ bool ParentsCorner::freeCoinsCardOn() {
 
 void ParentsCorner::Open() {
     ParentalGate::ask([this] {
+        Log::info("Parents' corner opened");
         startOverAsked_ = false;
         tell("");
         refresh();
@@ -143,6 +145,11 @@ std::string ParentsCorner::progressPath() {
 }
 
 void ParentsCorner::SaveProgress() {
+    if (host::filesThroughPage()) {
+        host::offerDownload(ProgressFile::kFileName, ProgressFile::exportProgress());
+        tell(trFormat(N_("Progress saved in {0}"), ProgressFile::kFileName));
+        return;
+    }
     const std::string path = progressPath();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -152,19 +159,31 @@ void ParentsCorner::SaveProgress() {
 }
 
 void ParentsCorner::LoadProgress() {
+    if (host::filesThroughPage()) {
+        host::askForUpload();
+        return;
+    }
     const std::string path = progressPath();
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     std::optional<std::string> bytes;
     if (!ec && size <= ProgressFile::kMaxBytes) bytes = readFile(path);
+    load(path, bytes);
+}
+
+void ParentsCorner::onFrame() {
+    if (auto upload = host::takeUpload(ProgressFile::kMaxBytes)) load(upload->name, upload->bytes);
+}
+
+void ParentsCorner::load(const std::string& from, const std::optional<std::string>& bytes) {
     std::string why;
     if (!bytes) {
-        tell(trFormat(N_("No progress file in {0}"), path));
+        tell(trFormat(N_("No progress file in {0}"), from));
     } else if (!ProgressFile::importProgress(*bytes, why)) {
-        Log::warning("Progress not loaded from " + path + ": " + why);
-        tell(trFormat(N_("{0} is not a progress file of this game"), path));
+        Log::warning("Progress not loaded from " + from + ": " + why);
+        tell(trFormat(N_("{0} is not a progress file of this game"), from));
     } else {
-        tell(trFormat(N_("Progress loaded from {0}"), path));
+        tell(trFormat(N_("Progress loaded from {0}"), from));
     }
 }
 

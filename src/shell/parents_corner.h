@@ -5,6 +5,7 @@
 // "Language", "FreeCoinsCard"), with the day's play limit and the break
 // reminder. Also keeping the progress in a file, and
 // starting over.
+#include <optional>
 #include <string>
 
 #include "platform/scene/registry.h"
@@ -41,15 +42,18 @@ class ParentsCorner : public Component {
     void FreeCoinsCardOnOff();
     void NextPlayLimit();
     void NextBreakReminder();
-    // The whole progress to ProgressFile::desktopPath and back.
+    // The whole progress to ProgressFile::desktopPath and back; in the
+    // browser a download, and an upload read on a later frame.
     void SaveProgress();
     void LoadProgress();
     // The first tap asks again; the second keeps a copy and starts afresh.
     void StartOver();
 
     static void describe(TypeInfo<ParentsCorner>& t);
+    void onFrame() override;
 
   private:
+    void load(const std::string& from, const std::optional<std::string>& bytes);
     void refresh();
     void tell(const std::string& status);
     static std::string progressPath();

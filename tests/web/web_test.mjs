@@ -2,7 +2,7 @@
 // node web_test.mjs SITE_DIR DESKTOP_BIN_DIR SOURCE_DIR
 // SITE_DIR is the test copy of the site (with tests/scripts/ under scripts/).
 // Ends with the line "N passed, N failed".
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -132,6 +132,50 @@ async function scriptedRun(url, name, run) {
         }));
 }
 
+// The grown-ups' gate, answered as a grown-up reads it: its question comes
+// in English words in the console line "Gate question: ...".
+const gateKeys = {
+    1: [0.568, 0.419], 2: [0.628, 0.419], 3: [0.689, 0.419],
+    4: [0.568, 0.524], 5: [0.628, 0.524], 6: [0.689, 0.524],
+    7: [0.568, 0.63], 8: [0.628, 0.63], 9: [0.689, 0.63],
+    0: [0.628, 0.735], ok: [0.689, 0.735],
+};
+
+function englishNumber(words) {
+    const small = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+    const tens = { twenty: 20, thirty: 30, forty: 40, fifty: 50, sixty: 60, seventy: 70, eighty: 80, ninety: 90 };
+    return words.split('-').reduce((sum, word) => {
+        const value = word in tens ? tens[word] : small.indexOf(word);
+        if (value < 0) throw new Error(`"${words}" is not a number the gate asks`);
+        return sum + value;
+    }, 0);
+}
+
+// The main menu's "For parents" link, the gate, then the corner.
+async function openCorner(page, finger) {
+    page.lines = [];
+    await finger.tap(0.094, 0.954);
+    const question = /^Gate question: What is ([a-z-]+) plus ([a-z-]+)\?$/;
+    const until = Date.now() + 10000;
+    let line;
+    while (!(line = page.lines.find((l) => question.test(l))) && Date.now() < until) await wait(50);
+    expect(line, 'the gate asked nothing');
+    const [, first, second] = line.match(question);
+    for (const digit of String(englishNumber(first) + englishNumber(second))) {
+        await finger.tap(...gateKeys[digit]);
+        await wait(150);
+    }
+    await finger.tap(...gateKeys.ok);
+    expect(await lineSeen(page, "Parents' corner opened", 10000), `the gate did not take ${line}`);
+    await wait(1000);
+}
+
+async function fileAppears(path, timeout = 10000) {
+    const until = Date.now() + timeout;
+    while (!existsSync(path) && Date.now() < until) await wait(100);
+    expect(existsSync(path), `no ${path}`);
+}
+
 async function main() {
     const server = await serve(site);
     const url = server.url;
@@ -227,6 +271,51 @@ async function main() {
                 expect(save, 'no /data/SavkeFile.dat');
                 const kept = savedGame(bin, save).coins;
                 expect(kept === earned, `${kept} coins kept, ${earned} earned`);
+            });
+        });
+
+        // From one browser's corner as a download, into another's (nothing
+        // stored yet) as an upload.
+        await check('progress saved as a download loads back in a fresh browser', async () => {
+            const save = [0.344, 0.759];
+            const load = [0.5, 0.759];
+            const downloads = profile('downloads');
+            mkdirSync(downloads, { recursive: true });
+            const file = join(downloads, 'fin-friends-progress.json');
+            let played;
+            await withBrowser('progress', async (newPage, browser) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?scene=AquariumDecoration&script=scripts/purchase.script&lang=en`);
+                expect(await lineSeen(page, 'Coins -30 (bought fish 13): 20', 60000), 'nothing was bought');
+                await openGame(page, `${url}index.html?lang=en`);
+                played = {
+                    coins: savedGame(bin, await dataFile(page, 'SavkeFile.dat')).coins,
+                    owned: JSON.parse((await dataFile(page, 'OwnedItems.json')).toString()),
+                };
+                const cdp = await browser.target().createCDPSession();
+                await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+                const finger = await Finger.on(page);
+                await wait(1000);
+                await openCorner(page, finger);
+                await finger.tap(...save);
+                await fileAppears(file);
+            });
+            await withBrowser('progress-elsewhere', async (newPage) => {
+                const page = await newPage();
+                await openGame(page, `${url}index.html?lang=en`);
+                const fresh = await dataFile(page, 'SavkeFile.dat');
+                expect(!fresh || savedGame(bin, fresh).coins !== played.coins, 'the fresh browser has the coins already');
+                const finger = await Finger.on(page);
+                await wait(1000);
+                await openCorner(page, finger);
+                const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), finger.tap(...load)]);
+                await chooser.accept([file]);
+                expect(await lineSeen(page, 'Progress loaded'), 'the upload was not loaded');
+                const coins = savedGame(bin, await dataFile(page, 'SavkeFile.dat')).coins;
+                expect(coins === played.coins, `${coins} coins loaded, ${played.coins} saved`);
+                const owned = JSON.parse((await dataFile(page, 'OwnedItems.json')).toString());
+                expect(JSON.stringify(owned) === JSON.stringify(played.owned),
+                    `owned ${JSON.stringify(owned)}, saved ${JSON.stringify(played.owned)}`);
             });
         });
 

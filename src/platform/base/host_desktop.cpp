@@ -10,4 +10,13 @@ bool threadsAvailable() {
     return true;
 }
 
+bool filesThroughPage() {
+    return false;
+}
+void offerDownload(const std::string&, std::string_view) {}
+void askForUpload() {}
+std::optional<Upload> takeUpload(std::size_t) {
+    return std::nullopt;
+}
+
 }  // namespace ff::host

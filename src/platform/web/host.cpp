@@ -2,7 +2,17 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 namespace ff::host {
+namespace {
+
+// Outside the data folder: the page stores nothing of it.
+constexpr const char* kUploadPath = "/tmp/fin-friends-upload";
+
+}  // namespace
 
 void ready() {
     EM_ASM(window.finFriends.ready = true;);
@@ -25,6 +35,44 @@ void fileRemoved(const std::string& path) {
 
 bool threadsAvailable() {
     return false;
+}
+
+bool filesThroughPage() {
+    return true;
+}
+
+void offerDownload(const std::string& name, std::string_view bytes) {
+    EM_ASM({ window.finFriends.download(UTF8ToString($0), HEAPU8.slice($1, $1 + $2)); },
+           name.c_str(), bytes.data(), bytes.size());
+}
+
+void askForUpload() {
+    EM_ASM({ window.finFriends.upload(UTF8ToString($0)); }, kUploadPath);
+}
+
+std::optional<Upload> takeUpload(std::size_t mostBytes) {
+    // The page writes the chosen file to kUploadPath and its name here.
+    const int size = EM_ASM_INT({
+        const name = window.finFriends.uploaded;
+        return name ? lengthBytesUTF8(name) + 1 : 0;
+    });
+    if (size == 0) return std::nullopt;
+    std::string name(std::size_t(size), '\0');
+    EM_ASM(
+        {
+            stringToUTF8(window.finFriends.uploaded, $0, $1);
+            window.finFriends.uploaded = null;
+        },
+        name.data(), size);
+    name.resize(std::size_t(size - 1));
+    Upload upload{name, {}};
+    std::error_code ec;
+    if (std::filesystem::file_size(kUploadPath, ec) <= mostBytes && !ec) {
+        std::ifstream in(kUploadPath, std::ios::binary);
+        upload.bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::filesystem::remove(kUploadPath, ec);
+    return upload;
 }
 
 }  // namespace ff::host

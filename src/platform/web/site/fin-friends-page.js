@@ -3,7 +3,32 @@
 // is in docs/web.md.
 "use strict";
 
-window.finFriends = { ready: false, exited: null, persist: () => {} };
+window.finFriends = { ready: false, exited: null, persist: () => {}, uploaded: null };
+
+// The player's own files: a download of the bytes the game gives, and the
+// file picker, whose choice the game takes from the file system (its name
+// in `uploaded`) on a later frame.
+window.finFriends.download = (name, bytes) => {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([bytes], { type: "application/json" }));
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+};
+window.finFriends.upload = (path) => {
+  const input = document.createElement("input");
+  input.type = "file";
+  input.accept = ".json,application/json";
+  input.addEventListener("change", async () => {
+    const file = input.files[0];
+    if (!file) return;
+    window.Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+    window.finFriends.uploaded = file.name;
+  });
+  input.click();
+};
 
 (function () {
   const DATA = "/data";

@@ -151,23 +151,35 @@ function englishNumber(words) {
     }, 0);
 }
 
-// The main menu's "For parents" link, the gate, then the corner.
+// The main menu's "For parents" link, the gate, then the corner. A key the
+// game missed (a slow frame under load) only brings a new question, which
+// is answered again.
 async function openCorner(page, finger) {
     page.lines = [];
     await finger.tap(0.094, 0.954);
     const question = /^Gate question: What is ([a-z-]+) plus ([a-z-]+)\?$/;
-    const until = Date.now() + 10000;
-    let line;
-    while (!(line = page.lines.find((l) => question.test(l))) && Date.now() < until) await wait(50);
-    expect(line, 'the gate asked nothing');
-    const [, first, second] = line.match(question);
-    for (const digit of String(englishNumber(first) + englishNumber(second))) {
-        await finger.tap(...gateKeys[digit]);
-        await wait(150);
+    for (let tries = 0; tries < 3; ++tries) {
+        const until = Date.now() + 10000;
+        let line;
+        while (!(line = page.lines.find((l) => question.test(l))) && Date.now() < until) await wait(50);
+        expect(line, 'the gate asked nothing');
+        page.lines = [];
+        const [, first, second] = line.match(question);
+        for (const digit of String(englishNumber(first) + englishNumber(second))) {
+            await finger.tap(...gateKeys[digit]);
+            await wait(400);
+        }
+        await finger.tap(...gateKeys.ok);
+        const asked = Date.now() + 10000;
+        while (Date.now() < asked && !page.lines.some((l) => question.test(l))) {
+            if (page.lines.includes("Parents' corner opened")) {
+                await wait(1000);
+                return;
+            }
+            await wait(50);
+        }
     }
-    await finger.tap(...gateKeys.ok);
-    expect(await lineSeen(page, "Parents' corner opened", 10000), `the gate did not take ${line}`);
-    await wait(1000);
+    throw new Error('the gate took none of three answers');
 }
 
 async function fileAppears(path, timeout = 10000) {

@@ -128,8 +128,10 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     InputState& in = h.engine().input();
     EXPECT_TRUE(in.held) << "held after the key came up";
 
-    // Its targets: what takes touches but buttons, and trigger areas.
-    EXPECT_EQ(visits(Key::Tab, 4), (Names{"Picture", "Cover", "Spot", "Picture"}));
+    // Its targets: what takes touches but buttons, and trigger areas; of
+    // its own, only a bare one (its working parts hear their contacts, by
+    // a component or a body).
+    EXPECT_EQ(visits(Key::Tab, 5), (Names{"Thread", "Picture", "Cover", "Spot", "Thread"}));
     key(Key::Tab, true);
     // Resting on it, the pointer circles round it, so that a rub counts.
     const float pixels = static_cast<float>(Screen::height()) / Screen::kCanvasHeight;

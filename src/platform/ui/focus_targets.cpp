@@ -62,6 +62,19 @@ bool hasTriggerArea(const Node& n) {
     return false;
 }
 
+// A trigger area inside the carried item that nothing on the item's side
+// hears (no component beside it, no body named): not a working part that
+// moves with the item but a place it works on, like the threads on the
+// sewing board under the needle that the board steers.
+bool placeInside(const Node& n) {
+    const TriggerArea* area = nullptr;
+    for (const auto& c : n.components()) {
+        area = dynamic_cast<const TriggerArea*>(c.get());
+        if (!area) return false;
+    }
+    return area && area->enabled() && !area->body;
+}
+
 // Top to bottom; a row is what lies within a row's height below its
 // topmost control, read left to right.
 void readingOrder(std::vector<FocusTarget>& targets) {
@@ -107,8 +120,10 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         const DrawItem& item = items[i];
         if (item.alpha < kVisibleAlpha) continue;
         Node* node = nullptr;
-        if (carried) {
-            if (item.node->isDescendantOf(carried)) continue;
+        if (carried && item.node != carried && item.node->isDescendantOf(carried)) {
+            if (!placeInside(*item.node)) continue;
+            node = item.node;
+        } else if (carried) {
             // A carried item acts on trigger areas, and on what takes
             // touches but buttons, which a carried item never clicks.
             if (hasTriggerArea(*item.node))

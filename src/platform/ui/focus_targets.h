@@ -4,8 +4,9 @@
 // that does something with it (a button, a touch receiver, a scroll view,
 // a component that takes presses; a node covered by a pop-up, switched off,
 // faded out or off the screen is not among them), and, while an item is carried, the places it can
-// act on (trigger areas and what takes touches, but the item itself; over
-// an open panel or pop-up, only what lies in front of its cover).
+// act on (trigger areas and what takes touches, but the item itself and its
+// working parts; over an open panel or pop-up, only what lies in front of
+// its cover).
 //
 // The order is spatial: Tab reads the screen as a page, top row first, left
 // to right; an arrow goes to the nearest target that lies that way. A

@@ -54,7 +54,7 @@ TEST(ScriptFormat, TheKeysScriptsPressNothingButKeys) {
     struct Case {
         const char* script;
         bool oneKey;  // Space alone
-    } cases[] = {{"cleaning-keys.script", false},   {"cleaning-switch-start.script", true},
+    } cases[] = {{"cleaning-keys.script", false},   {"cleaning-switch.script", true},
                  {"decoration-keys.script", false}, {"doctor-1-keys.script", false},
                  {"doctor-2-keys.script", false},   {"doctor-3-keys.script", false},
                  {"doctor-4-keys.script", false},   {"doctor-5-keys.script", false}};

@@ -209,6 +209,36 @@ TEST_F(UiFocus, ScanningStepsAtTheSetPaceAndOneKeyChooses) {
     EXPECT_EQ(focused(), "BottomRight");
 }
 
+TEST_F(UiFocus, ScanningCarriesAnItemAndAPressKeepsItOnAPlaceUntilTheNext) {
+    Prefs::setInt("SwitchScanning", 1);
+    Prefs::setInt("ScanStepMs", 500);
+    h.frames(90);  // 1.5 s: three steps, to the middle
+    ASSERT_EQ(focused(), "Middle");
+    key(Key::Space);
+    ASSERT_EQ(focus().carried(), h.node("Canvas/Middle"));
+    Names seen;
+    for (int i = 0; i < 4; ++i) {
+        h.frames(30);
+        seen.push_back(focused());
+    }
+    EXPECT_EQ(seen, (Names{"Thread", "Picture", "Cover", "Spot"})) << "the scan carries it";
+
+    key(Key::Space);
+    InputState& in = h.engine().input();
+    h.frames(120);  // four paces
+    EXPECT_EQ(focused(), "Spot") << "the scan waits while it rests";
+    EXPECT_TRUE(in.held) << "no key held, and the hold goes on";
+    EXPECT_EQ(journal(), (Names{"middle:down"}));
+
+    key(Key::Space);
+    EXPECT_FALSE(in.held);
+    EXPECT_EQ(journal(), (Names{"middle:down", "middle:up"}));
+    h.frames(28);
+    EXPECT_EQ(focused(), "Middle") << "back on the item";
+    h.frames(2);
+    EXPECT_EQ(focused(), "BottomLeft") << "and the scan goes on";
+}
+
 TEST_F(UiFocus, TheHighlightFramesTheFocusAboveEverything) {
     EXPECT_EQ(h.node("FocusHighlight"), nullptr) << "nothing drawn for touch play";
     visits(Key::Tab, 3);

@@ -66,6 +66,7 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
     const Vec2 from = point();
     const bool had = target_.node != nullptr;
     focus_ = nullptr;
+    resting_ = false;
     if (carried_) {
         freePoint_ = from;
         return;
@@ -77,6 +78,7 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
 
 void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) {
     returnTo_ = nullptr;
+    resting_ = false;
     if (carried_) {
         // A carried item goes where the arrows take it, a step at a time;
         // Tab finds its targets.
@@ -94,6 +96,7 @@ void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) 
 
 void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
     returnTo_ = nullptr;
+    resting_ = false;
     if (targets.empty()) return;
     const auto n = static_cast<int>(targets.size());
     auto i = indexOf(targets);
@@ -101,8 +104,16 @@ void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
     focusOn(targets[static_cast<std::size_t>(next)]);
 }
 
-void FocusSystem::press(InputState& in) {
+void FocusSystem::press(InputState& in, bool scan) {
     if (carried_) {
+        // The scan would carry the item on: the first press keeps it on the
+        // place it has reached, for as long as a hold or a rub takes, and
+        // the next lets it go.
+        if (scan && focus_ && !resting_) {
+            resting_ = true;
+            Log::info("Focus rests on " + focus_->path());
+            return;
+        }
         letGo(in);
         return;
     }
@@ -122,6 +133,7 @@ void FocusSystem::letGo(InputState& in) {
     in.held = false;
     Node* item = carried_;
     carried_ = nullptr;
+    resting_ = false;
     // The focus goes back to the item, which is likely to be used again,
     // as soon as it can be pressed again.
     returnTo_ = item;
@@ -145,7 +157,7 @@ void FocusSystem::input(Engine& engine) {
     if (in.keyWentDown(Key::Up)) move(targets, {0, 1});
     if (in.keyWentDown(Key::Down)) move(targets, {0, -1});
     if (in.keyWentDown(Key::Tab)) step(targets, in.keyHeld(Key::Shift) ? -1 : 1);
-    if (scan) {
+    if (scan && !resting_) {
         scanTimer_ += engine.clock().unscaledDelta;
         const double pace = Prefs::getInt("ScanStepMs", kDefaultScanStepMs) / 1000.0;
         if (scanTimer_ + 1e-6 >= std::max(pace, 0.2)) {
@@ -157,7 +169,7 @@ void FocusSystem::input(Engine& engine) {
     const bool chose = in.keyWentDown(Key::Enter) || in.keyWentDown(Key::Space);
     if (chose) {
         scanTimer_ = 0;  // the next step comes a whole pace after a choice
-        press(in);
+        press(in, scan);
     } else if (clicking_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
         clicking_ = false;
         in.held = false;
@@ -200,6 +212,7 @@ void FocusSystem::nodeDeactivated(Engine&, Node& node) {
         carried_ = nullptr;
         focus_ = nullptr;
         target_ = {};
+        resting_ = false;
         letGoNext_ = true;
     }
 }

@@ -17,7 +17,9 @@
 // Scanning (one switch): the focus steps by itself through the targets at
 // a set pace, and Space or Enter chooses; switched on by the "SwitchScanning"
 // setting (1) or for a run by setScanning, paced by "ScanStepMs" (default
-// 1500).
+// 1500). A carried item goes with the scan over its places; a press keeps
+// it on the one it has reached (the scan waits), so a hold or a rub there
+// lasts until the next press lets it go: no key is ever held.
 //
 // The focus is drawn once a focus key has been used (from the start when
 // scanning); it never stands on a node that no press would reach.
@@ -56,7 +58,7 @@ class FocusSystem : public EngineSystem {
     void keepValid(const std::vector<FocusTarget>& targets);
     void move(const std::vector<FocusTarget>& targets, Vec2 direction);
     void step(const std::vector<FocusTarget>& targets, int by);
-    void press(InputState& in);
+    void press(InputState& in, bool scan);
     void letGo(InputState& in);
     std::optional<std::size_t> indexOf(const std::vector<FocusTarget>& targets) const;
     Vec2 point() const { return carried_ && !focus_ ? freePoint_ : target_.point; }
@@ -70,6 +72,7 @@ class FocusSystem : public EngineSystem {
     Node* returnTo_ = nullptr;  // let go: has the focus again once it can be pressed
     bool clicking_ = false;     // a button held down with the key
     bool letGoNext_ = false;    // the carried item went away: lift the pointer
+    bool resting_ = false;      // scanning: the carried item stays on its place
     Vec2 freePoint_{0, 0};      // a carried item's place between targets
     bool shown_ = false;
     bool forceScanning_ = false;

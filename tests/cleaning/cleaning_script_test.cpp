@@ -60,7 +60,7 @@ TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSavedByTouchByKeysAndByOneSw
         TempDir dir;
         // One switch takes its time: a scan round is some twenty places.
         ASSERT_EQ(play(dir, std::string(c.args) + "--scene AquariumCleaning --script '" + c.script +
-                                "' --frames 60000"),
+                                "' --frames 90000"),
                   0);
         EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
         EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins +10 (tank cleaned): 60"));

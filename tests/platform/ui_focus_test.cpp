@@ -130,7 +130,9 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
 
     // Its targets: what takes touches but buttons, and trigger areas; of
     // its own, only a bare one (its working parts hear their contacts, by
-    // a component or a body).
+    // a component or a body). In reading order as they lay at the pick-up,
+    // whatever the scene's order, and kept so when one moves.
+    h.node("Canvas/Picture")->setAnchoredPosition({600, -300});
     EXPECT_EQ(visits(Key::Tab, 5), (Names{"Thread", "Picture", "Cover", "Spot", "Thread"}));
     key(Key::Tab, true);
     // Resting on it, the pointer circles round it, so that a rub counts.
@@ -147,8 +149,10 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     }
     EXPECT_TRUE(right && up);
     key(Key::Left);
-    EXPECT_EQ(focused(), "nothing") << "a free step";
-    EXPECT_FLOAT_EQ(in.pointer.x, pointOf("Canvas/Spot").x - FocusSystem::kFreeStep);
+    EXPECT_EQ(focused(), "Cover") << "the nearest place that way";
+    key(Key::Down);
+    EXPECT_EQ(focused(), "nothing") << "none that way: a free step";
+    EXPECT_FLOAT_EQ(in.pointer.y, pointOf("Canvas/Cover").y - FocusSystem::kFreeStep);
     EXPECT_TRUE(in.held);
 
     key(Key::Space);

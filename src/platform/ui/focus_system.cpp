@@ -45,6 +45,22 @@ void FocusSystem::focusOn(const FocusTarget& target) {
     if (changed) Log::info("Focus: " + focus_->path());
 }
 
+void FocusSystem::keepPickUpOrder(std::vector<FocusTarget>& targets) {
+    if (!pickUpOrderTaken_) {
+        std::vector<FocusTarget> read = targets;
+        readingOrder(read);
+        pickUpOrder_.clear();
+        for (const FocusTarget& t : read) pickUpOrder_.push_back(t.node);
+        pickUpOrderTaken_ = true;
+    }
+    // A place that came later goes after those that were there.
+    auto rank = [this](const FocusTarget& t) {
+        return std::find(pickUpOrder_.begin(), pickUpOrder_.end(), t.node) - pickUpOrder_.begin();
+    };
+    std::stable_sort(targets.begin(), targets.end(),
+                     [&](const FocusTarget& a, const FocusTarget& b) { return rank(a) < rank(b); });
+}
+
 void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
     if (returnTo_) {
         auto back = std::find_if(targets.begin(), targets.end(),
@@ -80,8 +96,13 @@ void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) 
     returnTo_ = nullptr;
     resting_ = false;
     if (carried_) {
-        // A carried item goes where the arrows take it, a step at a time;
-        // Tab finds its targets.
+        // To the nearest place that way, as the focus goes, so that one
+        // place leads to its neighbour without passing others; where there
+        // is none, a step across the screen.
+        if (auto i = nextInDirection(targets, point(), direction)) {
+            focusOn(targets[*i]);
+            return;
+        }
         const float step = kFreeStep * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
         freePoint_ = Screen::clamp(point() + direction * step);
         focus_ = nullptr;
@@ -125,6 +146,7 @@ void FocusSystem::press(InputState& in, bool scan) {
         return;
     }
     carried_ = focus_;
+    pickUpOrderTaken_ = false;
     freePoint_ = target_.point;
     Log::info("Focus picks up " + carried_->path());
 }
@@ -150,6 +172,7 @@ void FocusSystem::input(Engine& engine) {
     if (!shown_) return;
 
     std::vector<FocusTarget> targets = focusTargets(engine, carried_);
+    if (carried_) keepPickUpOrder(targets);
     keepValid(targets);
 
     if (in.keyWentDown(Key::Left)) move(targets, {-1, 0});

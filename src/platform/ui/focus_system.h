@@ -8,11 +8,13 @@
 // Space presses: a button is held while the key is, so it clicks when the
 // key comes up and can be held; anything else (a tool, a fish, a sponge) is
 // picked up and stays held. While it is carried, Tab steps the focus over
-// the places the item can act on and the arrows move it a step across the
-// screen; the pointer rests where the focus is (following a moving
-// target), so holds go on while it stays, circling gently round the
-// target so that rubs count too, and the next press lets go. The back key also lets go. The focus
-// then goes back to the item.
+// the places the item can act on (in reading order as they lay at the
+// pick-up), and the arrows take it to the nearest place that way or, where
+// there is none, a step across the screen. The pointer rests where the
+// focus is (following a moving target), so holds go on while it stays,
+// circling gently round the target so that rubs count too, and the next
+// press lets go. The back key also lets go. The focus then goes back to
+// the item.
 //
 // Scanning (one switch): the focus steps by itself through the targets at
 // a set pace, and Space or Enter chooses; switched on by the "SwitchScanning"
@@ -55,6 +57,10 @@ class FocusSystem : public EngineSystem {
 
   private:
     void focusOn(const FocusTarget& target);
+    // A carried item's places in reading order as they lay when it was
+    // picked up: spatial, and not reshuffled by swimming fish from one key
+    // to the next.
+    void keepPickUpOrder(std::vector<FocusTarget>& targets);
     void keepValid(const std::vector<FocusTarget>& targets);
     void move(const std::vector<FocusTarget>& targets, Vec2 direction);
     void step(const std::vector<FocusTarget>& targets, int by);
@@ -67,13 +73,15 @@ class FocusSystem : public EngineSystem {
     Vec2 restingCircle(double delta);
 
     Node* focus_ = nullptr;
-    FocusTarget target_;        // as last found; kept when the focus is lost
-    Node* carried_ = nullptr;   // picked up, the pointer held on it
-    Node* returnTo_ = nullptr;  // let go: has the focus again once it can be pressed
-    bool clicking_ = false;     // a button held down with the key
-    bool letGoNext_ = false;    // the carried item went away: lift the pointer
-    bool resting_ = false;      // scanning: the carried item stays on its place
-    Vec2 freePoint_{0, 0};      // a carried item's place between targets
+    FocusTarget target_;                    // as last found; kept when the focus is lost
+    Node* carried_ = nullptr;               // picked up, the pointer held on it
+    Node* returnTo_ = nullptr;              // let go: has the focus again once it can be pressed
+    bool clicking_ = false;                 // a button held down with the key
+    bool letGoNext_ = false;                // the carried item went away: lift the pointer
+    bool resting_ = false;                  // scanning: the carried item stays on its place
+    std::vector<const Node*> pickUpOrder_;  // compared, never followed: it may outlive a node
+    bool pickUpOrderTaken_ = false;
+    Vec2 freePoint_{0, 0};  // a carried item's place between targets
     bool shown_ = false;
     bool forceScanning_ = false;
     double scanTimer_ = 0;

@@ -75,22 +75,6 @@ bool placeInside(const Node& n) {
     return area && area->enabled() && !area->body;
 }
 
-// Top to bottom; a row is what lies within a row's height below its
-// topmost control, read left to right.
-void readingOrder(std::vector<FocusTarget>& targets) {
-    const float row = kRowHeight * pixelsPerUnit();
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const auto& a, const auto& b) { return a.point.y > b.point.y; });
-    for (auto first = targets.begin(); first != targets.end();) {
-        const float top = first->point.y;
-        auto end = std::find_if(first, targets.end(),
-                                [&](const auto& t) { return t.point.y < top - row; });
-        std::stable_sort(first, end,
-                         [](const auto& a, const auto& b) { return a.point.x < b.point.x; });
-        first = end;
-    }
-}
-
 // Index just past the last drawn node that takes touches all over the
 // screen (a pop-up's or a panel's cover), but the carried item: what lies
 // under it, and the cover itself, are out of reach. 0 when there is none.
@@ -143,10 +127,22 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         if (!carried && touchTargetAt(items, point) != node) continue;
         out.push_back({node, point, screenSize(*node)});
     }
-    // A carried item's targets keep the scene's order: fish swimming about
-    // would reshuffle a reading order from one key to the next.
     if (!carried) readingOrder(out);
     return out;
+}
+
+void readingOrder(std::vector<FocusTarget>& targets) {
+    const float row = kRowHeight * pixelsPerUnit();
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const auto& a, const auto& b) { return a.point.y > b.point.y; });
+    for (auto first = targets.begin(); first != targets.end();) {
+        const float top = first->point.y;
+        auto end = std::find_if(first, targets.end(),
+                                [&](const auto& t) { return t.point.y < top - row; });
+        std::stable_sort(first, end,
+                         [](const auto& a, const auto& b) { return a.point.x < b.point.x; });
+        first = end;
+    }
 }
 
 std::optional<std::size_t> nextInDirection(const std::vector<FocusTarget>& targets, Vec2 from,

@@ -172,6 +172,29 @@ TEST_F(UiFocus, APanelsCarriedItemActsOnlyOnWhatLiesOverItsCover) {
     EXPECT_EQ(visits(Key::Tab, 2), (Names{"Slot", "Slot"})) << "nothing behind the panel";
 }
 
+TEST_F(UiFocus, AButtonThatActsOnALongPressIsHeldFromOnePressToTheNext) {
+    h.node("Canvas")->child("Panel")->setActive(true);
+    h.frames(1);
+    InputState& in = h.engine().input();
+    for (bool scan : {false, true}) {
+        SCOPED_TRACE(scan ? "one switch" : "keys");
+        focus().setScanning(scan);
+        while (focused() != "Hold") key(Key::Tab);
+        journal().clear();
+        key(Key::Space);
+        h.frames(120);  // more than a scan's pace
+        EXPECT_TRUE(in.held) << "no key is down";
+        EXPECT_EQ(focused(), "Hold") << "the scan waits";
+        EXPECT_EQ(journal(), (Names{"hold:down"}));
+        key(Key::Space);
+        EXPECT_FALSE(in.held);
+        EXPECT_EQ(journal(), (Names{"hold:down", "hold:up", "clicked hold"}));
+    }
+    key(Key::Enter);
+    key(Key::Tab);
+    EXPECT_FALSE(in.held) << "going elsewhere lets it go";
+}
+
 TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {
     visits(Key::Tab, 3);
     key(Key::Enter);

@@ -16,13 +16,19 @@ namespace {
 constexpr std::uint32_t bit(Key k) {
     return 1u << static_cast<int>(k);
 }
-constexpr std::uint32_t kFocusKeys = bit(Key::Left) | bit(Key::Right) | bit(Key::Up) |
-                                     bit(Key::Down) | bit(Key::Tab) | bit(Key::Enter) |
-                                     bit(Key::Space);
+constexpr std::uint32_t kMoveKeys =
+    bit(Key::Left) | bit(Key::Right) | bit(Key::Up) | bit(Key::Down) | bit(Key::Tab);
+constexpr std::uint32_t kFocusKeys = kMoveKeys | bit(Key::Enter) | bit(Key::Space);
 
 bool clicks(const Node& n) {
     const Button* b = n.get<Button>();
     return b && b->enabled();
+}
+
+bool holdsPresses(const Node& n) {
+    for (const auto& c : n.components())
+        if (c->enabled() && c->holdsPresses()) return true;
+    return false;
 }
 
 }  // namespace
@@ -126,6 +132,10 @@ void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
 }
 
 void FocusSystem::press(InputState& in, bool scan) {
+    if (holding_) {
+        endHold(in);
+        return;
+    }
     if (carried_) {
         // The scan would carry the item on: the first press keeps it on the
         // place it has reached, for as long as a hold or a rub takes, and
@@ -143,12 +153,19 @@ void FocusSystem::press(InputState& in, bool scan) {
     in.held = true;
     if (clicks(*focus_)) {
         clicking_ = true;
+        holding_ = holdsPresses(*focus_);
         return;
     }
     carried_ = focus_;
     pickUpOrderTaken_ = false;
     freePoint_ = target_.point;
     Log::info("Focus picks up " + carried_->path());
+}
+
+void FocusSystem::endHold(InputState& in) {
+    holding_ = false;
+    clicking_ = false;
+    in.held = false;
 }
 
 void FocusSystem::letGo(InputState& in) {
@@ -171,6 +188,8 @@ void FocusSystem::input(Engine& engine) {
     if ((in.keysDown & kFocusKeys) != 0 || scan) shown_ = true;
     if (!shown_) return;
 
+    // Going elsewhere lets a held button go, as a finger moving off it does.
+    if (holding_ && (in.keysDown & kMoveKeys) != 0) endHold(in);
     std::vector<FocusTarget> targets = focusTargets(engine, carried_);
     if (carried_) keepPickUpOrder(targets);
     keepValid(targets);
@@ -180,7 +199,7 @@ void FocusSystem::input(Engine& engine) {
     if (in.keyWentDown(Key::Up)) move(targets, {0, 1});
     if (in.keyWentDown(Key::Down)) move(targets, {0, -1});
     if (in.keyWentDown(Key::Tab)) step(targets, in.keyHeld(Key::Shift) ? -1 : 1);
-    if (scan && !resting_) {
+    if (scan && !resting_ && !holding_) {
         scanTimer_ += engine.clock().unscaledDelta;
         const double pace = Prefs::getInt("ScanStepMs", kDefaultScanStepMs) / 1000.0;
         if (scanTimer_ + 1e-6 >= std::max(pace, 0.2)) {
@@ -193,11 +212,12 @@ void FocusSystem::input(Engine& engine) {
     if (chose) {
         scanTimer_ = 0;  // the next step comes a whole pace after a choice
         press(in, scan);
-    } else if (clicking_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
+    } else if (clicking_ && !holding_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
         clicking_ = false;
         in.held = false;
     }
     if (in.cancelThisFrame && carried_) letGo(in);
+    if (in.cancelThisFrame && holding_) endHold(in);
     if (carried_) {
         in.pointer = point() + restingCircle(focus_ ? engine.clock().unscaledDelta : -1);
         in.held = true;
@@ -227,7 +247,13 @@ void FocusSystem::animate(Engine& engine) {
 
 void FocusSystem::nodeDeactivated(Engine&, Node& node) {
     highlight_.nodeDeactivated(node);
-    if (focus_ && focus_->isDescendantOf(&node)) focus_ = nullptr;
+    if (focus_ && focus_->isDescendantOf(&node)) {
+        if (holding_) {
+            holding_ = clicking_ = false;
+            letGoNext_ = true;
+        }
+        focus_ = nullptr;
+    }
     if (returnTo_ && returnTo_->isDescendantOf(&node)) returnTo_ = nullptr;
     if (carried_ && carried_->isDescendantOf(&node)) {
         // Its work is done: the focus waits for a key rather than press a

@@ -6,7 +6,8 @@
 // Arrows (a gamepad's stick or d-pad) move the focus to the nearest target
 // that way; Tab and Shift+Tab step through them in reading order. Enter or
 // Space presses: a button is held while the key is, so it clicks when the
-// key comes up and can be held; anything else (a tool, a fish, a sponge) is
+// key comes up and can be held (one that acts on a long press is held from
+// one press to the next); anything else (a tool, a fish, a sponge) is
 // picked up and stays held. While it is carried, Tab steps the focus over
 // the places the item can act on (in reading order as they lay at the
 // pick-up), and the arrows take it to the nearest place that way or, where
@@ -66,6 +67,7 @@ class FocusSystem : public EngineSystem {
     void step(const std::vector<FocusTarget>& targets, int by);
     void press(InputState& in, bool scan);
     void letGo(InputState& in);
+    void endHold(InputState& in);
     std::optional<std::size_t> indexOf(const std::vector<FocusTarget>& targets) const;
     Vec2 point() const { return carried_ && !focus_ ? freePoint_ : target_.point; }
     // Where the circle round a resting target has got to after `delta`
@@ -77,6 +79,7 @@ class FocusSystem : public EngineSystem {
     Node* carried_ = nullptr;               // picked up, the pointer held on it
     Node* returnTo_ = nullptr;              // let go: has the focus again once it can be pressed
     bool clicking_ = false;                 // a button held down with the key
+    bool holding_ = false;                  // one that acts on a long press: down until a press
     bool letGoNext_ = false;                // the carried item went away: lift the pointer
     bool resting_ = false;                  // scanning: the carried item stays on its place
     std::vector<const Node*> pickUpOrder_;  // compared, never followed: it may outlive a node

@@ -278,6 +278,16 @@ TEST_F(UiFocus, TheHighlightFramesTheFocusAboveEverything) {
     const float before = frame->rectSize().x;
     h.frames(12);
     EXPECT_NE(frame->rectSize().x, before) << "it breathes";
+
+    // Kept on a place while the scan waits, it holds still.
+    focus().setScanning(true);
+    key(Key::Enter);
+    key(Key::Tab);
+    key(Key::Space);
+    ASSERT_NE(focus().carried(), nullptr);
+    const float kept = frame->rectSize().x;
+    h.frames(12);
+    EXPECT_EQ(frame->rectSize().x, kept);
 }
 
 }  // namespace

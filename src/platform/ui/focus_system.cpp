@@ -238,7 +238,8 @@ Vec2 FocusSystem::restingCircle(double delta) {
 void FocusSystem::animate(Engine& engine) {
     if (!shown_) return;
     if (focus_)
-        highlight_.show(engine, target_.point, target_.size, carried_ != nullptr);
+        highlight_.show(engine, target_.point, target_.size, carried_ != nullptr,
+                        resting_ || holding_);
     else if (carried_)
         highlight_.show(engine, freePoint_, {}, true);
     else

@@ -29,6 +29,7 @@ class HoldButton : public Component {
     void onTouchUp() override;
     void onFrame() override;
     void onDisable() override;
+    bool holdsPresses() const override { return true; }
 
   private:
     void light(std::size_t count);

@@ -1,7 +1,7 @@
-// The keyboard focus in the game's own scenes: Tab reaches every button and
-// touch receiver a press at its centre would reach, row by row from the
-// top, and never a node that is switched off, faded out or covered; a
-// pop-up keeps the focus inside it.
+// The keyboard focus in the game's own scenes and in each of their pop-ups:
+// Tab reaches every button and touch receiver a press at its centre would
+// reach, row by row from the top, and never a node that is switched off,
+// faded out or covered; a pop-up keeps the focus inside it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "platform/ui/focus_system.h"
 #include "platform/ui/touch_receiver.h"
 #include "platform/ui/touch_system.h"
+#include "shell/menu_manager.h"
 #include "support/test_support.h"
 
 namespace ff::test {
@@ -27,11 +28,16 @@ class FocusScenes : public ::testing::Test {
   protected:
     void SetUp() override { registerGameTypes(); }
 
-    void start(const char* scene) {
+    // `played`: as on a later visit, the decoration tutorial already shown
+    // (while it runs, it holds the pop-ups' buttons out of reach).
+    void start(const char* scene, bool played = false) {
         GlobalVariables::sceneLoading = false;
         h.reset();  // one engine at a time
         h = std::make_unique<Headless>(dir.path(), 3, assetRoots());
-        ASSERT_TRUE(startAfterSplash(*h, scene));
+        ASSERT_TRUE(h->load("Splash"));
+        h->frames(1);
+        if (played) GlobalVariables::decoTutorialShown = true;
+        ASSERT_TRUE(h->load(scene));
         h->seconds(4);  // past the curtain and the arrival animations
     }
     void key(Key k) {
@@ -71,27 +77,63 @@ class FocusScenes : public ::testing::Test {
         return out;
     }
 
-    TempDir dir;
-    std::unique_ptr<Headless> h;
-};
-
-TEST_F(FocusScenes, TabReachesEveryControlRowByRowAndNothingHidden) {
-    for (const char* scene :
-         {"MainScene", "AquariumCleaning", "AquariumDecoration", "AquariumDoctor"}) {
-        SCOPED_TRACE(scene);
-        start(scene);
+    // Tab round the ring reaches every control a press would reach, row by
+    // row from the top, and only active nodes, all inside `within` when
+    // there is one.
+    void expectRingReachesEveryControl(const Node* within = nullptr) {
         const std::set<Node*> controls = pressable();
         ASSERT_FALSE(controls.empty());
         const std::vector<Node*> visited = ring();
         const std::set<Node*> seen(visited.begin(), visited.end());
         for (Node* n : controls) EXPECT_TRUE(seen.count(n)) << "not reached: " << n->path();
-        float rowTop = 1e9f;
-        for (Node* n : visited) {
+        // Reading order, from wherever the ring was entered: no control more
+        // than a row above the one before it but once, where it wraps.
+        int wraps = 0;
+        for (std::size_t i = 0; i < visited.size(); ++i) {
+            Node* n = visited[i];
             EXPECT_TRUE(n->activeInHierarchy()) << n->path();
-            // Reading order: no control more than a row above the one before.
-            const float y = Headless::screenPointOf(*n).y;
-            EXPECT_LE(y, rowTop + 90) << n->path();
-            rowTop = y;
+            if (within) {
+                EXPECT_TRUE(n->isDescendantOf(within)) << n->path();
+            }
+            const Node* before = visited[(i + visited.size() - 1) % visited.size()];
+            if (Headless::screenPointOf(*n).y > Headless::screenPointOf(*before).y + 90) ++wraps;
+        }
+        EXPECT_LE(wraps, 1);
+    }
+
+    TempDir dir;
+    std::unique_ptr<Headless> h;
+};
+
+const char* const kScenes[] = {"MainScene", "AquariumCleaning", "AquariumDecoration",
+                               "AquariumDoctor"};
+
+TEST_F(FocusScenes, TabReachesEveryControlRowByRowAndNothingHidden) {
+    for (const char* scene : kScenes) {
+        SCOPED_TRACE(scene);
+        start(scene);
+        expectRingReachesEveryControl();
+    }
+}
+
+// Every pop-up a scene's menu manager knows, and the doctor's panels, opened
+// as the game opens them: the ring stays inside and reaches all of it.
+TEST_F(FocusScenes, EachPopUpsRingReachesEveryControlInside) {
+    for (const char* scene : kScenes) {
+        start(scene, true);
+        MenuManager* menus = MenuManager::ofScene();
+        ASSERT_NE(menus, nullptr) << scene;
+        std::vector<Node*> popUps = menus->disabledObjects;
+        if (Node* panels = h->node("Canvas/Panels"))
+            for (std::size_t i = 0; i < panels->childCount(); ++i)
+                popUps.push_back(panels->child(i));
+        for (Node* popUp : popUps) {
+            SCOPED_TRACE(popUp->path());
+            menus->ShowPopUpMenu(popUp);
+            h->seconds(1.5);  // past the opening animation
+            expectRingReachesEveryControl(popUp);
+            menus->ClosePopUpMenu(popUp);
+            h->seconds(1);
         }
     }
 }

@@ -54,9 +54,10 @@ TEST(ScriptFormat, TheKeysScriptsPressNothingButKeys) {
     struct Case {
         const char* script;
         bool oneKey;  // Space alone
-    } cases[] = {{"cleaning-keys.script", false},
-                 {"cleaning-switch-start.script", true},
-                 {"decoration-keys.script", false}};
+    } cases[] = {{"cleaning-keys.script", false},   {"cleaning-switch.script", true},
+                 {"decoration-keys.script", false}, {"doctor-1-keys.script", false},
+                 {"doctor-2-keys.script", false},   {"doctor-3-keys.script", false},
+                 {"doctor-4-keys.script", false},   {"doctor-5-keys.script", false}};
     for (const Case& c : cases) {
         std::ifstream in(std::string(FF_SOURCE_DIR) + "/tests/scripts/" + c.script);
         ASSERT_TRUE(in) << c.script;

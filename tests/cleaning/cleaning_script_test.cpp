@@ -3,8 +3,8 @@
 // with the tank's contents untouched; cleaning-keys.script, the same with
 // keys only, ends with the same save. Played twice in one run, from the
 // main menu, the second visit starts afresh and ends the same way. With
-// one switch (cleaning-switch-start.script) the scan and Space alone bring
-// every fish of the first screen over.
+// one switch (cleaning-switch.script) the scan and Space alone play it to
+// the same end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,28 +48,24 @@ std::string scriptFile(const std::string& name) {
     return std::string(FF_SOURCE_DIR) + "/tests/scripts/" + name;
 }
 
-TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSavedByTouchAndByKeys) {
-    for (const char* args : {"", "--seed 1 "}) {
-        const std::string script = *args ? scriptFile("cleaning-keys.script") : kScript;
-        SCOPED_TRACE(script);
+TEST(CleaningScript, ThePlayedModeEndsAndItsCoinsAreSavedByTouchByKeysAndByOneSwitch) {
+    struct Case {
+        const char* args;
+        std::string script;
+    } cases[] = {{"", kScript},
+                 {"--seed 1 ", scriptFile("cleaning-keys.script")},
+                 {"--seed 1 --switch ", scriptFile("cleaning-switch.script")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
         TempDir dir;
-        ASSERT_EQ(play(dir, std::string(args) + "--scene AquariumCleaning --script '" + script +
-                                "' --frames 20000"),
+        // One switch takes its time: a scan round is some twenty places.
+        ASSERT_EQ(play(dir, std::string(c.args) + "--scene AquariumCleaning --script '" + c.script +
+                                "' --frames 90000"),
                   0);
         EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Game Over"));
         EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Coins +10 (tank cleaned): 60"));
         EXPECT_EQ(saved(dir), savedAfterCoins(60));
     }
-}
-
-TEST(CleaningScript, OneSwitchBringsEveryFishOfTheFirstScreenOver) {
-    TempDir dir;
-    ASSERT_EQ(play(dir, "--seed 1 --switch --scene AquariumCleaning --script '" +
-                            scriptFile("cleaning-switch-start.script") + "'"),
-              0);
-    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Focus picks up Canvas/PlayerObjects/Net"));
-    EXPECT_TRUE(fileHasLine(dir.file("run.log"), "Focus: Canvas/PlayerObjects/WaterBucket"))
-        << "the next screen's tool";
 }
 
 TEST(CleaningScript, ASecondVisitInTheSameRunPlaysThroughAgain) {

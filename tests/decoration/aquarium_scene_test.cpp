@@ -16,6 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
+#include "platform/ui/focus_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scrollbar.h"
@@ -320,6 +321,30 @@ TEST_F(Decorating, OnlyAHeldBroomClearsTheTankAndFreesTheDecorations) {
     for (int p = 0; p < 5; ++p) EXPECT_EQ(holderSprite(p), "deco/none") << p;
     EXPECT_TRUE(interactable(decoButton(1)));
     EXPECT_TRUE(interactable(decoButton(13)));
+}
+
+// A child who cannot keep a key down: the broom is held from one press of
+// Enter to the next, and the tank is wiped as by a held finger.
+TEST_F(Decorating, WithKeysTheBroomIsHeldFromOnePressToTheNext) {
+    constexpr const char* kBroom = "Canvas/Footer/ClearButton";
+    startAfterTutorial();
+    tapListButton(fishButton(2));
+    InputState& in = h->engine().input();
+    const auto key = [&](Key k) {
+        in.setKey(k, true);
+        h->frames(1);
+        in.setKey(k, false);
+        h->frames(1);
+    };
+    const FocusSystem& focus = *h->engine().system<FocusSystem>();
+    for (int i = 0; i < 40 && focus.focused() != h->node(kBroom); ++i) key(Key::Tab);
+    ASSERT_EQ(focus.focused(), h->node(kBroom));
+    key(Key::Enter);
+    h->seconds(HoldButton::kDefaultHoldSeconds + 0.05f);
+    EXPECT_EQ(played("TankClear"), 1);
+    key(Key::Enter);
+    EXPECT_FALSE(in.held);
+    EXPECT_TRUE(fishInTank().empty());
 }
 
 }  // namespace

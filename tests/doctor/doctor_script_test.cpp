@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Patients, DoctorScript,
                          ::testing::Values(ScriptRun{1, 1}, ScriptRun{1, 2}, ScriptRun{2, 1},
                                            ScriptRun{2, 3}, ScriptRun{3, 1}, ScriptRun{4, 1},
                                            ScriptRun{5, 1}, ScriptRun{5, 2}, ScriptRun{5, 3},
-                                           ScriptRun{2, 1, "-keys"}, ScriptRun{3, 1, "-keys"},
-                                           ScriptRun{4, 1, "-keys"}),
+                                           ScriptRun{1, 1, "-keys"}, ScriptRun{2, 1, "-keys"},
+                                           ScriptRun{3, 1, "-keys"}, ScriptRun{4, 1, "-keys"},
+                                           ScriptRun{5, 1, "-keys"}),
                          // A name of its own: the default one shows the
                          // suffix's address, which changes from run to run.
                          [](const ::testing::TestParamInfo<ScriptRun>& info) {

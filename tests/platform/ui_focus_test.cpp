@@ -128,8 +128,12 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     InputState& in = h.engine().input();
     EXPECT_TRUE(in.held) << "held after the key came up";
 
-    // Its targets: what takes touches but buttons, and trigger areas.
-    EXPECT_EQ(visits(Key::Tab, 4), (Names{"Picture", "Cover", "Spot", "Picture"}));
+    // Its targets: what takes touches but buttons, and trigger areas; of
+    // its own, only a bare one (its working parts hear their contacts, by
+    // a component or a body). In reading order as they lay at the pick-up,
+    // whatever the scene's order, and kept so when one moves.
+    h.node("Canvas/Picture")->setAnchoredPosition({600, -300});
+    EXPECT_EQ(visits(Key::Tab, 5), (Names{"Thread", "Picture", "Cover", "Spot", "Thread"}));
     key(Key::Tab, true);
     // Resting on it, the pointer circles round it, so that a rub counts.
     const float pixels = static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
@@ -145,8 +149,10 @@ TEST_F(UiFocus, WhatIsNoButtonIsCarriedToItsTargetsAndLetGo) {
     }
     EXPECT_TRUE(right && up);
     key(Key::Left);
-    EXPECT_EQ(focused(), "nothing") << "a free step";
-    EXPECT_FLOAT_EQ(in.pointer.x, pointOf("Canvas/Spot").x - FocusSystem::kFreeStep);
+    EXPECT_EQ(focused(), "Cover") << "the nearest place that way";
+    key(Key::Down);
+    EXPECT_EQ(focused(), "nothing") << "none that way: a free step";
+    EXPECT_FLOAT_EQ(in.pointer.y, pointOf("Canvas/Cover").y - FocusSystem::kFreeStep);
     EXPECT_TRUE(in.held);
 
     key(Key::Space);
@@ -164,6 +170,29 @@ TEST_F(UiFocus, APanelsCarriedItemActsOnlyOnWhatLiesOverItsCover) {
     key(Key::Enter);
     ASSERT_EQ(focus().carried(), h.node("Canvas/Panel/Lamp"));
     EXPECT_EQ(visits(Key::Tab, 2), (Names{"Slot", "Slot"})) << "nothing behind the panel";
+}
+
+TEST_F(UiFocus, AButtonThatActsOnALongPressIsHeldFromOnePressToTheNext) {
+    h.node("Canvas")->child("Panel")->setActive(true);
+    h.frames(1);
+    InputState& in = h.engine().input();
+    for (bool scan : {false, true}) {
+        SCOPED_TRACE(scan ? "one switch" : "keys");
+        focus().setScanning(scan);
+        while (focused() != "Hold") key(Key::Tab);
+        journal().clear();
+        key(Key::Space);
+        h.frames(120);  // more than a scan's pace
+        EXPECT_TRUE(in.held) << "no key is down";
+        EXPECT_EQ(focused(), "Hold") << "the scan waits";
+        EXPECT_EQ(journal(), (Names{"hold:down"}));
+        key(Key::Space);
+        EXPECT_FALSE(in.held);
+        EXPECT_EQ(journal(), (Names{"hold:down", "hold:up", "clicked hold"}));
+    }
+    key(Key::Enter);
+    key(Key::Tab);
+    EXPECT_FALSE(in.held) << "going elsewhere lets it go";
 }
 
 TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {
@@ -207,6 +236,36 @@ TEST_F(UiFocus, ScanningStepsAtTheSetPaceAndOneKeyChooses) {
     EXPECT_EQ(focused(), "BottomRight");
 }
 
+TEST_F(UiFocus, ScanningCarriesAnItemAndAPressKeepsItOnAPlaceUntilTheNext) {
+    Prefs::setInt("SwitchScanning", 1);
+    Prefs::setInt("ScanStepMs", 500);
+    h.frames(90);  // 1.5 s: three steps, to the middle
+    ASSERT_EQ(focused(), "Middle");
+    key(Key::Space);
+    ASSERT_EQ(focus().carried(), h.node("Canvas/Middle"));
+    Names seen;
+    for (int i = 0; i < 4; ++i) {
+        h.frames(30);
+        seen.push_back(focused());
+    }
+    EXPECT_EQ(seen, (Names{"Thread", "Picture", "Cover", "Spot"})) << "the scan carries it";
+
+    key(Key::Space);
+    InputState& in = h.engine().input();
+    h.frames(120);  // four paces
+    EXPECT_EQ(focused(), "Spot") << "the scan waits while it rests";
+    EXPECT_TRUE(in.held) << "no key held, and the hold goes on";
+    EXPECT_EQ(journal(), (Names{"middle:down"}));
+
+    key(Key::Space);
+    EXPECT_FALSE(in.held);
+    EXPECT_EQ(journal(), (Names{"middle:down", "middle:up"}));
+    h.frames(28);
+    EXPECT_EQ(focused(), "Middle") << "back on the item";
+    h.frames(2);
+    EXPECT_EQ(focused(), "BottomLeft") << "and the scan goes on";
+}
+
 TEST_F(UiFocus, TheHighlightFramesTheFocusAboveEverything) {
     EXPECT_EQ(h.node("FocusHighlight"), nullptr) << "nothing drawn for touch play";
     visits(Key::Tab, 3);
@@ -219,6 +278,16 @@ TEST_F(UiFocus, TheHighlightFramesTheFocusAboveEverything) {
     const float before = frame->rectSize().x;
     h.frames(12);
     EXPECT_NE(frame->rectSize().x, before) << "it breathes";
+
+    // Kept on a place while the scan waits, it holds still.
+    focus().setScanning(true);
+    key(Key::Enter);
+    key(Key::Tab);
+    key(Key::Space);
+    ASSERT_NE(focus().carried(), nullptr);
+    const float kept = frame->rectSize().x;
+    h.frames(12);
+    EXPECT_EQ(frame->rectSize().x, kept);
 }
 
 }  // namespace

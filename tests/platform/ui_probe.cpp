@@ -7,6 +7,7 @@ namespace ff::test {
 
 void TouchProbe::describe(TypeInfo<TouchProbe>& t) {
     t.field("label", &TouchProbe::label)
+        .field("holds", &TouchProbe::holds)
         .method("Clicked", &TouchProbe::Clicked)
         .method("Picked", &TouchProbe::Picked)
         .method("Ping", &TouchProbe::Ping);

@@ -13,12 +13,14 @@ namespace ff::test {
 class TouchProbe : public Component {
   public:
     std::string label = "?";
+    bool holds = false;  // acts on a long press, as a hold button does
 
     static void describe(TypeInfo<TouchProbe>& t);
     static void registerType();
 
     void onTouchDown() override { note("down"); }
     void onTouchUp() override { note("up"); }
+    bool holdsPresses() const override { return holds; }
 
     void Clicked(std::string what);
     void Picked(Node* node);

@@ -76,6 +76,10 @@ class Component {
     // receiver marks the node as one to press: the focus offers it then
     // (platform/ui/focus_targets.h).
     virtual bool takesPresses() const { return false; }
+    // True for a component that acts on a press held for a while (a button
+    // held to wipe the tank): a key press holds it down until the next one,
+    // so that no key needs to be kept down.
+    virtual bool holdsPresses() const { return false; }
     virtual void onContactBegin(TriggerArea& /*other*/) {}
     virtual void onContactStay(TriggerArea& /*other*/) {}
     virtual void onContactEnd(TriggerArea& /*other*/) {}

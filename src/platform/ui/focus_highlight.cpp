@@ -28,7 +28,7 @@ const Color kCarryingGlow{0.36f, 0.89f, 0.49f, 1};
 
 }  // namespace
 
-void FocusHighlight::show(Engine& engine, Vec2 point, Vec2 size, bool carrying) {
+void FocusHighlight::show(Engine& engine, Vec2 point, Vec2 size, bool carrying, bool still) {
     const auto& roots = engine.roots();
     if (root_ && std::none_of(roots.begin(), roots.end(),
                               [this](const auto& r) { return r.get() == root_; }))
@@ -40,7 +40,7 @@ void FocusHighlight::show(Engine& engine, Vec2 point, Vec2 size, bool carrying) 
     Node* frame = root_->child("Frame");
     if (!frame) return;
     frame->setActive(true);
-    phase_ += engine.clock().unscaledDelta;
+    if (!still) phase_ += engine.clock().unscaledDelta;
     const float wave =
         static_cast<float>(std::sin(phase_ * kBreathsPerSecond * 2 * std::numbers::pi));
     const float units = Screen::kCanvasHeight / static_cast<float>(Screen::height());

@@ -13,8 +13,10 @@ class Node;
 class FocusHighlight {
   public:
     // Round a box of `size` screen pixels at `point` (an empty size: a
-    // carried item between targets, a frame of the item's size).
-    void show(Engine& engine, Vec2 point, Vec2 size, bool carrying);
+    // carried item between targets, a frame of the item's size). `still`:
+    // the scan waits there (an item kept on its place, a button held), and
+    // the frame stops breathing, so that a child sees it stay.
+    void show(Engine& engine, Vec2 point, Vec2 size, bool carrying, bool still = false);
     void hide();
     void nodeDeactivated(Node& node);
 

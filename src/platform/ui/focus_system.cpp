@@ -16,13 +16,19 @@ namespace {
 constexpr std::uint32_t bit(Key k) {
     return 1u << static_cast<int>(k);
 }
-constexpr std::uint32_t kFocusKeys = bit(Key::Left) | bit(Key::Right) | bit(Key::Up) |
-                                     bit(Key::Down) | bit(Key::Tab) | bit(Key::Enter) |
-                                     bit(Key::Space);
+constexpr std::uint32_t kMoveKeys =
+    bit(Key::Left) | bit(Key::Right) | bit(Key::Up) | bit(Key::Down) | bit(Key::Tab);
+constexpr std::uint32_t kFocusKeys = kMoveKeys | bit(Key::Enter) | bit(Key::Space);
 
 bool clicks(const Node& n) {
     const Button* b = n.get<Button>();
     return b && b->enabled();
+}
+
+bool holdsPresses(const Node& n) {
+    for (const auto& c : n.components())
+        if (c->enabled() && c->holdsPresses()) return true;
+    return false;
 }
 
 }  // namespace
@@ -43,6 +49,22 @@ void FocusSystem::focusOn(const FocusTarget& target) {
     focus_ = target.node;
     target_ = target;
     if (changed) Log::info("Focus: " + focus_->path());
+}
+
+void FocusSystem::keepPickUpOrder(std::vector<FocusTarget>& targets) {
+    if (!pickUpOrderTaken_) {
+        std::vector<FocusTarget> read = targets;
+        readingOrder(read);
+        pickUpOrder_.clear();
+        for (const FocusTarget& t : read) pickUpOrder_.push_back(t.node);
+        pickUpOrderTaken_ = true;
+    }
+    // A place that came later goes after those that were there.
+    auto rank = [this](const FocusTarget& t) {
+        return std::find(pickUpOrder_.begin(), pickUpOrder_.end(), t.node) - pickUpOrder_.begin();
+    };
+    std::stable_sort(targets.begin(), targets.end(),
+                     [&](const FocusTarget& a, const FocusTarget& b) { return rank(a) < rank(b); });
 }
 
 void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
@@ -66,6 +88,7 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
     const Vec2 from = point();
     const bool had = target_.node != nullptr;
     focus_ = nullptr;
+    resting_ = false;
     if (carried_) {
         freePoint_ = from;
         return;
@@ -77,9 +100,15 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
 
 void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) {
     returnTo_ = nullptr;
+    resting_ = false;
     if (carried_) {
-        // A carried item goes where the arrows take it, a step at a time;
-        // Tab finds its targets.
+        // To the nearest place that way, as the focus goes, so that one
+        // place leads to its neighbour without passing others; where there
+        // is none, a step across the screen.
+        if (auto i = nextInDirection(targets, point(), direction)) {
+            focusOn(targets[*i]);
+            return;
+        }
         const float step = kFreeStep * static_cast<float>(Screen::height()) / Screen::kCanvasHeight;
         freePoint_ = Screen::clamp(point() + direction * step);
         focus_ = nullptr;
@@ -94,6 +123,7 @@ void FocusSystem::move(const std::vector<FocusTarget>& targets, Vec2 direction) 
 
 void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
     returnTo_ = nullptr;
+    resting_ = false;
     if (targets.empty()) return;
     const auto n = static_cast<int>(targets.size());
     auto i = indexOf(targets);
@@ -101,8 +131,20 @@ void FocusSystem::step(const std::vector<FocusTarget>& targets, int by) {
     focusOn(targets[static_cast<std::size_t>(next)]);
 }
 
-void FocusSystem::press(InputState& in) {
+void FocusSystem::press(InputState& in, bool scan) {
+    if (holding_) {
+        endHold(in);
+        return;
+    }
     if (carried_) {
+        // The scan would carry the item on: the first press keeps it on the
+        // place it has reached, for as long as a hold or a rub takes, and
+        // the next lets it go.
+        if (scan && focus_ && !resting_) {
+            resting_ = true;
+            Log::info("Focus rests on " + focus_->path());
+            return;
+        }
         letGo(in);
         return;
     }
@@ -111,17 +153,26 @@ void FocusSystem::press(InputState& in) {
     in.held = true;
     if (clicks(*focus_)) {
         clicking_ = true;
+        holding_ = holdsPresses(*focus_);
         return;
     }
     carried_ = focus_;
+    pickUpOrderTaken_ = false;
     freePoint_ = target_.point;
     Log::info("Focus picks up " + carried_->path());
+}
+
+void FocusSystem::endHold(InputState& in) {
+    holding_ = false;
+    clicking_ = false;
+    in.held = false;
 }
 
 void FocusSystem::letGo(InputState& in) {
     in.held = false;
     Node* item = carried_;
     carried_ = nullptr;
+    resting_ = false;
     // The focus goes back to the item, which is likely to be used again,
     // as soon as it can be pressed again.
     returnTo_ = item;
@@ -137,7 +188,10 @@ void FocusSystem::input(Engine& engine) {
     if ((in.keysDown & kFocusKeys) != 0 || scan) shown_ = true;
     if (!shown_) return;
 
+    // Going elsewhere lets a held button go, as a finger moving off it does.
+    if (holding_ && (in.keysDown & kMoveKeys) != 0) endHold(in);
     std::vector<FocusTarget> targets = focusTargets(engine, carried_);
+    if (carried_) keepPickUpOrder(targets);
     keepValid(targets);
 
     if (in.keyWentDown(Key::Left)) move(targets, {-1, 0});
@@ -145,7 +199,7 @@ void FocusSystem::input(Engine& engine) {
     if (in.keyWentDown(Key::Up)) move(targets, {0, 1});
     if (in.keyWentDown(Key::Down)) move(targets, {0, -1});
     if (in.keyWentDown(Key::Tab)) step(targets, in.keyHeld(Key::Shift) ? -1 : 1);
-    if (scan) {
+    if (scan && !resting_ && !holding_) {
         scanTimer_ += engine.clock().unscaledDelta;
         const double pace = Prefs::getInt("ScanStepMs", kDefaultScanStepMs) / 1000.0;
         if (scanTimer_ + 1e-6 >= std::max(pace, 0.2)) {
@@ -157,12 +211,13 @@ void FocusSystem::input(Engine& engine) {
     const bool chose = in.keyWentDown(Key::Enter) || in.keyWentDown(Key::Space);
     if (chose) {
         scanTimer_ = 0;  // the next step comes a whole pace after a choice
-        press(in);
-    } else if (clicking_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
+        press(in, scan);
+    } else if (clicking_ && !holding_ && !in.keyHeld(Key::Enter) && !in.keyHeld(Key::Space)) {
         clicking_ = false;
         in.held = false;
     }
     if (in.cancelThisFrame && carried_) letGo(in);
+    if (in.cancelThisFrame && holding_) endHold(in);
     if (carried_) {
         in.pointer = point() + restingCircle(focus_ ? engine.clock().unscaledDelta : -1);
         in.held = true;
@@ -183,7 +238,8 @@ Vec2 FocusSystem::restingCircle(double delta) {
 void FocusSystem::animate(Engine& engine) {
     if (!shown_) return;
     if (focus_)
-        highlight_.show(engine, target_.point, target_.size, carried_ != nullptr);
+        highlight_.show(engine, target_.point, target_.size, carried_ != nullptr,
+                        resting_ || holding_);
     else if (carried_)
         highlight_.show(engine, freePoint_, {}, true);
     else
@@ -192,7 +248,13 @@ void FocusSystem::animate(Engine& engine) {
 
 void FocusSystem::nodeDeactivated(Engine&, Node& node) {
     highlight_.nodeDeactivated(node);
-    if (focus_ && focus_->isDescendantOf(&node)) focus_ = nullptr;
+    if (focus_ && focus_->isDescendantOf(&node)) {
+        if (holding_) {
+            holding_ = clicking_ = false;
+            letGoNext_ = true;
+        }
+        focus_ = nullptr;
+    }
     if (returnTo_ && returnTo_->isDescendantOf(&node)) returnTo_ = nullptr;
     if (carried_ && carried_->isDescendantOf(&node)) {
         // Its work is done: the focus waits for a key rather than press a
@@ -200,6 +262,7 @@ void FocusSystem::nodeDeactivated(Engine&, Node& node) {
         carried_ = nullptr;
         focus_ = nullptr;
         target_ = {};
+        resting_ = false;
         letGoNext_ = true;
     }
 }

@@ -62,20 +62,17 @@ bool hasTriggerArea(const Node& n) {
     return false;
 }
 
-// Top to bottom; a row is what lies within a row's height below its
-// topmost control, read left to right.
-void readingOrder(std::vector<FocusTarget>& targets) {
-    const float row = kRowHeight * pixelsPerUnit();
-    std::stable_sort(targets.begin(), targets.end(),
-                     [](const auto& a, const auto& b) { return a.point.y > b.point.y; });
-    for (auto first = targets.begin(); first != targets.end();) {
-        const float top = first->point.y;
-        auto end = std::find_if(first, targets.end(),
-                                [&](const auto& t) { return t.point.y < top - row; });
-        std::stable_sort(first, end,
-                         [](const auto& a, const auto& b) { return a.point.x < b.point.x; });
-        first = end;
+// A trigger area inside the carried item that nothing on the item's side
+// hears (no component beside it, no body named): not a working part that
+// moves with the item but a place it works on, like the threads on the
+// sewing board under the needle that the board steers.
+bool placeInside(const Node& n) {
+    const TriggerArea* area = nullptr;
+    for (const auto& c : n.components()) {
+        area = dynamic_cast<const TriggerArea*>(c.get());
+        if (!area) return false;
     }
+    return area && area->enabled() && !area->body;
 }
 
 // Index just past the last drawn node that takes touches all over the
@@ -107,8 +104,10 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         const DrawItem& item = items[i];
         if (item.alpha < kVisibleAlpha) continue;
         Node* node = nullptr;
-        if (carried) {
-            if (item.node->isDescendantOf(carried)) continue;
+        if (carried && item.node != carried && item.node->isDescendantOf(carried)) {
+            if (!placeInside(*item.node)) continue;
+            node = item.node;
+        } else if (carried) {
             // A carried item acts on trigger areas, and on what takes
             // touches but buttons, which a carried item never clicks.
             if (hasTriggerArea(*item.node))
@@ -128,10 +127,22 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
         if (!carried && touchTargetAt(items, point) != node) continue;
         out.push_back({node, point, screenSize(*node)});
     }
-    // A carried item's targets keep the scene's order: fish swimming about
-    // would reshuffle a reading order from one key to the next.
     if (!carried) readingOrder(out);
     return out;
+}
+
+void readingOrder(std::vector<FocusTarget>& targets) {
+    const float row = kRowHeight * pixelsPerUnit();
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const auto& a, const auto& b) { return a.point.y > b.point.y; });
+    for (auto first = targets.begin(); first != targets.end();) {
+        const float top = first->point.y;
+        auto end = std::find_if(first, targets.end(),
+                                [&](const auto& t) { return t.point.y < top - row; });
+        std::stable_sort(first, end,
+                         [](const auto& a, const auto& b) { return a.point.x < b.point.x; });
+        first = end;
+    }
 }
 
 std::optional<std::size_t> nextInDirection(const std::vector<FocusTarget>& targets, Vec2 from,

@@ -4,12 +4,14 @@
 // that does something with it (a button, a touch receiver, a scroll view,
 // a component that takes presses; a node covered by a pop-up, switched off,
 // faded out or off the screen is not among them), and, while an item is carried, the places it can
-// act on (trigger areas and what takes touches, but the item itself; over
-// an open panel or pop-up, only what lies in front of its cover).
+// act on (trigger areas and what takes touches, but the item itself and its
+// working parts; over an open panel or pop-up, only what lies in front of
+// its cover).
 //
 // The order is spatial: Tab reads the screen as a page, top row first, left
 // to right; an arrow goes to the nearest target that lies that way. A
-// carried item's targets, some of which may swim, come in the scene's order.
+// carried item's targets, some of which may swim, come in the scene's order
+// (the focus puts them in reading order as they lay at the pick-up).
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,10 @@ struct FocusTarget {
 // What takes a press, in reading order. `carried`: the targets of that
 // item instead (no buttons), in drawing order.
 std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried = nullptr);
+
+// Top row first, left to right: a row is what lies within a row's height
+// below its topmost target.
+void readingOrder(std::vector<FocusTarget>& targets);
 
 // Index of the target an arrow from `from` toward `direction` reaches,
 // nothing when none lies that way.

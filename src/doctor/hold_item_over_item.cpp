@@ -5,7 +5,9 @@
 
 #include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
+#include "doctor/target_draw.h"
 #include "doctor/target_item.h"
+#include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -30,6 +32,7 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .field("itemParticlePlayWhenGrabed", &H::itemParticlePlayWhenGrabed)
         .field("playAnimationWhenGrabbed", &H::playAnimationWhenGrabbed)
         .field("grabbedAnimationName", &H::grabbedAnimationName)
+        .field("idleAnimationName", &H::idleAnimationName)
         .field("itemsProgressSpeed", &H::itemsProgressSpeed)
         .field("fadeout", &H::fadeout)
         .field("scale", &H::scale)
@@ -37,6 +40,8 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .field("fadeoutImages", &H::fadeoutImages)
         .field("allIndicatorImagesObjectHolders", &H::allIndicatorImagesObjectHolders)
         .field("indicatorImagesObjects", &H::indicatorImagesObjects)
+        .field("fadeoutImageName", &H::fadeoutImageName)
+        .field("indicatorName", &H::indicatorName)
         .field("justDragToAppropriatePlace", &H::justDragToAppropriatePlace)
         .field("animateWhenJustDragIsTrue", &H::animateWhenJustDragIsTrue)
         .field("rub", &H::rub)
@@ -87,8 +92,18 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .routine("WaitForItemToFinish", &H::WaitForItemToFinish)
         .routine("GoToPositionAndAnimateCoroutine", &H::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime)
+        .checks([](const H& h) {
+            auto problems = target_draw::missingParts(h.allTargetItems, h.fadeoutImageName);
+            auto marks = target_draw::missingParts(h.allTargetItems, h.indicatorName);
+            problems.insert(problems.end(), marks.begin(), marks.end());
+            return problems;
+        })
         .expectsChild(&H::additionalObjectHolder, kAdditionalAnimation)
         .expectsNode(DoctorTutorial::kPath);
+}
+
+std::string HoldItemOverItem::idleState() const {
+    return tool_steps::idleState(*node(), idleAnimationName);
 }
 
 ItemDragScript* HoldItemOverItem::drag() const {

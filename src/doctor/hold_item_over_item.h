@@ -49,13 +49,19 @@ class HoldItemOverItem : public Component, public RestorableLook {
     bool itemParticlePlayWhenGrabed = false;
     bool playAnimationWhenGrabbed = false;
     std::string grabbedAnimationName;
-    float itemsProgressSpeed = 0;  // multiplies the step time in all progress arithmetic
-    bool fadeout = false;          // the fade image loses opacity with progress
-    bool scale = false;            // the fade image shrinks with progress
+    std::string idleAnimationName;  // the resting state; empty: (the tool's name) + "Idle"
+    float itemsProgressSpeed = 0;   // multiplies the step time in all progress arithmetic
+    bool fadeout = false;           // the fade image loses opacity with progress
+    bool scale = false;             // the fade image shrinks with progress
     std::vector<Image*> allFadeoutImages;
     std::vector<Image*> fadeoutImages;                   // per target, only with fadeout or scale
     std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
     std::vector<Node*> indicatorImagesObjects;           // per target, or none
+    // With these names the scene lists only the targets: each target's fade
+    // image is its child of that name, its indicator its child or its
+    // holder's child of that name (the two lists above are filled from them).
+    std::string fadeoutImageName;
+    std::string indicatorName;
     bool justDragToAppropriatePlace = false;  // a drop tool: one contact settles a target
     bool animateWhenJustDragIsTrue = false;   // with needsWaitTime: stays and animates
     bool rub = false;                         // progress only while the pointer moves
@@ -115,6 +121,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     static constexpr float kRubThreshold = 0.05f;
 
     static void describe(TypeInfo<HoldItemOverItem>& t);
+
+    // The state the tool rests in.
+    std::string idleState() const;
 
     // --- state
     // Every target done (also for no targets).
@@ -189,7 +198,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     bool isDependent() const { return itemNeedsToBeDoneBeforeThisOne; }
     void blinkPrerequisite();
 
-    // Set-up: the random choice, and its replay on a dependent tool.
+    // Set-up: the parts of the targets found by name, the random choice,
+    // and its replay on a dependent tool.
+    void findTargetParts();
     void chooseTargets();
     void takeCandidate(int j);
     void replayChoiceOnDependent();

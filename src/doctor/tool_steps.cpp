@@ -10,6 +10,10 @@
 
 namespace ff::tool_steps {
 
+std::string idleState(const Node& tool, const std::string& named) {
+    return named.empty() ? tool.name() + "Idle" : named;
+}
+
 void playPatient(std::string_view state, std::string_view who) {
     LevelManager* lm = LevelManager::levelManager;
     if (!lm) {

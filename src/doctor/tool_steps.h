@@ -2,6 +2,7 @@
 // Steps the doctor tools share: the patient's face, their indicators, their
 // two looks, and freezing or freeing the tools' dragging while one works.
 // A missing scene piece is logged and skipped.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace ff {
 class Node;
 
 namespace tool_steps {
+
+// The state a tool rests in: `named` (shared by the tools of a kind), or
+// else the tool's own name + "Idle".
+std::string idleState(const Node& tool, const std::string& named);
 
 // Plays (restarts) `state` on the current patient's animator.
 void playPatient(std::string_view state, std::string_view who);

@@ -23,6 +23,9 @@ struct Break {
 const Break kBreaks[] = {
     {"ATargetThatIsNotThere", R"("Canvas/Injuries/ScrapesFront/Scrape0/Scrape",)",
      R"("Canvas/Injuries/ScrapesFront/Scrape9/Scrape",)", "Scrape9"},
+    {"AFadeImageThatIsNotThere", R"("fadeoutImageName": "Hole",)",
+     R"("fadeoutImageName": "Holes",)",
+     "target 'Canvas/Injuries/HooksTop/Hook0/Hook' has no 'Holes'"},
     {"TwoTools", R"("/Canvas/InnerItems/Cream", "/Canvas/InnerItems/PlasterBox"])",
      R"("/Canvas/InnerItems/Cream"])",
      "node 'Canvas/Patients/Clownfish': Patient: has 2 tools, not 3"},

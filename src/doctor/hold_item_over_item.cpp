@@ -22,6 +22,20 @@ template <class F>
 constexpr F HoldItemOverItem::*setting(F HoldItemSettings::*member) {
     return member;
 }
+
+// Parts found by name and states played by name that are not there, as the
+// asset checker reports them.
+std::vector<std::string> problemsOf(const HoldItemOverItem& h) {
+    auto problems = target_draw::missingParts(h.allTargetItems, h.fadeoutImageName);
+    auto marks = target_draw::missingParts(h.allTargetItems, h.indicatorName);
+    problems.insert(problems.end(), marks.begin(), marks.end());
+    auto states = tool_steps::missingStates(
+        h.anim, {{"resting", h.idleState()},
+                 {"held", h.playAnimationWhenGrabbed ? h.grabbedAnimationName : ""},
+                 {"working", h.itemAnimatedWhenOverItem ? h.animationName : ""}});
+    problems.insert(problems.end(), states.begin(), states.end());
+    return problems;
+}
 }  // namespace
 
 void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
@@ -93,12 +107,7 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .routine("WaitForItemToFinish", &H::WaitForItemToFinish)
         .routine("GoToPositionAndAnimateCoroutine", &H::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime)
-        .checks([](const H& h) {
-            auto problems = target_draw::missingParts(h.allTargetItems, h.fadeoutImageName);
-            auto marks = target_draw::missingParts(h.allTargetItems, h.indicatorName);
-            problems.insert(problems.end(), marks.begin(), marks.end());
-            return problems;
-        })
+        .checks(problemsOf)
         .expectsChild(setting(&S::additionalObjectHolder), kAdditionalAnimation)
         .expectsNode(DoctorTutorial::kPath);
 }

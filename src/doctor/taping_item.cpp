@@ -55,7 +55,13 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .routine("GoToPositionAndAnimateCoroutine", &T::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &T::DisableMovementForAllItemsAfterTime)
         .checks([](const T& tool) {
-            return target_draw::missingParts(tool.allTargetItems, tool.indicatorName);
+            auto problems = target_draw::missingParts(tool.allTargetItems, tool.indicatorName);
+            auto states = tool_steps::missingStates(
+                tool.anim,
+                {{"resting", tool_steps::idleState(*tool.node(), tool.idleAnimationName)},
+                 {"tapping", tool.itemAnimatedWhenOverItem ? tool.animationName : ""}});
+            problems.insert(problems.end(), states.begin(), states.end());
+            return problems;
         })
         .expectsChild(kShownAtTargetChild)
         .expectsNode(DoctorTutorial::kPath);

@@ -86,12 +86,16 @@ void DoctorTutorial::StopShowHand() {
 }
 
 void DoctorTutorial::StartAnimateHand() {
+    demonstrating_ = true;
     startRoutine(&DoctorTutorial::AnimateHand);
 }
 
+// Every touch asks the hand to stop; only a hand that was showing the way
+// is put back (and logged), once.
 void DoctorTutorial::StopAnimateHand() {
     stopRoutine(&DoctorTutorial::AnimateHand);
-    if (!currentObject) return;
+    if (!demonstrating_ || !currentObject) return;
+    demonstrating_ = false;
     Log::info("Position set to: " + currentObject->name());
     node()->setPosition(currentObject->position());
 }

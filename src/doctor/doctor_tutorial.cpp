@@ -90,14 +90,16 @@ void DoctorTutorial::StartAnimateHand() {
     startRoutine(&DoctorTutorial::AnimateHand);
 }
 
-// Every touch asks the hand to stop; only a hand that was showing the way
-// is put back (and logged), once.
+// The demonstration's timeline puts the hand back at the end of every pass,
+// and every touch asks it to stop: only the stop that hides a hand showing
+// the way is logged, once.
 void DoctorTutorial::StopAnimateHand() {
     stopRoutine(&DoctorTutorial::AnimateHand);
     if (!demonstrating_ || !currentObject) return;
+    node()->setPosition(currentObject->position());
+    if (hand && hand->activeSelf()) return;  // it goes round again
     demonstrating_ = false;
     Log::info("Position set to: " + currentObject->name());
-    node()->setPosition(currentObject->position());
 }
 
 void DoctorTutorial::UnpauseTutorial() {

@@ -184,9 +184,9 @@ TEST_F(DoctorHint, GlidesToTheTargetAndATouchSendsItBackHidden) {
     EXPECT_TRUE(Log::contains("Position set to: ToolA"));
 }
 
-// Touches come far more often than demonstrations: only a hand that was
-// showing the way is put back and logged, once for each time.
-TEST_F(DoctorHint, OnlyAHandShowingTheWayIsPutBackAndLogged) {
+// Touches come far more often than demonstrations: only a touch that stops
+// a hand showing the way is logged, once each time.
+TEST_F(DoctorHint, OnlyAHandStoppedWhileShowingTheWayIsLogged) {
     auto putBack = [] {
         const auto texts = Log::texts();
         return std::count(texts.begin(), texts.end(), "Position set to: ToolA");

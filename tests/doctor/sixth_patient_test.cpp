@@ -132,7 +132,7 @@ class SixthPatient : public ::testing::Test {
         json& cards = childrenOf(carousel, "Content");
         json card = *find(cards, "name", "Clownfish");
         card["name"] = "Koi";
-        (*find(card, "method", "PatientSetUp"))["arg"] = 6;
+        card["params"]["patient"] = 6;
         cards.push_back(card);
         writeJson(copy + "templates/DoctorCharacterSelect.json", carousel);
         // 7. Its face on the way on and its badge.

@@ -1,29 +1,21 @@
 #include "cleaning/anim_events.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "cleaning/bucket_tool.h"
 #include "cleaning/fish_net_script.h"
 #include "core/global_variables.h"
 #include "platform/base/log.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/label.h"
 #include "shell/menu_manager.h"
 #include "shell/sound_manager.h"
 
 namespace ff {
 
 void AnimEvents::describe(TypeInfo<AnimEvents>& t) {
-    t.field("thermometerValue", &AnimEvents::thermometerValue)
-        .field("thermometerText", &AnimEvents::thermometerText)
-        .method("LoadScene", &AnimEvents::LoadScene)
+    t.method("LoadScene", &AnimEvents::LoadScene)
         .method("PlayButtonClickSound", &AnimEvents::PlayButtonClickSound)
         .method("PlaySound", &AnimEvents::PlaySound)
         .method("StopSound", &AnimEvents::StopSound)
-        .method("AddValueToThemometer", &AnimEvents::AddValueToThemometer)
         .method("SetOrderInLayer", &AnimEvents::SetOrderInLayer)
         .method("OrderInLayer", &AnimEvents::OrderInLayer)
         .method("MoveTowards", &AnimEvents::MoveTowards)
@@ -51,15 +43,6 @@ void AnimEvents::PlaySound(std::string soundName) {
 
 void AnimEvents::StopSound(std::string soundName) {
     SoundManager::StopSound(soundName);
-}
-
-std::string AnimEvents::thermometerLabel(double value) {
-    return fmt::format("{}", std::round(value * 10.0) / 10.0);
-}
-
-void AnimEvents::AddValueToThemometer() {
-    thermometerValue += 0.2;
-    if (thermometerText) thermometerText->text = thermometerLabel(thermometerValue + 0.2);
 }
 
 void AnimEvents::SetOrderInLayer() {

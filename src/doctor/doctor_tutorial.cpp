@@ -86,14 +86,20 @@ void DoctorTutorial::StopShowHand() {
 }
 
 void DoctorTutorial::StartAnimateHand() {
+    demonstrating_ = true;
     startRoutine(&DoctorTutorial::AnimateHand);
 }
 
+// The demonstration's timeline puts the hand back at the end of every pass,
+// and every touch asks it to stop: only the stop that hides a hand showing
+// the way is logged, once.
 void DoctorTutorial::StopAnimateHand() {
     stopRoutine(&DoctorTutorial::AnimateHand);
-    if (!currentObject) return;
-    Log::info("Position set to: " + currentObject->name());
+    if (!demonstrating_ || !currentObject) return;
     node()->setPosition(currentObject->position());
+    if (hand && hand->activeSelf()) return;  // it goes round again
+    demonstrating_ = false;
+    Log::info("Position set to: " + currentObject->name());
 }
 
 void DoctorTutorial::UnpauseTutorial() {

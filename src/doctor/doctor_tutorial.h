@@ -53,6 +53,7 @@ class DoctorTutorial : public Component {
     // Moves this node to the panel's next gesture; false when none is left.
     bool pointAtGesture(const PanelHint& hint, bool& tap);
     Node* glideTarget_ = nullptr;  // where the drag demonstration ends
+    bool demonstrating_ = false;   // the hand has glided since it was last stopped
     void playState(const char* state);
 };
 

@@ -198,7 +198,7 @@ void HoldItemOverItem::onContactEnd(TriggerArea& other) {
     }
     if (isDependent()) {
         if (itemThatNeedToBeDone)
-            doctor_nodes::play(itemThatNeedToBeDone->anim, itemThatNeedToBeDone->name() + "Idle",
+            doctor_nodes::play(itemThatNeedToBeDone->anim, itemThatNeedToBeDone->idleState(),
                                itemThatNeedToBeDone->name());
         else
             Log::warning(name() + ": no prerequisite tool");

@@ -5,7 +5,9 @@
 
 #include "doctor/doctor_nodes.h"
 #include "doctor/doctor_tutorial.h"
+#include "doctor/target_draw.h"
 #include "doctor/target_item.h"
+#include "doctor/tool_steps.h"
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
@@ -14,69 +16,87 @@
 
 namespace ff {
 
+namespace {
+// A setting as a member of the tool, for its description.
+template <class F>
+constexpr F HoldItemOverItem::*setting(F HoldItemSettings::*member) {
+    return member;
+}
+
+// Parts found by name and states played by name that are not there, as the
+// asset checker reports them.
+std::vector<std::string> problemsOf(const HoldItemOverItem& h) {
+    auto problems = target_draw::missingParts(h.allTargetItems, h.fadeoutImageName);
+    auto marks = target_draw::missingParts(h.allTargetItems, h.indicatorName);
+    problems.insert(problems.end(), marks.begin(), marks.end());
+    auto states = tool_steps::missingStates(
+        h.anim, {{"resting", h.idleState()},
+                 {"held", h.playAnimationWhenGrabbed ? h.grabbedAnimationName : ""},
+                 {"working", h.itemAnimatedWhenOverItem ? h.animationName : ""}});
+    problems.insert(problems.end(), states.begin(), states.end());
+    return problems;
+}
+}  // namespace
+
 void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
     using H = HoldItemOverItem;
-    t.field("allTargetItems", &H::allTargetItems)
-        .field("targetItemsCountMin", &H::targetItemsCountMin)
-        .field("targetItemsCountMax", &H::targetItemsCountMax)
-        .field("targetItems", &H::targetItems)
-        .field("progressTime", &H::progressTime)
-        .field("progressTimeByItem", &H::progressTimeByItem)
-        .field("itemsDone", &H::itemsDone)
-        .field("itemAnimatedWhenOverItem", &H::itemAnimatedWhenOverItem)
-        .field("anim", &H::anim)
-        .field("animationName", &H::animationName)
-        .field("itemParticlePlayWhenOverItem", &H::itemParticlePlayWhenOverItem)
-        .field("itemParticlePlayWhenGrabed", &H::itemParticlePlayWhenGrabed)
-        .field("playAnimationWhenGrabbed", &H::playAnimationWhenGrabbed)
-        .field("grabbedAnimationName", &H::grabbedAnimationName)
-        .field("itemsProgressSpeed", &H::itemsProgressSpeed)
-        .field("fadeout", &H::fadeout)
-        .field("scale", &H::scale)
-        .field("allFadeoutImages", &H::allFadeoutImages)
-        .field("fadeoutImages", &H::fadeoutImages)
-        .field("allIndicatorImagesObjectHolders", &H::allIndicatorImagesObjectHolders)
-        .field("indicatorImagesObjects", &H::indicatorImagesObjects)
-        .field("justDragToAppropriatePlace", &H::justDragToAppropriatePlace)
-        .field("animateWhenJustDragIsTrue", &H::animateWhenJustDragIsTrue)
-        .field("rub", &H::rub)
-        .field("opensPopup", &H::opensPopup)
-        .field("itemPopup", &H::itemPopup)
-        .field("justOpensPopup", &H::justOpensPopup)
-        .field("needsWaitTime", &H::needsWaitTime)
-        .field("waitTime", &H::waitTime)
-        .field("alreadyWaiting", &H::alreadyWaiting)
-        .field("subItem", &H::subItem)
-        .field("parentItem", &H::parentItem)
-        .field("subItemIndex", &H::subItemIndex)
-        .field("opensPanel", &H::opensPanel)
-        .field("itemPanel", &H::itemPanel)
-        .field("playFinishedItemUsingParticle", &H::playFinishedItemUsingParticle)
-        .field("activeTarget", &H::activeTarget)
-        .field("needSpriteSetAndAnimationPlay", &H::needSpriteSetAndAnimationPlay)
-        .field("spriteThatNeedsToBeSet", &H::spriteThatNeedsToBeSet)
-        .field("hideTargetGraphics", &H::hideTargetGraphics)
-        .field("itemDependsOnThisItem", &H::itemDependsOnThisItem)
-        .field("itemThatDependsOnThisItem", &H::itemThatDependsOnThisItem)
-        .field("itemNeedsToBeDoneBeforeThisOne", &H::itemNeedsToBeDoneBeforeThisOne)
-        .field("itemThatNeedToBeDone", &H::itemThatNeedToBeDone)
-        .field("drawnAmongTargetsOf", &H::drawnAmongTargetsOf)
-        .field("thisItemMakesCharacterSad", &H::thisItemMakesCharacterSad)
-        .field("thisItemOpensMiniGame", &H::thisItemOpensMiniGame)
-        .field("opensAppropriatePanel", &H::opensAppropriatePanel)
-        .field("popupItems", &H::popupItems)
-        .field("soundNeedsToPlayWhenOnTarget", &H::soundNeedsToPlayWhenOnTarget)
-        .field("soundName", &H::soundName)
-        .field("needsToShowClockAnimation", &H::needsToShowClockAnimation)
-        .field("goesToAppropriatePositionAndAnimate", &H::goesToAppropriatePositionAndAnimate)
-        .field("showAdditionalItem", &H::showAdditionalItem)
-        .field("additionalObjectHolder", &H::additionalObjectHolder)
-        .field("graphicsDissappearWhenTargetReached", &H::graphicsDissappearWhenTargetReached)
-        .field("targetIndices", &H::targetIndices)
-        .field("swapItemGraphics", &H::swapItemGraphics)
-        .field("activeItemGraphicsHolder", &H::activeItemGraphicsHolder)
-        .field("inactiveItemGraphicsHoler", &H::inactiveItemGraphicsHoler)
-        .field("finishedUsingItemMarkHolder", &H::finishedUsingItemMarkHolder)
+    using S = HoldItemSettings;
+    t.field("allTargetItems", setting(&S::allTargetItems))
+        .field("targetItemsCountMin", setting(&S::targetItemsCountMin))
+        .field("targetItemsCountMax", setting(&S::targetItemsCountMax))
+        .field("allFadeoutImages", setting(&S::allFadeoutImages))
+        .field("allIndicatorImagesObjectHolders", setting(&S::allIndicatorImagesObjectHolders))
+        .field("fadeoutImageName", setting(&S::fadeoutImageName))
+        .field("indicatorName", setting(&S::indicatorName))
+        .field("drawnAmongTargetsOf", setting(&S::drawnAmongTargetsOf))
+        .field("progressTime", setting(&S::progressTime))
+        .field("itemsProgressSpeed", setting(&S::itemsProgressSpeed))
+        .field("rub", setting(&S::rub))
+        .field("fadeout", setting(&S::fadeout))
+        .field("scale", setting(&S::scale))
+        .field("soundNeedsToPlayWhenOnTarget", setting(&S::soundNeedsToPlayWhenOnTarget))
+        .field("soundName", setting(&S::soundName))
+        .field("justDragToAppropriatePlace", setting(&S::justDragToAppropriatePlace))
+        .field("needsWaitTime", setting(&S::needsWaitTime))
+        .field("waitTime", setting(&S::waitTime))
+        .field("animateWhenJustDragIsTrue", setting(&S::animateWhenJustDragIsTrue))
+        .field("needsToShowClockAnimation", setting(&S::needsToShowClockAnimation))
+        .field("graphicsDissappearWhenTargetReached",
+               setting(&S::graphicsDissappearWhenTargetReached))
+        .field("goesToAppropriatePositionAndAnimate",
+               setting(&S::goesToAppropriatePositionAndAnimate))
+        .field("opensPopup", setting(&S::opensPopup))
+        .field("itemPopup", setting(&S::itemPopup))
+        .field("justOpensPopup", setting(&S::justOpensPopup))
+        .field("thisItemOpensMiniGame", setting(&S::thisItemOpensMiniGame))
+        .field("opensAppropriatePanel", setting(&S::opensAppropriatePanel))
+        .field("popupItems", setting(&S::popupItems))
+        .field("opensPanel", setting(&S::opensPanel))
+        .field("itemPanel", setting(&S::itemPanel))
+        .field("needSpriteSetAndAnimationPlay", setting(&S::needSpriteSetAndAnimationPlay))
+        .field("anim", setting(&S::anim))
+        .field("playAnimationWhenGrabbed", setting(&S::playAnimationWhenGrabbed))
+        .field("grabbedAnimationName", setting(&S::grabbedAnimationName))
+        .field("idleAnimationName", setting(&S::idleAnimationName))
+        .field("itemAnimatedWhenOverItem", setting(&S::itemAnimatedWhenOverItem))
+        .field("animationName", setting(&S::animationName))
+        .field("itemParticlePlayWhenOverItem", setting(&S::itemParticlePlayWhenOverItem))
+        .field("itemParticlePlayWhenGrabed", setting(&S::itemParticlePlayWhenGrabed))
+        .field("thisItemMakesCharacterSad", setting(&S::thisItemMakesCharacterSad))
+        .field("showAdditionalItem", setting(&S::showAdditionalItem))
+        .field("additionalObjectHolder", setting(&S::additionalObjectHolder))
+        .field("swapItemGraphics", setting(&S::swapItemGraphics))
+        .field("activeItemGraphicsHolder", setting(&S::activeItemGraphicsHolder))
+        .field("inactiveItemGraphicsHoler", setting(&S::inactiveItemGraphicsHoler))
+        .field("hideTargetGraphics", setting(&S::hideTargetGraphics))
+        .field("playFinishedItemUsingParticle", setting(&S::playFinishedItemUsingParticle))
+        .field("finishedUsingItemMarkHolder", setting(&S::finishedUsingItemMarkHolder))
+        .field("itemDependsOnThisItem", setting(&S::itemDependsOnThisItem))
+        .field("itemThatDependsOnThisItem", setting(&S::itemThatDependsOnThisItem))
+        .field("itemNeedsToBeDoneBeforeThisOne", setting(&S::itemNeedsToBeDoneBeforeThisOne))
+        .field("itemThatNeedToBeDone", setting(&S::itemThatNeedToBeDone))
+        .field("subItem", setting(&S::subItem))
+        .field("parentItem", setting(&S::parentItem))
         .method("SetSpriteForImageHolderAndPlayAnimation",
                 &H::SetSpriteForImageHolderAndPlayAnimation)
         .method("StopHoldingItem", &H::StopHoldingItem)
@@ -87,8 +107,13 @@ void HoldItemOverItem::describe(TypeInfo<HoldItemOverItem>& t) {
         .routine("WaitForItemToFinish", &H::WaitForItemToFinish)
         .routine("GoToPositionAndAnimateCoroutine", &H::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &H::DisableMovementForAllItemsAfterTime)
-        .expectsChild(&H::additionalObjectHolder, kAdditionalAnimation)
+        .checks(problemsOf)
+        .expectsChild(setting(&S::additionalObjectHolder), kAdditionalAnimation)
         .expectsNode(DoctorTutorial::kPath);
+}
+
+std::string HoldItemOverItem::idleState() const {
+    return tool_steps::idleState(*node(), idleAnimationName);
 }
 
 ItemDragScript* HoldItemOverItem::drag() const {
@@ -135,11 +160,6 @@ bool HoldItemOverItem::CheckIfNeededItemIsFinishedForCurrentObject(Node* target)
     int i = targetIndex(target);
     const std::vector<bool>& done = itemThatNeedToBeDone->itemsDone;
     return i >= 0 && static_cast<std::size_t>(i) < done.size() && done[i];
-}
-
-bool HoldItemOverItem::CheckIfAppropriatePanelIsOpened() const {
-    return std::any_of(popupItems.begin(), popupItems.end(),
-                       [](const Node* p) { return p && p->activeInHierarchy(); });
 }
 
 void HoldItemOverItem::SetSpriteForImageHolderAndPlayAnimation() {

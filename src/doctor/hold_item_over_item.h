@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "doctor/hold_item_settings.h"
 #include "mechanics/restorable_look.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
@@ -28,78 +29,23 @@ class Image;
 class ItemDragScript;
 class TriggerArea;
 
-class HoldItemOverItem : public Component, public RestorableLook {
+class HoldItemOverItem : public Component, public RestorableLook, public HoldItemSettings {
   public:
     HoldItemOverItem() : RestorableLook(Kind::HoldOverTool) {}
 
-    // Fields, in declaration order. Nothing is defaulted by code: unset
-    // fields hold zero values. The candidate lists (all*) are parallel in the
-    // scene and are emptied in place by the set-up.
-    std::vector<Node*> allTargetItems;  // candidate spots; the unchosen are destroyed
-    int targetItemsCountMin = 0;
-    int targetItemsCountMax = 0;     // excluded from the draw unless equal to the minimum
+    // What the tool does with its settings, in the set-up and as it works.
     std::vector<Node*> targetItems;  // chosen targets; index i selects every per-target entry
-    float progressTime = 0;          // seconds of contact one target needs at speed 1
+    std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
     std::vector<float> progressTimeByItem;  // remaining seconds per target
     std::vector<bool> itemsDone;
-    bool itemAnimatedWhenOverItem = false;
-    Animator* anim = nullptr;   // the tool's animator
-    std::string animationName;  // played when the tool meets an unfinished target
-    bool itemParticlePlayWhenOverItem = false;
-    bool itemParticlePlayWhenGrabed = false;
-    bool playAnimationWhenGrabbed = false;
-    std::string grabbedAnimationName;
-    float itemsProgressSpeed = 0;  // multiplies the step time in all progress arithmetic
-    bool fadeout = false;          // the fade image loses opacity with progress
-    bool scale = false;            // the fade image shrinks with progress
-    std::vector<Image*> allFadeoutImages;
-    std::vector<Image*> fadeoutImages;                   // per target, only with fadeout or scale
-    std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
-    std::vector<Node*> indicatorImagesObjects;           // per target, or none
-    bool justDragToAppropriatePlace = false;  // a drop tool: one contact settles a target
-    bool animateWhenJustDragIsTrue = false;   // with needsWaitTime: stays and animates
-    bool rub = false;                         // progress only while the pointer moves
-    bool opensPopup = false;
-    Node* itemPopup = nullptr;
-    bool justOpensPopup = false;  // a drop does not mark the target done
-    bool needsWaitTime = false;   // a drop starts timed work of waitTime seconds
-    float waitTime = 0;
-    bool alreadyWaiting = false;  // timed work started by a drop runs
-    bool subItem = false;
-    Node* parentItem = nullptr;  // carries the parent tool of a sub-tool
-    int subItemIndex = 0;        // the parent's target this sub-tool group finishes
-    bool opensPanel = false;
-    Node* itemPanel = nullptr;
-    bool playFinishedItemUsingParticle = false;  // the target's "ParticleHolder" plays when done
-    Node* activeTarget = nullptr;                // the target touched last
-    bool needSpriteSetAndAnimationPlay = false;
-    Sprite spriteThatNeedsToBeSet;
-    bool hideTargetGraphics = false;     // the target's "AnimationHolder" hides when done
-    bool itemDependsOnThisItem = false;  // a prerequisite tool
-    HoldItemOverItem* itemThatDependsOnThisItem = nullptr;
-    bool itemNeedsToBeDoneBeforeThisOne = false;  // a dependent tool
-    HoldItemOverItem* itemThatNeedToBeDone = nullptr;
-    // The tool whose injury this one treats: its candidates stand beside
-    // that tool's, and it draws only among those beside the chosen ones.
-    HoldItemOverItem* drawnAmongTargetsOf = nullptr;
-    bool thisItemMakesCharacterSad = false;
-    bool thisItemOpensMiniGame = false;  // a drop on a done target opens nothing again
-    bool opensAppropriatePanel = false;  // the pop-up is popupItems[i] for target i
-    std::vector<Node*> popupItems;       // fixed by the scene: one pop-up per target index
-    bool soundNeedsToPlayWhenOnTarget = false;
-    std::string soundName;  // for SoundManager::PlaySound
-    bool needsToShowClockAnimation = false;
-    bool goesToAppropriatePositionAndAnimate = false;
-    bool showAdditionalItem = false;
-    Node* additionalObjectHolder = nullptr;  // its child kAdditionalAnimation carries the animator
-    static constexpr std::size_t kAdditionalAnimation = 0;
-    bool graphicsDissappearWhenTargetReached = false;
-    std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
-    bool swapItemGraphics = false;
-    Node* activeItemGraphicsHolder = nullptr;
-    Node* inactiveItemGraphicsHoler = nullptr;
-    Node* finishedUsingItemMarkHolder = nullptr;  // its animator plays "ItemDoneAnimation"
+    std::vector<Image*> fadeoutImages;          // per target, only with fadeout or scale
+    std::vector<Node*> indicatorImagesObjects;  // per target, or none
+    Node* activeTarget = nullptr;               // the target touched last
+    bool alreadyWaiting = false;                // timed work started by a drop runs
+    int subItemIndex = 0;                       // the parent's target this sub-tool group finishes
+    Sprite spriteThatNeedsToBeSet;              // chosen in a pop-up, shown on the target
 
+    static constexpr std::size_t kAdditionalAnimation = 0;  // additionalObjectHolder's child
     // Seconds of the go-to-target routine.
     static constexpr float kGoStepSeconds = 0.02f;
     static constexpr float kGoMaxStep = 1600;  // local units per step
@@ -116,14 +62,15 @@ class HoldItemOverItem : public Component, public RestorableLook {
 
     static void describe(TypeInfo<HoldItemOverItem>& t);
 
+    // The state the tool rests in.
+    std::string idleState() const;
+
     // --- state
     // Every target done (also for no targets).
     bool CheckIfAllItemsAreFinished() const;
     // Whether the prerequisite tool has done the same spot as `target` (one
     // of this tool's targets); false for a spot that is not one.
     bool CheckIfNeededItemIsFinishedForCurrentObject(Node* target) const;
-    // Any of popupItems is active in the hierarchy.
-    bool CheckIfAppropriatePanelIsOpened() const;
 
     // --- operations
     // Shows spriteThatNeedsToBeSet on activeTarget's TargetItem image (if
@@ -189,7 +136,9 @@ class HoldItemOverItem : public Component, public RestorableLook {
     bool isDependent() const { return itemNeedsToBeDoneBeforeThisOne; }
     void blinkPrerequisite();
 
-    // Set-up: the random choice, and its replay on a dependent tool.
+    // Set-up: the parts of the targets found by name, the random choice,
+    // and its replay on a dependent tool.
+    void findTargetParts();
     void chooseTargets();
     void takeCandidate(int j);
     void replayChoiceOnDependent();

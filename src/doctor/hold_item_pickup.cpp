@@ -64,7 +64,7 @@ void HoldItemOverItem::playToolParticle(bool on) {
 }
 
 void HoldItemOverItem::playIdle() {
-    doctor_nodes::play(anim, name() + "Idle", name());
+    doctor_nodes::play(anim, idleState(), name());
 }
 
 void HoldItemOverItem::playCharacter(const char* state) {

@@ -18,7 +18,20 @@ void hideAll(const std::vector<Node*>& nodes) {
 }
 }  // namespace
 
+void HoldItemOverItem::findTargetParts() {
+    if (!fadeoutImageName.empty() && allFadeoutImages.empty())
+        for (Node* n : target_draw::partsNamed(allTargetItems, fadeoutImageName, name())) {
+            Image* img = n ? n->get<Image>() : nullptr;
+            if (n && !img) Log::warning(name() + ": '" + n->path() + "' shows no image");
+            allFadeoutImages.push_back(img);
+        }
+    if (!indicatorName.empty() && allIndicatorImagesObjectHolders.empty())
+        allIndicatorImagesObjectHolders =
+            target_draw::partsNamed(allTargetItems, indicatorName, name());
+}
+
 void HoldItemOverItem::onCreate() {
+    findTargetParts();
     candidateLives_.clear();
     for (Node* n : allTargetItems)
         candidateLives_.push_back(n ? n->lifeToken() : std::weak_ptr<const void>{});

@@ -14,6 +14,7 @@
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
 #include "doctor/target_item.h"
+#include "doctor/thermometer_reading.h"
 #include "doctor/throat_object.h"
 #include "mechanics/register.h"
 #include "shell/register.h"
@@ -38,6 +39,7 @@ void registerDoctorTypes() {
     Registry::instance().add<ContactEvents>("ContactEvents");
     Registry::instance().add<PanelHint>("PanelHint");
     Registry::instance().add<Patient>("Patient");
+    Registry::instance().add<ThermometerReading>("ThermometerReading");
 }
 
 }  // namespace ff

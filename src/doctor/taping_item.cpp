@@ -25,6 +25,7 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .field("itemsDone", &T::itemsDone)
         .field("targetIndices", &T::targetIndices)
         .field("allIndicatorImagesObjectHolders", &T::allIndicatorImagesObjectHolders)
+        .field("indicatorName", &T::indicatorName)
         .field("indicatorImagesObjects", &T::indicatorImagesObjects)
         .field("tapsNeeded", &T::tapsNeeded)
         .field("tapsOnItem", &T::tapsOnItem)
@@ -36,6 +37,7 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .field("itemAnimatedWhenOverItem", &T::itemAnimatedWhenOverItem)
         .field("anim", &T::anim)
         .field("animationName", &T::animationName)
+        .field("idleAnimationName", &T::idleAnimationName)
         .field("playFinishedItemUsingParticle", &T::playFinishedItemUsingParticle)
         .field("ObjectAnimateWhenTargetReached", &T::ObjectAnimateWhenTargetReached)
         .field("activeTarget", &T::activeTarget)
@@ -52,6 +54,15 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
         .routine("TapedCoroutine", &T::TapedCoroutine)
         .routine("GoToPositionAndAnimateCoroutine", &T::GoToPositionAndAnimateCoroutine)
         .routine("DisableMovementForAllItemsAfterTime", &T::DisableMovementForAllItemsAfterTime)
+        .checks([](const T& tool) {
+            auto problems = target_draw::missingParts(tool.allTargetItems, tool.indicatorName);
+            auto states = tool_steps::missingStates(
+                tool.anim,
+                {{"resting", tool_steps::idleState(*tool.node(), tool.idleAnimationName)},
+                 {"tapping", tool.itemAnimatedWhenOverItem ? tool.animationName : ""}});
+            problems.insert(problems.end(), states.begin(), states.end());
+            return problems;
+        })
         .expectsChild(kShownAtTargetChild)
         .expectsNode(DoctorTutorial::kPath);
 }
@@ -72,6 +83,9 @@ bool TapingItem::CheckIfAllItemsAreFinished() const {
 // --- creation
 
 void TapingItem::onCreate() {
+    if (!indicatorName.empty() && allIndicatorImagesObjectHolders.empty())
+        allIndicatorImagesObjectHolders =
+            target_draw::partsNamed(allTargetItems, indicatorName, name());
     tapsOnItem = 0;
     canTap = true;
     chooseTargets();
@@ -170,7 +184,7 @@ void TapingItem::onContactBegin(TriggerArea& other) {
 void TapingItem::onContactEnd(TriggerArea& /*other*/) {
     if (!itemThatNeedToBeDone) return;
     if (Animator* a = itemThatNeedToBeDone->anim)
-        a->switchTo(itemThatNeedToBeDone->name() + "Idle");
+        a->switchTo(itemThatNeedToBeDone->idleState());
     else
         Log::warning(itemThatNeedToBeDone->name() + ": no animator");
 }

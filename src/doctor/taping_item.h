@@ -40,16 +40,20 @@ class TapingItem : public Component, public RestorableLook {
     std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
     std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
     std::vector<Node*> indicatorImagesObjects;           // per target, or none
-    int tapsNeeded = 0;                                  // taps that finish a target
-    int tapsOnItem = 0;                                  // taps processed
+    // With it the scene lists only the targets: each one's indicator is its
+    // child or its holder's child of that name.
+    std::string indicatorName;
+    int tapsNeeded = 0;            // taps that finish a target
+    int tapsOnItem = 0;            // taps processed
     bool readyForTapping = false;  // the tool sits on a target: touches are taps
     bool canTap = false;           // no tap is being processed
     bool thisItemMakesCharacterSad = false;
     bool itemNeedsToBeDoneBeforeThisOne = false;  // has a prerequisite tool
     HoldItemOverItem* itemThatNeedToBeDone = nullptr;
-    bool itemAnimatedWhenOverItem = false;        // taps are accepted only when set
-    Animator* anim = nullptr;                     // the tool's animator
-    std::string animationName;                    // played for each tap but the last
+    bool itemAnimatedWhenOverItem = false;  // taps are accepted only when set
+    Animator* anim = nullptr;               // the tool's animator
+    std::string animationName;              // played for each tap but the last
+    std::string idleAnimationName;          // the resting state; empty: (the tool's name) + "Idle"
     bool playFinishedItemUsingParticle = false;   // the target's "ParticleHolder" plays when done
     bool ObjectAnimateWhenTargetReached = false;  // the target plays its "Active" state on arrival
     Node* activeTarget = nullptr;                 // the target being worked

@@ -96,7 +96,7 @@ void TapingItem::targetDone() {
         itemsDone[i] = true;
     else
         Log::warning(name() + ": the tapped target is not one of its targets");
-    doctor_nodes::play(anim, name() + "Idle", name());
+    doctor_nodes::play(anim, tool_steps::idleState(*node(), idleAnimationName), name());
     if (ItemDragScript* d = drag()) {
         d->isHoldingItem = false;
         d->returnToStartPosition = true;

@@ -1,6 +1,7 @@
 #include "doctor/target_draw.h"
 
 #include "platform/base/random.h"
+#include "platform/scene/node.h"
 
 namespace ff::target_draw {
 
@@ -30,6 +31,32 @@ std::vector<bool> drawnPlaces(const std::vector<int>& drawn, std::size_t candida
         if (at < left.size()) taken[takeAt(left, at)] = true;
     }
     return taken;
+}
+
+Node* partOf(const Node& candidate, const std::string& name) {
+    if (Node* own = candidate.child(name)) return own;
+    return candidate.parent() ? candidate.parent()->child(name) : nullptr;
+}
+
+std::vector<Node*> partsNamed(const std::vector<Node*>& candidates, const std::string& name,
+                              const std::string& who) {
+    std::vector<Node*> parts;
+    for (const Node* c : candidates) {
+        Node* part = c ? partOf(*c, name) : nullptr;
+        if (c && !part) Log::warning(who + ": target '" + c->path() + "' has no '" + name + "'");
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::vector<std::string> missingParts(const std::vector<Node*>& candidates,
+                                      const std::string& name) {
+    std::vector<std::string> problems;
+    if (name.empty()) return problems;
+    for (const Node* c : candidates)
+        if (c && !partOf(*c, name))
+            problems.push_back("target '" + c->path() + "' has no '" + name + "'");
+    return problems;
 }
 
 }  // namespace ff::target_draw

@@ -9,6 +9,10 @@
 
 #include "platform/base/log.h"
 
+namespace ff {
+class Node;
+}
+
 namespace ff::target_draw {
 
 // Draws how many targets (countMin up to countMax), then each one among the
@@ -20,6 +24,18 @@ std::vector<int> draw(const std::string& who, int countMin, int countMax, std::s
 // Which candidates, by their places before the draw, a draw returned by
 // `draw` took.
 std::vector<bool> drawnPlaces(const std::vector<int>& drawn, std::size_t candidates);
+
+// The part named `name` of a candidate: its own child of that name, or
+// else its holder's (its parent's); nullptr without one.
+Node* partOf(const Node& candidate, const std::string& name);
+// The part of each candidate, beside the candidates; a missing one gives
+// nullptr, logged.
+std::vector<Node*> partsNamed(const std::vector<Node*>& candidates, const std::string& name,
+                              const std::string& who);
+// For the asset checker: each candidate without the part `name` (none for
+// an empty name).
+std::vector<std::string> missingParts(const std::vector<Node*>& candidates,
+                                      const std::string& name);
 
 template <class T>
 T takeAt(std::vector<T>& list, std::size_t j) {

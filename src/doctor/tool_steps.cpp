@@ -5,10 +5,26 @@
 #include "doctor/doctor_nodes.h"
 #include "doctor/level_manager.h"
 #include "mechanics/item_drag_script.h"
+#include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/scene/node.h"
 
 namespace ff::tool_steps {
+
+std::string idleState(const Node& tool, const std::string& named) {
+    return named.empty() ? tool.name() + "Idle" : named;
+}
+
+std::vector<std::string> missingStates(const Animator* anim,
+                                       const std::vector<PlayedState>& states) {
+    std::vector<std::string> problems;
+    if (!anim) return problems;
+    for (const PlayedState& s : states)
+        if (!s.name.empty() && !anim->hasState(s.name))
+            problems.push_back(std::string("its ") + s.what + " state '" + s.name +
+                               "' is not in the animator of '" + anim->node()->path() + "'");
+    return problems;
+}
 
 void playPatient(std::string_view state, std::string_view who) {
     LevelManager* lm = LevelManager::levelManager;

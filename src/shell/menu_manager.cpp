@@ -169,6 +169,9 @@ void MenuManager::pressBackOn(Node& popUp) {
                            ? "AnimationHolder/Body/ButtonsHolder/ButtonOk"
                            : "AnimationHolder/Body/ButtonExit";
     Node* n = popUp.find(path);
+    // A dialog that offers one answer gives that one.
+    if (n && !n->activeSelf() && popUp.name() == "PopUpDialog")
+        n = popUp.find("AnimationHolder/Body/ButtonsHolder/ButtonYes");
     if (auto* button = n ? n->get<Button>() : nullptr) button->press();
 }
 

@@ -1,6 +1,6 @@
 // fin-friends-check-assets holds the doctor scene's patients, tools,
-// targets, faces and badges to each other: each broken copy of the scene is
-// an error naming the file and the node.
+// targets, the tools' parts and states, faces and badges to each other: each
+// broken copy of the scene is an error naming the file and the node.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +23,16 @@ struct Break {
 const Break kBreaks[] = {
     {"ATargetThatIsNotThere", R"("Canvas/Injuries/ScrapesFront/Scrape0/Scrape",)",
      R"("Canvas/Injuries/ScrapesFront/Scrape9/Scrape",)", "Scrape9"},
+    {"AFadeImageThatIsNotThere", R"("fadeoutImageName": "Hole",)",
+     R"("fadeoutImageName": "Holes",)",
+     "target 'Canvas/Injuries/HooksTop/Hook0/Hook' has no 'Holes'"},
+    {"ARestingStateTheAnimatorLacks", R"("idleAnimationName": "CreamIdle")",
+     R"("idleAnimationName": "CreamRest")",
+     "node 'Canvas/InnerItems/Cream': HoldItemOverItem: its resting state 'CreamRest' is not in "
+     "the animator of 'Canvas/InnerItems/Cream'"},
+    {"AHeldStateTheAnimatorLacks", R"("idleAnimationName": "CreamIdle")",
+     R"("idleAnimationName": "CreamIdle", "grabbedAnimationName": "CreamGrab")",
+     "its held state 'CreamGrab' is not in the animator of 'Canvas/InnerItems/Cream'"},
     {"TwoTools", R"("/Canvas/InnerItems/Cream", "/Canvas/InnerItems/PlasterBox"])",
      R"("/Canvas/InnerItems/Cream"])",
      "node 'Canvas/Patients/Clownfish': Patient: has 2 tools, not 3"},

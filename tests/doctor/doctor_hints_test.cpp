@@ -3,12 +3,14 @@
 // own gesture once the child has waited a few seconds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "doctor/doctor_tutorial.h"
 #include "doctor_scene.h"
 #include "platform/animation/animator.h"
+#include "platform/base/log.h"
 
 namespace ff::test {
 namespace {
@@ -22,6 +24,24 @@ std::string hintGesture(DoctorScene& s) {
 }
 const Node* hintAt(DoctorScene& s) {
     return s.at(DoctorTutorial::kPath).get<DoctorTutorial>()->currentObject;
+}
+
+// Left alone, the hint goes round its demonstration for as long as the
+// scene stays open; its passes write nothing to the log, and the touch that
+// stops it writes one line.
+TEST(DoctorHints, AnIdleHintGoesRoundWithoutFillingTheLog) {
+    DoctorScene s{1};
+    s.choosePatient(1);
+    Log::clear();
+    auto putBack = [] {
+        const auto texts = Log::texts();
+        return std::count(texts.begin(), texts.end(), "Position set to: Sponge");
+    };
+    s.driver().seconds(kIdle + 60);
+    EXPECT_EQ(hintGesture(s), "HandTapAndDrag");
+    EXPECT_EQ(putBack(), 0);
+    s.driver().tap({1600, 1050});  // the floor beside the shelf
+    EXPECT_EQ(putBack(), 1);
 }
 
 TEST(DoctorHints, ADraggedToolIsShownDraggedAndThePresentTapped) {

@@ -73,6 +73,7 @@ TEST_P(DoctorPatients, TheGoldfishsFeverFallsAndItsThroatIsLookedAt) {
     s.holdOn(T + "Thermometer", *s.targetsOf("Thermometer")[0], 0.3f);
     s.driver().seconds(0.5f);
     EXPECT_EQ(s.at(T + "Thermometer/Reading/Text").get<Label>()->text, "38.9") << "a fever";
+    EXPECT_EQ(s.played("Thermometer"), 1) << "its beep, from the measuring's timeline";
     s.driver().seconds(6);
     const Vec3 now = s.at(T + "Thermometer").position();
     EXPECT_LT(glm::distance(Vec2{now.x, now.y}, Vec2{home.x, home.y}), 0.01f) << "back home";
@@ -115,6 +116,7 @@ TEST_P(DoctorPatients, TheSeahorsesHeartIsWokenAndItsWoundsSewnAndDressed) {
     s.tap(P + "ShockPopUp/AnimationHolder/Body/Medium");
     s.driver().seconds(3);
     EXPECT_EQ(LevelManager::levelManager->itemsUsedCounter, 1) << "the heart beats strongly";
+    EXPECT_EQ(s.played("Electroshock"), 1) << "the shock's timeline";
     s.dressWounds();
     for (Node* wound : s.targetsOf("Needle")) {
         s.dropOn(T + "Needle", *wound);

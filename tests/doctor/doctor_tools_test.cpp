@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "doctor/level_manager.h"
+#include "doctor/thermometer_reading.h"
 #include "doctor_scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -206,6 +207,22 @@ TEST(DoctorLooks, HookHolesAreBigEnoughToSee) {
     puffer.choosePatient(2);
     for (Node* hook : puffer.targetsOf("Laser"))
         EXPECT_GE(hook->find("Hole")->rectSize().x, 80) << hook->parent()->name();
+}
+
+// The measuring animation counts the reading up step by step, each shown
+// 0.2 ahead of the stored value; a whole number shows no decimals.
+TEST(DoctorLooks, TheThermometerCountsItsReadingUp) {
+    DoctorScene s{1};
+    s.choosePatient(3);
+    Node& thermometer = s.at(T + "Thermometer");
+    auto& reading = *thermometer.get<ThermometerReading>();
+    const Label& label = *thermometer.find("Reading/Text")->get<Label>();
+    for (const char* shown : {"35.9", "36.1", "36.3"}) {
+        reading.AddValueToThemometer();
+        EXPECT_EQ(label.text, shown);
+    }
+    EXPECT_DOUBLE_EQ(reading.thermometerValue, 35.5 + 3 * 0.2);
+    EXPECT_EQ(ThermometerReading::shown(36.0), "36");
 }
 
 // A plaster goes on a scrape the sponge has to clean, powder where a hook

@@ -2,6 +2,7 @@
 // tools put on it, its glide and what a touch does to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -181,6 +182,28 @@ TEST_F(DoctorHint, GlidesToTheTargetAndATouchSendsItBackHidden) {
     EXPECT_EQ(state(), "New State");
     EXPECT_EQ(pos(), tool("ToolA")->position());
     EXPECT_TRUE(Log::contains("Position set to: ToolA"));
+}
+
+// Touches come far more often than demonstrations: only a touch that stops
+// a hand showing the way is logged, once each time.
+TEST_F(DoctorHint, OnlyAHandStoppedWhileShowingTheWayIsLogged) {
+    auto putBack = [] {
+        const auto texts = Log::texts();
+        return std::count(texts.begin(), texts.end(), "Position set to: ToolA");
+    };
+    setUnfinished("ToolA");
+    touchAndRelease();
+    h.seconds(3.8f + 0.4f + 1.2f);
+    Log::clear();
+    for (int touch = 0; touch < 10; ++touch) {
+        touchAndRelease();
+        h.seconds(0.5f);
+    }
+    EXPECT_EQ(putBack(), 1) << "the first touch stopped the glide; the rest found it hidden";
+
+    h.seconds(3.7f + 0.4f);  // shown again and gliding
+    touchAndRelease();
+    EXPECT_EQ(putBack(), 2);
 }
 
 TEST_F(DoctorHint, ATouchBeforeTheHandShowsStartsTheWaitAgain) {

@@ -1,8 +1,8 @@
 // CONTRIBUTING.md's recipe for a sixth patient, followed in a copy of the
 // assets with no change to the code: its template and picture, its own
-// injury, a new rub tool (a brush, with its picture, resting state and done
-// mark) beside two tools another patient uses, the patient node, its card,
-// face and badge. The checker passes, the round has six patients, and the
+// injury, a new tool of the rub kind (a brush: its picture and done mark,
+// no animation state of its own) beside two tools another patient uses, the
+// patient node, its card, face and badge. The checker passes, the round has six patients, and the
 // new one is treated, paid and marked on the carousel.
 #include <gtest/gtest.h>
 
@@ -56,14 +56,17 @@ class SixthPatient : public ::testing::Test {
                                    copy + "art/doctor/brush.svg");
         std::filesystem::copy_file(kSource + "art/doctor/patient_goldfish.svg",
                                    copy + "art/doctor/patient_koi.svg");
-        // 2. The patient's template, built on one with a face.
-        writeJson(
-            copy + "templates/PatientKoi.json",
-            {{"template", "PatientClownfish"},
-             {"name", "Koi"},
-             {"patch",
-              {{"Character/Body",
-                {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}}}}});
+        // 2. The patient's template, built on the base patient: its body
+        // and where its face goes.
+        writeJson(copy + "templates/PatientKoi.json",
+                  {{"template", "PatientBase"},
+                   {"name", "Koi"},
+                   {"rect", {{"size", {900, 600}}}},
+                   {"patch",
+                    {{"Character/Body",
+                      {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}},
+                     {"Character/Face/Eye", {{"rect", {{"pos", {-285, 5}}}}}},
+                     {"Character/Face/Mouth", {{"rect", {{"pos", {-362, -92}}}}}}}}});
         json scene = json::parse(std::ifstream(kSource + "scenes/AquariumDoctor.json"));
         // 3. Its own injury: a holder of scrapes, each a place a tool is drawn to.
         json scrapes = {
@@ -75,32 +78,28 @@ class SixthPatient : public ::testing::Test {
                  {"rect", {{"pos", {-150 + 100 * static_cast<int>(k), 60}}}}});
         childrenOf(scene, "Injuries").push_back(scrapes);
         // 4. The tool, a rub tool like the sponge that no other tool waits
-        // for, and its done mark.
+        // for: its kind's template gives it its resting and held states, its
+        // targets' dirt and marks are found by name. And its done mark.
         json& tools = childrenOf(scene, "InnerItems");
-        json brush = *find(tools, "name", "Sponge");
-        brush["name"] = "Brush";
-        json& settings = *find(brush, "type", "HoldItemOverItem");
-        settings["anim"] = "Canvas/InnerItems/Brush";
-        settings["finishedUsingItemMarkHolder"] = "Canvas/DoneMarks/BrushDone";
-        settings["allTargetItems"] = json::array();
-        settings["allFadeoutImages"] = json::array();
-        settings["allIndicatorImagesObjectHolders"] = json::array();
-        for (const char* scrape : kKoiScrapes) {
-            const std::string place = std::string("Canvas/Injuries/KoiScrapes/") + scrape;
-            settings["allTargetItems"].push_back(place + "/Scrape");
-            settings["allFadeoutImages"].push_back(place + "/Scrape/Dirt");
-            settings["allIndicatorImagesObjectHolders"].push_back(place + "/SpongeMark");
-        }
-        settings.erase("itemDependsOnThisItem");
-        settings.erase("itemThatDependsOnThisItem");
-        (*find(brush, "type", "Image"))["sprite"] = "doctor/brush";
+        json brush = {
+            {"template", "DoctorRubTool"},
+            {"name", "Brush"},
+            {"rect", {{"pos", {-700, -390}}, {"size", {220, 170}}}},
+            {"patch",
+             {{"Look", {{"components", {{{"type", "Image"}, {"sprite", "doctor/brush"}}}}}}}}};
+        json settings = {{"type", "HoldItemOverItem"},
+                         {"allTargetItems", json::array()},
+                         {"fadeoutImageName", "Dirt"},
+                         {"indicatorName", "SpongeMark"},
+                         {"finishedUsingItemMarkHolder", "Canvas/DoneMarks/BrushDone"},
+                         {"targetItemsCountMin", 2},
+                         {"targetItemsCountMax", 4},
+                         {"fadeout", true}};
+        for (const char* scrape : kKoiScrapes)
+            settings["allTargetItems"].push_back(std::string("Canvas/Injuries/KoiScrapes/") +
+                                                 scrape + "/Scrape");
+        brush["components"] = {settings};
         tools.push_back(brush);
-        // Its resting state, which a tool plays by its own name.
-        json anims = json::parse(std::ifstream(kSource + "anims/DoctorTools.json"));
-        json idle = *find(anims, "name", "SpongeIdle");
-        idle["name"] = "BrushIdle";
-        anims["states"].push_back(idle);
-        writeJson(copy + "anims/DoctorTools.json", anims);
         json& marks = childrenOf(scene, "DoneMarks");
         json mark = *find(marks, "name", "SpongeDone");
         mark["name"] = "BrushDone";
@@ -128,11 +127,14 @@ class SixthPatient : public ::testing::Test {
         }
         patients.push_back(koi);
         // 6. Its card at the end of the carousel, choosing patient 6.
-        json& cards = childrenOf(scene, "Content");
+        json carousel =
+            json::parse(std::ifstream(kSource + "templates/DoctorCharacterSelect.json"));
+        json& cards = childrenOf(carousel, "Content");
         json card = *find(cards, "name", "Clownfish");
         card["name"] = "Koi";
-        (*find(card, "method", "PatientSetUp"))["arg"] = 6;
+        card["params"]["patient"] = 6;
         cards.push_back(card);
+        writeJson(copy + "templates/DoctorCharacterSelect.json", carousel);
         // 7. Its face on the way on and its badge.
         json& manager = *find(scene, "type", "LevelManager");
         manager["patientFaces"].push_back("fish/fish04_goldfish");

@@ -141,6 +141,31 @@ TEST_F(EngineScene, ATemplateBuildsOnItsBaseThenItsOwnKeysThenTheEmbeddingNodes)
     EXPECT_EQ(pup->get<TestRecorder>()->target, pup->child("Fin"));
 }
 
+TEST_F(EngineScene, ATemplatesParametersTakeTheValuesItsUseGives) {
+    ASSERT_TRUE(h.load("CoreParams"));
+    struct Case {
+        const char* node;
+        const char* tag;
+        const char* label;
+        const char* part;
+        float tailScaleY;
+    } cases[] = {
+        {"Other/A", "Fish", "a", "Fin", 3},
+        {"Other/D", "Eel", "d", "Tail", 1},   // the template's default
+        {"Other/B", "Star", "b", "Tail", 2},  // the derived template's own value
+        {"Other/C", "Crab", "c", "Fin", 2},   // ... which its use may override
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        Node* n = h.node(c.node);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->tag(), c.tag);
+        EXPECT_EQ(n->get<TestRecorder>()->label, c.label);
+        EXPECT_EQ(n->get<TestRecorder>()->target, n->child(c.part));
+        EXPECT_FLOAT_EQ(n->child("Tail")->localScale().y, c.tailScaleY);
+    }
+}
+
 TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
     ASSERT_TRUE(h.load("CoreBasic"));
     struct Case {
@@ -156,6 +181,7 @@ TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
         {"Missing", {"scenes/Missing.json", "not found"}},
         {"TemplateLoop", {"templates/LoopA.json", "builds on itself"}},
         {"TemplateOrphan", {"templates/NoSuchBase.json", "not found"}},
+        {"TemplateBadParam", {"StarBadge", "no parameter 'colour'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

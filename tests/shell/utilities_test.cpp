@@ -122,17 +122,6 @@ TEST_F(Utilities, TrailsBelowAScalerAreRescaled) {
     EXPECT_FLOAT_EQ(spark.startWidth, 0.4f) << "inactive ones too";
 }
 
-TEST_F(Utilities, ThermometerShowsItsReadingAheadOfTheStoredValue) {
-    AnimEvents& hooks = *nodeAt("Canvas/Tool/Hooks")->get<AnimEvents>();
-    Label& label = *nodeAt("Canvas/Thermometer")->get<Label>();
-    for (const char* shown : {"35.9", "36.1", "36.3"}) {
-        hooks.AddValueToThemometer();
-        EXPECT_EQ(label.text, shown);
-    }
-    EXPECT_DOUBLE_EQ(hooks.thermometerValue, 35.5 + 3 * 0.2);
-    EXPECT_EQ(AnimEvents::thermometerLabel(36.0), "36");
-}
-
 TEST_F(Utilities, SortingHooksReachTheToolsCanvas) {
     AnimEvents& hooks = *nodeAt("Canvas/Tool/Hooks")->get<AnimEvents>();
     Canvas& canvas = *nodeAt("Canvas/Tool")->get<Canvas>();

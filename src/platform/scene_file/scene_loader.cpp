@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,18 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 16;
+
+// Puts each given value in place of the strings "$name" that name it.
+void substitute(json& j, const json& params, std::set<std::string>& used) {
+    if (j.is_string() && j.get_ref<const std::string&>().starts_with('$')) {
+        auto it = params.find(j.get_ref<const std::string&>().substr(1));
+        if (it == params.end()) return;
+        used.insert(it.key());
+        j = *it;
+    } else if (j.is_structured()) {
+        for (json& v : j) substitute(v, params, used);
+    }
+}
 
 struct Builder {
     Engine& engine;
@@ -52,7 +65,13 @@ struct Builder {
             parent->attach(std::move(root));
         else
             owned = std::move(root);
-        applyTemplate(*raw, name);
+        json params = j.value("params", json::object());
+        if (!params.is_object()) ctx.fail("params must map names to values");
+        std::set<std::string> used;
+        applyTemplate(*raw, name, params, used);
+        for (auto& [key, value] : params.items())
+            if (!used.contains(key))
+                ctx.fail("template " + name + " has no parameter '" + key + "'");
 
         // Then the embedding node's overrides, in the outer context.
         ctx.base = savedBase;
@@ -64,14 +83,25 @@ struct Builder {
     }
 
     // Builds a template's tree onto `root`, its base template's first, with references
-    // relative to that root.
-    void applyTemplate(Node& root, const std::string& name) {
+    // relative to that root and `params` put in for its "$name" strings.
+    void applyTemplate(Node& root, const std::string& name, const json& params,
+                       std::set<std::string>& used) {
         std::string file = "templates/" + name + ".json";
         ctx.nodePath = file;
         for (const std::string& open : building)
             if (open == file) ctx.fail("the template builds on itself");
         auto doc = SceneLoader::parse(engine, file);
         if (!doc->is_object()) ctx.fail("a template must be a node object");
+        // Its own params are its defaults, or its values for its base; its use's win.
+        json values = doc->value("params", json::object());
+        if (!values.is_object()) ctx.fail("params must map names to values");
+        values.update(params);
+        if (!values.empty()) {
+            auto filled = std::make_shared<json>(*doc);
+            filled->erase("params");
+            substitute(*filled, values, used);
+            doc = filled;
+        }
         if (doc->contains("name") && (*doc)["name"].is_string())
             root.setName((*doc)["name"].get<std::string>());
         building.push_back(file);
@@ -79,7 +109,7 @@ struct Builder {
         if (derived) {
             const json& base = (*doc)["template"];
             if (!base.is_string()) ctx.fail("template name must be a string");
-            applyTemplate(root, base.get<std::string>());
+            applyTemplate(root, base.get<std::string>(), values, used);
             // Messages about this level name its own root, not the base's.
             if (doc->contains("name") && (*doc)["name"].is_string())
                 root.setName((*doc)["name"].get<std::string>());
@@ -101,7 +131,8 @@ struct Builder {
             } else if (key == "active") {
                 if (!value.is_boolean()) ctx.fail("active must be true or false");
                 node.setActive(value.get<bool>());
-            } else if (key == "template" || key == "position" || key == "patch") {
+            } else if (key == "template" || key == "position" || key == "patch" ||
+                       (key == "params" && j.contains("template"))) {
                 // handled in order below
             } else if (key == "rotation") {
                 node.setLocalEulerAngles(value.is_number() ? Vec3{0, 0, value.get<float>()}

@@ -11,7 +11,7 @@
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_order.h"

@@ -16,7 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"

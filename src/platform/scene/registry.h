@@ -336,7 +336,4 @@ class Registry {
     std::map<std::type_index, const TypeDesc*> byType_;
 };
 
-// Registers the engine's own component types (idempotent).
-void registerPlatformTypes();
-
 }  // namespace ff

@@ -15,7 +15,7 @@ class Label;
 class AnimEvents : public Component {
   public:
     double thermometerValue = 35.5;
-    Label* thermometerText = nullptr;
+    Ref<Label> thermometerText;
 
     void LoadScene();
     void PlayButtonClickSound(bool playButtonSound);
@@ -43,7 +43,7 @@ class AnimEvents : public Component {
   private:
     void setAnimating(bool on);
 
-    Node* cleaningItem = nullptr;  // the tool: this hook object's parent
+    NodeRef cleaningItem;  // the tool: this hook object's parent
 };
 
 }  // namespace ff

@@ -241,7 +241,7 @@ void MenuManager::ClosePopUpFromDoctorMode(Node* menu) {
     ClosePopUpMenu(menu);
 }
 
-Routine MenuManager::HidePopUp(Node* menu) {
+Routine MenuManager::HidePopUp(NodeRef menu) {
     if (!menu) co_return;
     if (auto* m = menu->get<Menu>()) m->setIsOpen(false);
     co_await wait(kPopUpCloseSeconds);

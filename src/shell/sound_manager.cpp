@@ -94,7 +94,7 @@ void SoundManager::setMuteOfChildren(bool mute) {
         if (auto* source = child->get<AudioSource>()) source->mute = mute;
 }
 
-Routine SoundManager::FadeOut(AudioSource* sound, float time) {
+Routine SoundManager::FadeOut(Ref<AudioSource> sound, float time) {
     if (!sound) co_return;
     const float remembered = sound->volume;
     while (sound->volume != 0.0f) {

@@ -89,7 +89,7 @@ class SoundManager : public Component {
     }
     // Fades a source out by at most `time` volume units per frame, then
     // stops it and restores its volume.
-    Routine FadeOut(AudioSource* sound, float time);
+    Routine FadeOut(Ref<AudioSource> sound, float time);
 
     static void describe(TypeInfo<SoundManager>& t);
 

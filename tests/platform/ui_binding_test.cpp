@@ -126,6 +126,17 @@ TEST_F(UiBindings, ATapOnAButtonWhoseTargetWasDestroyedOnlyWarns) {
     EXPECT_THAT(Log::lines()[0].text, HasSubstr("target is gone"));
 }
 
+TEST_F(UiBindings, ABindingWhoseNodeArgumentIsGoneSkipsOnlyThatCall) {
+    ASSERT_TRUE(h.load("UiTemplateButtons"));
+    h.node("Canvas/Plain")->destroy();
+    h.frames(1);
+    Log::clear();
+    h.node("Canvas/Longer")->get<Button>()->press();
+    EXPECT_THAT(journal(), ElementsAre("clicked one", "clicked two"));
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_THAT(Log::lines()[0].text, HasSubstr("the node given to TouchProbe.Picked is gone"));
+}
+
 TEST_F(UiBindings, APressFromCodeIgnoresTheInteractableFlag) {
     // The back key presses pop-up buttons this way.
     ASSERT_TRUE(h.load("UiGroups"));

@@ -107,10 +107,10 @@ constexpr ArgKind argKind() {
         return ArgKind::Float;
     else if constexpr (std::is_same_v<D, std::string>)
         return ArgKind::String;
-    else if constexpr (std::is_same_v<D, Node*>)
+    else if constexpr (std::is_same_v<D, Node*> || std::is_same_v<D, NodeRef>)
         return ArgKind::Node;
     else
-        static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or Node*");
+        static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or a node");
 }
 // Converts a by-name argument; numbers convert between int and float.
 template <class A>
@@ -123,8 +123,12 @@ std::remove_cvref_t<A> argFrom(const Value& v) {
         if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
     } else if constexpr (std::is_same_v<D, bool>) {
         if (auto* i = std::get_if<int>(&v)) return *i != 0;
+    } else if constexpr (std::is_same_v<D, NodeRef>) {
+        auto* n = std::get_if<Node*>(&v);
+        return n ? NodeRef(*n) : NodeRef();
     }
-    if (auto* d = std::get_if<D>(&v)) return *d;
+    if constexpr (!std::is_same_v<D, NodeRef>)
+        if (auto* d = std::get_if<D>(&v)) return *d;
     return D{};
 }
 // The node a node or component field points at.
@@ -132,6 +136,8 @@ template <class F>
 const Node* nodeOf(const F& value) {
     if constexpr (std::is_same_v<F, Node*>)
         return value;
+    else if constexpr (requires { value.life(); })
+        return nodeOf(value.get());
     else if constexpr (std::is_pointer_v<F> &&
                        std::is_base_of_v<Component, std::remove_pointer_t<F>>)
         return value ? value->node() : nullptr;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ struct TypeDesc {
     // The type overrides Component::onPhysicsStep (while no live component
     // does, the engine skips that pass).
     bool physicsStep = true;
+    // Fields and methods whose names come from data (the catalog's sounds):
+    // each makes the description of a name it has now, or nothing.
+    std::function<std::optional<FieldDesc>(std::string_view)> fieldFor;
+    std::function<std::optional<MethodDesc>(std::string_view)> methodFor;
 
     // These search the base types too.
     const FieldDesc* field(std::string_view n) const;
@@ -93,6 +98,11 @@ struct TypeDesc {
     const RoutineDesc* routine(std::string_view n) const;
     const MethodDesc* method(const MemberKey& m) const;
     const RoutineDesc* routine(const MemberKey& m) const;
+
+  private:
+    // What fieldFor / methodFor made, kept so that pointers to it stay valid.
+    mutable std::map<std::string, FieldDesc, std::less<>> madeFields_;
+    mutable std::map<std::string, MethodDesc, std::less<>> madeMethods_;
 };
 
 namespace detail {
@@ -209,6 +219,17 @@ class TypeInfo {
                                [m](Component& c, const Value& v) {
                                    return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
                                }});
+        return *this;
+    }
+
+    // Fields and methods named by data: `make` gives the description of a
+    // name it has now (asked again at every lookup), or nothing.
+    TypeInfo& fieldsNamedBy(std::function<std::optional<FieldDesc>(std::string_view)> make) {
+        d_.fieldFor = std::move(make);
+        return *this;
+    }
+    TypeInfo& methodsNamedBy(std::function<std::optional<MethodDesc>(std::string_view)> make) {
+        d_.methodFor = std::move(make);
         return *this;
     }
 

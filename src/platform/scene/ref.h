@@ -24,8 +24,8 @@ class Ref {
         if (!target) return;
         if constexpr (std::is_same_v<std::remove_const_t<T>, Node>)
             life_ = target->lifeToken();
-        else
-            life_ = target->node()->lifeToken();
+        else if (const Node* n = target->node())  // a component on no node reads as null
+            life_ = n->lifeToken();
     }
 
     T* get() const { return life_.expired() ? nullptr : target_; }

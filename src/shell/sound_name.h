@@ -11,7 +11,8 @@ namespace ff {
 
 class SoundName {
   public:
-    explicit SoundName(std::string_view name) : name_(name) { made().push_back(name); }
+    // A literal: the name is kept, not copied.
+    explicit SoundName(const char* name) : name_(name) { made().push_back(name_); }
     std::string_view name() const { return name_; }
 
     // The names of every SoundName of the linked code.

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/run.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "app/run.h"
 #include "core/global_variables.h"
 #include "decoration/tank_contents.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 
 namespace {
 

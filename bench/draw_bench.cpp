@@ -17,7 +17,7 @@
 #include "core/catalog.h"
 #include "core/global_variables.h"
 #include "core/save_data.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/storage/assets.h"
 

@@ -11,7 +11,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/base/time.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/triggers/trigger_world.h"

@@ -6,8 +6,8 @@ set -eu
 src=${1:?usage: check-rooms.sh SRC_DIR}/platform
 
 # Lowest first: a room may include its own headers and those of the rooms
-# before it. src/platform/register.cpp, above them all, registers every room.
-rooms="base storage scene scene_file audio triggers effects ui animation services check sdl"
+# before it.
+rooms="base storage scene scene_file audio triggers effects ui animation services check setup headless sdl"
 
 rank() {
     i=0

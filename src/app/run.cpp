@@ -17,11 +17,11 @@
 #include "platform/base/log.h"
 #include "platform/base/main_loop.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/registry.h"
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
 #include "platform/sdl/window.h"
 #include "platform/services/translation.h"
+#include "platform/setup/register.h"
 #include "platform/storage/assets.h"
 #include "platform/ui/focus_system.h"
 

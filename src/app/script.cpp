@@ -6,7 +6,7 @@
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/storage/storage.h"
 
 namespace ff {

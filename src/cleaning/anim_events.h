@@ -34,7 +34,7 @@ class AnimEvents : public Component {
   private:
     void setAnimating(bool on);
 
-    Node* cleaningItem = nullptr;  // the tool: this hook object's parent
+    NodeRef cleaningItem;  // the tool: this hook object's parent
 };
 
 }  // namespace ff

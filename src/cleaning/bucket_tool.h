@@ -26,8 +26,8 @@ class BucketTool : public Component {
   public:
     // Scene fields and the flags the animation hooks set; each tool
     // registers them in its own field order.
-    CleaningTutorial* tutorial = nullptr;
-    Node* targetTransform = nullptr;    // its position plus an offset is the glide target
+    Ref<CleaningTutorial> tutorial;
+    NodeRef targetTransform;            // its position plus an offset is the glide target
     Vec3 targetOffsetVector{0, 0, 0};   // world units
     bool moveTowards = false;           // glide toward `target` while animating
     bool moveBack = false;              // glide back to `animStartPos` while animating
@@ -35,7 +35,7 @@ class BucketTool : public Component {
     float draggingSpeed = 0;            // drag follow speed, per second
     bool isHoldingItem = false;         // the player drags the tool
     bool isAnimating = false;           // a load animation runs: no dragging
-    Image* bucketImage = nullptr;       // the big bucket's picture
+    Ref<Image> bucketImage;             // the big bucket's picture
     std::vector<Sprite> bucketSprites;  // by fill level: one more than the loads
     float topMarker = 0.7f;             // highest drag point, fraction of the screen height
 
@@ -120,10 +120,10 @@ class BucketTool : public Component {
     // A scene fault: a log line naming the tool.
     void warn(std::string_view what) const;
 
-    CleaningManager* cleaningManager = nullptr;
+    Ref<CleaningManager> cleaningManager;
     float distance = 0;  // world units, from the load's start to target
     Vec3 animStartPos{0, 0, 0};
-    Animator* anim = nullptr;
+    Ref<Animator> anim;
     bool objectFull = false;
     int moveCounter = 0;  // also the index of the big bucket's picture
     Vec3 screenPoint{0, 0, 0};

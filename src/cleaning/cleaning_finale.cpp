@@ -8,6 +8,11 @@
 #include "shell/sound_manager.h"
 
 namespace ff {
+namespace {
+
+const SoundName kAppear{"Appear"};
+
+}  // namespace
 
 void CleaningFinale::describe(TypeInfo<CleaningFinale>& t) {
     t.field("fishes", &CleaningFinale::fishes)
@@ -51,7 +56,7 @@ Routine CleaningFinale::OfferChoice() {
     // Under the pop-up's dimmer the buttons could not be seen or pressed.
     while (popUpOpen()) co_await nextFrame();
     choice->setActive(true);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kAppear);
     for (float grown = 0; grown < kChoicePopSeconds; grown += Time::deltaTime()) {
         const float s = grown / kChoicePopSeconds;
         choice->setLocalScale({s, s, 1});

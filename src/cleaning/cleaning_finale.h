@@ -17,10 +17,10 @@ class CleaningFinale : public Component {
     static constexpr float kHappySpeedFactor = 2.5f;
     static constexpr float kChoicePopSeconds = 0.35f;  // the buttons grow in
 
-    std::vector<Node*> fishes;
-    ParticleEffect* sparkles = nullptr;
-    Node* choice = nullptr;  // holds the two buttons; hidden until the pop-up closes
-    Node* popUp = nullptr;   // the award pop-up
+    std::vector<NodeRef> fishes;
+    Ref<ParticleEffect> sparkles;
+    NodeRef choice;  // holds the two buttons; hidden until the pop-up closes
+    NodeRef popUp;   // the award pop-up
 
     static void describe(TypeInfo<CleaningFinale>& t);
     // Starts the celebration; the buttons follow when the pop-up has closed.

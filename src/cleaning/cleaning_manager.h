@@ -17,10 +17,10 @@ class CleaningManager : public Component {
     // Scene fields, in declaration order.
     // Tools by position: 0 net, 1 water bucket, 2 shovel, 4 sponge, 5 shower;
     // an element named "Bucket" stays active and is never addressed.
-    std::vector<Node*> playerObjects;
-    std::vector<Node*> fishes;        // in the order the net brings them back
-    std::vector<Node*> decosList;     // each with a UIGroup and a TriggerArea
-    std::vector<Node*> stainList;     // each with a TriggerArea
+    std::vector<NodeRef> playerObjects;
+    std::vector<NodeRef> fishes;      // in the order the net brings them back
+    std::vector<NodeRef> decosList;   // each with a UIGroup and a TriggerArea
+    std::vector<NodeRef> stainList;   // each with a TriggerArea
     Vec3 itemSpawnPosition{0, 0, 0};  // local position of every arriving tool
 
     // Shared by all components of the scene; set by ResetCounters.

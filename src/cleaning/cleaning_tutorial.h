@@ -17,14 +17,14 @@ class CleaningTutorial : public Component {
   public:
     static constexpr const char* kPath = "Canvas/CleaningTutorial";
     // Scene fields, in declaration order.
-    std::vector<Node*> playerObjects;  // outside the decorations screens the last active wins
-    Node* bucket = nullptr;            // pointed at once the decorations are out
-    std::vector<Node*> targets;        // destinations by SetTarget number
-    Node* insideTank = nullptr;        // its children 1 to 5 are the decoration places
-    bool decosMode = false;            // set by the tools while decorations are to move
-    std::vector<Node*> indicators;     // destination markers for the numbers 0 to 2
+    std::vector<NodeRef> playerObjects;  // outside the decorations screens the last active wins
+    NodeRef bucket;                      // pointed at once the decorations are out
+    std::vector<NodeRef> targets;        // destinations by SetTarget number
+    NodeRef insideTank;                  // its children 1 to 5 are the decoration places
+    bool decosMode = false;              // set by the tools while decorations are to move
+    std::vector<NodeRef> indicators;     // destination markers for the numbers 0 to 2
     // The scene links the mode's flow here; the hand needs nothing from it.
-    CleaningManager* cleaningManager = nullptr;
+    Ref<CleaningManager> cleaningManager;
 
     static void describe(TypeInfo<CleaningTutorial>& t);
 
@@ -49,11 +49,11 @@ class CleaningTutorial : public Component {
     void pointAtNextObject();
     void playState(const char* state);
 
-    Node* currentObject = nullptr;
-    Node* hand = nullptr;
+    NodeRef currentObject;
+    NodeRef hand;
     float distance = 0;  // world units
-    Node* target = nullptr;
-    Node* indicator = nullptr;
+    NodeRef target;
+    NodeRef indicator;
 };
 
 }  // namespace ff

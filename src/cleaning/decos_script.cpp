@@ -16,6 +16,12 @@
 #include "shell/sound_manager.h"
 
 namespace ff {
+namespace {
+
+const SoundName kDrop{"Drop"};
+const SoundName kPickUp{"PickUp"};
+
+}  // namespace
 
 namespace {
 
@@ -91,13 +97,13 @@ void DecosScript::onTouchDown() {
     isHoldingItem = true;
     returningToStartPosition = false;
     DecoIsDragged(true);
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kPickUp);
     node()->setLocalScale(scaleVector);
 }
 
 void DecosScript::dropBack() {
     if (isHoldingItem)
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
+        if (SoundManager* sound = SoundManager::Instance()) sound->play(kDrop);
     Node* parent = node()->parent();
     if (parent && parent->name() == MenuManager::kPath) {
         if (decosOut) {
@@ -153,7 +159,7 @@ void DecosScript::arrive(Node* parent, Vec3 scale) {
     }
     startPosition = {0, 0, 0};
     isHoldingItem = false;
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Drop();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kDrop);
     returningToStartPosition = true;
     CleaningManager::numOfDecos -= 1;
 }

@@ -16,13 +16,13 @@ class CleaningTutorial;
 class DecosScript : public Component {
   public:
     // Scene fields, in declaration order.
-    float draggingSpeed = 0;        // follow factor per second; the glide is slower
-    bool isHoldingItem = false;     // the player drags it
-    Vec3 offsetVector{0, 0, 0};     // screen pixels added to the touch
-    Vec3 scaleVector{1, 1, 1};      // local scale while carried and in the bucket
-    Node* posInBucket = nullptr;    // its slot in the bucket
-    Node* posInsideTank = nullptr;  // its own place in the tank, with a trigger area
-    float topMarker = 0.7f;         // highest drag point, as a fraction of the screen height
+    float draggingSpeed = 0;     // follow factor per second; the glide is slower
+    bool isHoldingItem = false;  // the player drags it
+    Vec3 offsetVector{0, 0, 0};  // screen pixels added to the touch
+    Vec3 scaleVector{1, 1, 1};   // local scale while carried and in the bucket
+    NodeRef posInBucket;         // its slot in the bucket
+    NodeRef posInsideTank;       // its own place in the tank, with a trigger area
+    float topMarker = 0.7f;      // highest drag point, as a fraction of the screen height
 
     // True while the decorations still have to come out of the tank: every
     // decoration sets it when created, the last one into the bucket clears it.
@@ -58,9 +58,9 @@ class DecosScript : public Component {
     void endScreen(const char* line, float delay, int target);
     void setSortingOrder(int order);
 
-    CleaningTutorial* tutorial = nullptr;
-    CleaningManager* cleaningManager = nullptr;
-    Node* firstParent = nullptr;
+    Ref<CleaningTutorial> tutorial;
+    Ref<CleaningManager> cleaningManager;
+    NodeRef firstParent;
     Vec3 startPosition{0, 0, 0};  // the local rest position
     bool returningToStartPosition = false;
     int firstSortingOrder = 0;

@@ -62,8 +62,8 @@ void enableArea(TriggerArea* area, bool on, const char* field) {
 }
 
 // Deleted, or going at the end of this frame.
-bool gone(const Node* n, const std::weak_ptr<const void>& life) {
-    return !n || life.expired() || n->destroyed();
+bool gone(const NodeRef& n) {
+    return !n || n->destroyed();
 }
 
 }  // namespace
@@ -242,16 +242,14 @@ void FishNetScript::leave(float nextScreenDelay) {
     schedule(&FishNetScript::SetNextScreen, nextScreenDelay);
 }
 
-Routine FishNetScript::GetTheFishWithDelay(Node* fish, float delay) {
-    std::weak_ptr<const void> life = fish ? fish->lifeToken() : std::weak_ptr<const void>{};
+Routine FishNetScript::GetTheFishWithDelay(NodeRef fish, float delay) {
     co_await wait(delay);
-    GetTheFish(gone(fish, life) ? nullptr : fish);
+    GetTheFish(gone(fish) ? nullptr : fish.get());
 }
 
-Routine FishNetScript::ReleaseTheFishWithDelay(Node* tank, float delay) {
-    std::weak_ptr<const void> life = tank ? tank->lifeToken() : std::weak_ptr<const void>{};
+Routine FishNetScript::ReleaseTheFishWithDelay(NodeRef tank, float delay) {
     co_await wait(delay);
-    ReleaseTheFish(gone(tank, life) ? nullptr : tank);
+    ReleaseTheFish(gone(tank) ? nullptr : tank.get());
 }
 
 void FishNetScript::GetTheFish(Node* fish) {
@@ -260,7 +258,6 @@ void FishNetScript::GetTheFish(Node* fish) {
         return;
     }
     currentFish = fish;
-    currentFishLife = fish->lifeToken();
     if (auto* movement = fish->get<ObjectMovementScript>()) movement->setEnabled(false);
     if (Node* b = bag()) {
         fish->setParent(b);
@@ -279,7 +276,7 @@ void FishNetScript::ReleaseTheFish(Node* tank) {
         Log::warning("FishNetScript: no tank to let the fish go in");
         return;
     }
-    if (gone(currentFish, currentFishLife)) {
+    if (gone(currentFish)) {
         Log::warning("FishNetScript: no fish in the net to let go");
         return;
     }

@@ -10,7 +10,6 @@
 // trigger area; its first child the animator and the animation hooks. The
 // bag that holds a fish is three levels down that first-child chain.
 #include <array>
-#include <memory>
 
 #include "platform/base/math.h"
 #include "platform/scene/registry.h"
@@ -30,9 +29,9 @@ class FishNetScript : public Component {
     bool isHoldingItem = false;                   // the player drags the net
     TriggerArea* insideTankCollider2D = nullptr;  // off while the net is in the tank
     TriggerArea* helpTankCollider2D = nullptr;    // off while a fish comes out of it
-    CleaningTutorial* tutorial = nullptr;         // gets the hand's next target
-    CleaningFinale* finale = nullptr;             // celebrates the clean tank at the end
-    std::array<Node*, 2> borderMarkers{};         // 0: left and bottom limit, 1: right
+    Ref<CleaningTutorial> tutorial;               // gets the hand's next target
+    Ref<CleaningFinale> finale;                   // celebrates the clean tank at the end
+    std::array<NodeRef, 2> borderMarkers{};       // 0: left and bottom limit, 1: right
     float draggingSpeed = 0;                      // follow factor per second
     Vec3 offsetVector{0, 0, 0};                   // added to the touch, screen pixels
     bool isAnimating = false;                     // set by the animation hooks; no dragging
@@ -46,8 +45,8 @@ class FishNetScript : public Component {
     void ReleaseTheFish(Node* tank);
     // Waits `delay` seconds, then the call above; a node gone meanwhile is
     // logged and left alone.
-    Routine GetTheFishWithDelay(Node* fish, float delay);
-    Routine ReleaseTheFishWithDelay(Node* tank, float delay);
+    Routine GetTheFishWithDelay(NodeRef fish, float delay);
+    Routine ReleaseTheFishWithDelay(NodeRef tank, float delay);
     // The net's work is done: the next screen, and after the second use the
     // end of the mode with the coin award. Scheduled by name.
     void SetNextScreen();
@@ -78,11 +77,10 @@ class FishNetScript : public Component {
     void enableTouch(bool on);
 
     Vec3 screenPoint{0, 0, 0};
-    CleaningManager* cleaningManager = nullptr;
-    Node* currentFish = nullptr;
-    std::weak_ptr<const void> currentFishLife;  // expires when currentFish is deleted
-    Node* firstParent = nullptr;
-    Animator* anim = nullptr;
+    Ref<CleaningManager> cleaningManager;
+    NodeRef currentFish;
+    NodeRef firstParent;
+    Ref<Animator> anim;
     int fishCounter = 0;
     bool netInsideTank = false;
     bool fishInsideNet = false;

@@ -11,7 +11,7 @@ class Shovel : public BucketTool {
   public:
     // Scene field besides the shared ones: the parent of the tank's sand
     // pieces, one child with an image per load.
-    Node* sandImageHolder = nullptr;
+    NodeRef sandImageHolder;
 
     Shovel();
 

@@ -15,6 +15,12 @@
 #include "shell/sound_manager.h"
 
 namespace ff {
+namespace {
+
+const SoundName kShower{"Shower"};
+const SoundName kSoapingGlass{"SoapingGlass"};
+
+}  // namespace
 
 namespace {
 
@@ -51,7 +57,7 @@ void playOnFirstChild(const Node& node, const char* state) {
 }
 
 void stopSoaping() {
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Stop_SoapingGlass();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->stop(kSoapingGlass);
 }
 
 }  // namespace
@@ -103,14 +109,14 @@ void SpongeAndShower::onTouchDown() {
     isHoldingItem = true;
     if (!isShower()) return;
     if (showerParticles) showerParticles->setActive(true);
-    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play_Shower();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->play(kShower);
 }
 
 void SpongeAndShower::letGo() {
     isHoldingItem = false;
     if (isShower()) {
         if (showerParticles) showerParticles->setActive(false);
-        if (SoundManager* sounds = SoundManager::Instance()) sounds->Stop_Shower();
+        if (SoundManager* sounds = SoundManager::Instance()) sounds->stop(kShower);
     } else if (isSponge()) {
         stopSoaping();
     }
@@ -157,8 +163,7 @@ void SpongeAndShower::scrub(TriggerArea& stain, Image& foam) {
         return;
     }
     SoundManager* sounds = SoundManager::Instance();
-    if (sounds && !(sounds->soapingGlass && sounds->soapingGlass->isPlaying()))
-        sounds->Play_SoapingGlass();
+    if (sounds && !sounds->playing(kSoapingGlass)) sounds->play(kSoapingGlass);
     foam.color = added(foam.color, fadeAmount, 1);
 }
 

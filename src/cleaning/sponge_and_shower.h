@@ -18,11 +18,11 @@ class Image;
 class SpongeAndShower : public Component {
   public:
     // Scene fields, in declaration order.
-    float draggingSpeed = 0;          // follow factor per second
-    Vec3 offsetVector{0, 0, 0};       // screen pixels added to the touch
-    float showerIntensity = 0;        // opacity change per physics step of contact
-    Node* showerParticles = nullptr;  // shown while the shower is held
-    float topMarker = 0.7f;           // highest drag point, as a fraction of the screen height
+    float draggingSpeed = 0;     // follow factor per second
+    Vec3 offsetVector{0, 0, 0};  // screen pixels added to the touch
+    float showerIntensity = 0;   // opacity change per physics step of contact
+    NodeRef showerParticles;     // shown while the shower is held
+    float topMarker = 0.7f;      // highest drag point, as a fraction of the screen height
 
     static void describe(TypeInfo<SpongeAndShower>& t);
 
@@ -55,7 +55,7 @@ class SpongeAndShower : public Component {
     bool counted(const TriggerArea& stain) const;
     void leave(const char* awayState, float delay);
 
-    CleaningManager* cleaningManager = nullptr;
+    Ref<CleaningManager> cleaningManager;
     Color fadeAmount{0, 0, 0, 0};  // only the opacity changes
     bool isHoldingItem = false;
     // Stains the sponge has counted since it came in. Disabling a stain's

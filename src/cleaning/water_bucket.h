@@ -10,8 +10,8 @@ namespace ff {
 class WaterBucket : public BucketTool {
   public:
     // Scene fields besides the shared ones.
-    Sprite freshWater;           // the tank's water picture once emptied
-    Node* waterImage = nullptr;  // the tank's water: a rectangle with an image
+    Sprite freshWater;   // the tank's water picture once emptied
+    NodeRef waterImage;  // the tank's water: a rectangle with an image
 
     WaterBucket();
 

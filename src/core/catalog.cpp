@@ -46,11 +46,12 @@ bool readVolume(const json& entry, const std::string& at, float& out, std::strin
     return true;
 }
 
-bool readLoop(const json& entry, const std::string& at, bool& out, std::string& why) {
-    auto it = entry.find("loop");
+bool readFlag(const json& entry, const std::string& at, const char* key, bool& out,
+              std::string& why) {
+    auto it = entry.find(key);
     if (it == entry.end()) return true;
     if (!it->is_boolean()) {
-        why = at + ": field 'loop' must be true or false";
+        why = at + ": field '" + key + "' must be true or false";
         return false;
     }
     out = it->get<bool>();
@@ -140,14 +141,16 @@ std::optional<Catalog> Catalog::parse(std::string_view text, std::string& why) {
                          c.decorations.push_back(std::move(d));
                          return true;
                      }) &&
-        forEachEntry(doc, "sounds", why,
-                     [&](const json& e, const std::string& at, const std::string& name) {
-                         CatalogSound s{name, 1, false};
-                         if (!readVolume(e, at, s.volume, why) || !readLoop(e, at, s.loop, why))
-                             return false;
-                         c.sounds.push_back(std::move(s));
-                         return true;
-                     });
+        forEachEntry(
+            doc, "sounds", why, [&](const json& e, const std::string& at, const std::string& name) {
+                CatalogSound s{name};
+                if (!readVolume(e, at, s.volume, why) || !readFlag(e, at, "loop", s.loop, why) ||
+                    !readFlag(e, at, "music", s.music, why) ||
+                    !readFlag(e, at, "tracked", s.tracked, why))
+                    return false;
+                c.sounds.push_back(std::move(s));
+                return true;
+            });
     if (!ok) return std::nullopt;
     return c;
 }

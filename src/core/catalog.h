@@ -26,11 +26,14 @@ struct CatalogDecoration {
 };
 
 // A sound the game plays by this name: its clip is sounds/<name>.ogg or .wav,
-// played by a source of this name the sound manager makes.
+// played by a source of this name the sound manager makes, through the
+// operations "Play_" + name and, for a held one, "Stop_" + name.
 struct CatalogSound {
-    std::string name;   // "ButtonClick"
-    float volume = 1;   // 0 to 1
-    bool loop = false;  // repeats until stopped: music and held sounds
+    std::string name;      // "ButtonClick"
+    float volume = 1;      // 0 to 1
+    bool loop = false;     // repeats until stopped (music and held sounds): has a stop
+    bool music = false;    // under the music switch and level, else the effects'
+    bool tracked = false;  // SoundManager::IsSoundPlaying answers for it
 };
 
 class Catalog {

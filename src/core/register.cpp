@@ -2,6 +2,7 @@
 
 #include "core/global_variables.h"
 #include "platform/scene/registry.h"
+#include "platform/setup/register.h"
 
 namespace ff {
 

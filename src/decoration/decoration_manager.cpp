@@ -16,6 +16,9 @@
 namespace ff {
 namespace {
 
+const SoundName kAppear{"Appear"};
+const SoundName kTankClear{"TankClear"};
+
 constexpr float kFirstWait = 0.1f;   // seconds, twice, before the decorations
 constexpr float kBeforeFish = 0.3f;  // seconds between decorations and fish
 
@@ -85,7 +88,7 @@ void DecorationManager::SetDeco(int spriteIndex) {
         Log::info("DecoIndex pos: " + std::to_string(h) + " value: " + std::to_string(spriteIndex));
         if (!before.empty() && before != emptySprite && before != decoSprites[spriteIndex])
             popOut(*this, *holder, before);
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
+        if (SoundManager* sound = SoundManager::Instance()) sound->play(kAppear);
     }
     refreshDecoButtons();
 }
@@ -119,7 +122,7 @@ void DecorationManager::ClearTank() {
         for (const auto& holder : holders->children()) showSprite(holder.get(), emptySprite);
     for (int& d : GlobalVariables::decoIndexes) d = kEmptyPlace;
     refreshDecoButtons();
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_TankClear();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kTankClear);
 }
 
 Routine DecorationManager::LoadScene() {

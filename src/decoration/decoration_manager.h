@@ -24,15 +24,15 @@ class DecorationManager : public Component {
     static constexpr const char* kSandPath = "Canvas/MainFishTank/InsideTank/Sand";
     static constexpr std::size_t kPlaceHoldersChild = 0;  // of fishParent
     // Scene fields, in declaration order.
-    Node* fishButtonsHolder = nullptr;
-    Node* decosButtonsHolder = nullptr;  // child 1 of each button is its overlay
-    Node* fishParent = nullptr;          // the tank; the other children are fish
-    Node* clone = nullptr;               // the fish made last
-    Sprite emptySprite;                  // a place holder after clearing
+    NodeRef fishButtonsHolder;
+    NodeRef decosButtonsHolder;  // child 1 of each button is its overlay
+    NodeRef fishParent;          // the tank; the other children are fish
+    NodeRef clone;               // the fish made last
+    Sprite emptySprite;          // a place holder after clearing
     // From the catalog, in its order.
     std::vector<std::string> fishPrefabs = fishTemplates(Catalog::current());
     std::vector<Sprite> decoSprites = decorationPictures(Catalog::current());
-    std::vector<Node*> decoPlaceHolders;  // found when created
+    std::vector<NodeRef> decoPlaceHolders;  // found when created
 
     static void describe(TypeInfo<DecorationManager>& t);
 

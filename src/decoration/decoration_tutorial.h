@@ -20,15 +20,15 @@ class DecorationTutorial : public Component {
     static constexpr std::array<std::size_t, 2> kFirstButtonOverlay{kFirstButton, kOverlayChild};
 
     // Fields, in declaration order.
-    Node* mainTank = nullptr;           // child 1 is the first fish added
-    Node* fishContentHolder = nullptr;  // its parent's parent has the list's scroll view
-    Node* decoContentHolder = nullptr;
-    Scrollbar* fishScrollBar = nullptr;
-    Scrollbar* decoScrollBar = nullptr;
-    Node* bucket = nullptr;  // where the hand glides to (the trash can)
-    float handSpeed = 0;     // world units per second
-    Node* hand = nullptr;    // child kHandChild; found at the first run
-    Node* fish = nullptr;    // the fish pointed at
+    NodeRef mainTank;           // child 1 is the first fish added
+    NodeRef fishContentHolder;  // its parent's parent has the list's scroll view
+    NodeRef decoContentHolder;
+    Ref<Scrollbar> fishScrollBar;
+    Ref<Scrollbar> decoScrollBar;
+    NodeRef bucket;       // where the hand glides to (the trash can)
+    float handSpeed = 0;  // world units per second
+    NodeRef hand;         // child kHandChild; found at the first run
+    NodeRef fish;         // the fish pointed at
 
     static void describe(TypeInfo<DecorationTutorial>& t);
 

@@ -18,6 +18,10 @@
 namespace ff {
 namespace {
 
+const SoundName kDrop{"Drop"};
+const SoundName kFishTrash{"FishTrash"};
+const SoundName kPickUp{"PickUp"};
+
 constexpr const char* kHoldingBool = "IsHolding";
 constexpr const char* kTrashName = "Trash";
 constexpr const char* kScaleUp = "TrashScaleUp";
@@ -78,7 +82,7 @@ void FishDragScript::onTouchDown() {
         node()->setAsLastSibling();
     }
     FishPickedUp();
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_PickUp();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kPickUp);
 }
 
 void FishDragScript::onFrame() {
@@ -111,7 +115,7 @@ void FishDragScript::returnToTank() {
 void FishDragScript::onTouchUp() {
     isHoldingItem = false;
     if (SoundManager* sound = SoundManager::Instance())
-        destroyItem ? sound->Play_FishTrash() : sound->Play_Drop();
+        destroyItem ? sound->play(kFishTrash) : sound->play(kDrop);
     if (destroyItem) {
         Engine& engine = Engine::current();
         playOn(engine.find(kTrashPath), kScaleDown);

@@ -21,10 +21,10 @@ class FishDragScript : public Component {
     float topMarker = 0.73f;        // highest drag point, share of the screen height
     Vec3 currentPosition{0, 0, 0};  // local position at the first run
     bool destroyItem = false;       // over the trash can
-    Node* sand = nullptr;
-    Node* canvas = nullptr;
-    Node* tank = nullptr;
-    Animator* anim = nullptr;  // on child 0; may be absent
+    NodeRef sand;
+    NodeRef canvas;
+    NodeRef tank;
+    Ref<Animator> anim;  // on child 0; may be absent
 
     static constexpr const char* kTrashPath = "Canvas/Footer/Trash";
 

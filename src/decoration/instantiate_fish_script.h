@@ -12,9 +12,9 @@ namespace ff {
 class InstantiateFishScript : public Component {
   public:
     // Fields, in declaration order.
-    std::string prefab;      // the fish template this button adds
-    Node* parent = nullptr;  // the tank; looked up at the first run
-    Node* clone = nullptr;   // the fish made last
+    std::string prefab;  // the fish template this button adds
+    NodeRef parent;      // the tank; looked up at the first run
+    NodeRef clone;       // the fish made last
 
     static void describe(TypeInfo<InstantiateFishScript>& t);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSwell = 0.3f;  // grows by this share at the top of the pop
 
-Routine rise(Node* ghost, Vec3 from, Vec3 scale) {
+Routine rise(NodeRef ghost, Vec3 from, Vec3 scale) {
     auto* image = ghost->get<Image>();
     for (float t = 0; t < kPopOutSeconds; t += Time::deltaTime()) {
         const float p = t / kPopOutSeconds;

@@ -21,6 +21,9 @@
 namespace ff {
 namespace {
 
+const SoundName kCoinJingle{"CoinJingle"};
+const SoundName kItemLocked{"ItemLocked"};
+
 constexpr float kPi = 3.14159265f;
 constexpr float kNodDegrees = 8.0f;
 constexpr float kPulse = 0.18f;  // the counter grows by this share at its widest
@@ -113,7 +116,7 @@ void ShopItem::buy() {
         return;
     }
     if (coinReward) coinReward->spendTowards(node()->position());
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kCoinJingle);
     if (Node* t = tag) {
         const Vec3 scale = t->localScale();
         startRoutine(animate(kPopSeconds, [t, scale](float p) {
@@ -141,7 +144,7 @@ void ShopItem::shake(Node* n, std::string_view name, float degrees) {
 }
 
 void ShopItem::refuse() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_ItemLocked();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kItemLocked);
     if (tag) shake(tag, "wobble");
     if (freeCoinsButton) shake(freeCoinsButton, "nod", kNodDegrees);
     if (Node* c = coinReward ? coinReward->counter : nullptr) {

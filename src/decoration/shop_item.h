@@ -29,10 +29,10 @@ class ShopItem : public Component {
     // Scene fields, in declaration order.
     std::string item;         // the catalog name
     bool decoration = false;  // a decoration button; otherwise a fish button
-    Node* tag = nullptr;      // the price tag, shown while the item is not the child's
-    Label* priceText = nullptr;
-    CoinReward* coinReward = nullptr;  // counts the coins down; its counter pulses when short
-    Node* freeCoinsButton = nullptr;   // nods towards more coins then
+    NodeRef tag;              // the price tag, shown while the item is not the child's
+    Ref<Label> priceText;
+    Ref<CoinReward> coinReward;  // counts the coins down; its counter pulses when short
+    NodeRef freeCoinsButton;     // nods towards more coins then
     UIEvent onUse;
     int price = 0;  // from the catalog; 0 is free from the first visit
 

@@ -14,6 +14,9 @@
 namespace ff {
 namespace {
 
+const SoundName kAppear{"Appear"};
+const SoundName kItemLocked{"ItemLocked"};
+
 // A new fish swims at up to this much more than its template's speed.
 constexpr float kMaxExtraSpeed = 0.5f;
 constexpr float kTurnAngle = 15;  // degrees
@@ -28,7 +31,7 @@ void setInteractable(Node* n, bool on) {
 Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     const bool counted = !GlobalVariables::sceneLoading && GlobalVariables::decoTutorialShown;
     if (counted && GlobalVariables::fishInTank() >= kMaxTankFish) {
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play_ItemLocked();
+        if (SoundManager* sound = SoundManager::Instance()) sound->play(kItemLocked);
         SoundManager::PlaySound(kTankFullSound);
         Log::info("The tank is full");
         return nullptr;
@@ -44,7 +47,7 @@ Node* addFishToTank(const std::string& templateName, Node* tank, int kind) {
     if (auto* swim = fish->get<ObjectMovementScript>())
         swim->InitializeMovement(Random::range(0.0f, kMaxExtraSpeed), kTurnAngle, 0, 0, true, true);
     if (!GlobalVariables::sceneLoading)
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play_Appear();
+        if (SoundManager* sound = SoundManager::Instance()) sound->play(kAppear);
     if (counted) {
         if (kind < 0 || kind >= static_cast<int>(GlobalVariables::fishIndexes.size())) {
             Log::warning("Fish kind out of range: " + std::to_string(kind));

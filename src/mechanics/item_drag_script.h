@@ -10,11 +10,11 @@ class ItemDragScript : public DragItem {
   public:
     // Fields besides the shared ones.
     static constexpr const char* kTopLimitPath = "Canvas/TopLimit";  // without the field
-    Node* topLimitTransform = nullptr;  // marker of the top limit; else kTopLimitPath
-    Vec3 originalScale{1, 1, 1};        // local scale at creation
-    Vec3 topLimit{0, 0, 0};             // world position of the marker, taken at the first run
-    Vec3 targetPosition{0, 0, 0};       // drag target, world
-    Vec3 screenPoint{0, 0, 0};          // drag target, screen pixels at the canvas depth
+    NodeRef topLimitTransform;     // marker of the top limit; else kTopLimitPath
+    Vec3 originalScale{1, 1, 1};   // local scale at creation
+    Vec3 topLimit{0, 0, 0};        // world position of the marker, taken at the first run
+    Vec3 targetPosition{0, 0, 0};  // drag target, world
+    Vec3 screenPoint{0, 0, 0};     // drag target, screen pixels at the canvas depth
 
     static void describe(TypeInfo<ItemDragScript>& t);
 

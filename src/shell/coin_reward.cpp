@@ -14,6 +14,9 @@
 namespace ff {
 namespace {
 
+const SoundName kCoinJingle{"CoinJingle"};
+const SoundName kFanfare{"Fanfare"};
+
 constexpr float kTau = 6.2831853f;
 constexpr float kLandedScale = 0.6f;     // coins shrink as they reach the counter
 constexpr float kBounceSeconds = 0.15f;  // the counter's coin swells as each lands
@@ -106,7 +109,7 @@ void CoinReward::begin() {
         confetti->node()->setPosition(source_);
         confetti->play();
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_Fanfare();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kFanfare);
     advance(0);
 }
 
@@ -114,7 +117,7 @@ void CoinReward::advance(float seconds) {
     elapsed_ += seconds;
     if (!jingled_ && elapsed_ >= firstLanding()) {
         jingled_ = true;
-        if (SoundManager* sound = SoundManager::Instance()) sound->Play_CoinJingle();
+        if (SoundManager* sound = SoundManager::Instance()) sound->play(kCoinJingle);
     }
     const float p = clamp01((elapsed_ - firstLanding()) / kCountSeconds);
     shown_ = from_ + static_cast<int>(std::lround(static_cast<float>(target_ - from_) * p));

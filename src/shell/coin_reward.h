@@ -30,14 +30,14 @@ class CoinReward : public Component {
     static constexpr float kHoldSeconds = 1.5f;
     static constexpr float kBurstRadius = 230.0f;  // canvas units around the pop-up
 
-    Node* counter = nullptr;         // the coin counter ("Canvas/Coins")
-    Label* total = nullptr;          // its label with the balance ("Text")
-    Label* count = nullptr;          // its label while counting up ("Count")
-    Node* counterCoin = nullptr;     // where the coins fly to, and bounce
-    std::vector<Node*> flyingCoins;  // hidden between awards
-    ParticleEffect* confetti = nullptr;
+    NodeRef counter;                   // the coin counter ("Canvas/Coins")
+    Ref<Label> total;                  // its label with the balance ("Text")
+    Ref<Label> count;                  // its label while counting up ("Count")
+    NodeRef counterCoin;               // where the coins fly to, and bounce
+    std::vector<NodeRef> flyingCoins;  // hidden between awards
+    Ref<ParticleEffect> confetti;
     // The pop-ups whose body the coins burst from, when one is open.
-    std::vector<Node*> popUpBodies;
+    std::vector<NodeRef> popUpBodies;
 
     // The number the counter shows now.
     int shownCoins() const { return shown_; }

@@ -16,7 +16,7 @@ class FPS_Counter : public Component {
     float accum = 0;
     int frames = 0;
     float timeleft = 0;
-    Label* FPS_Text = nullptr;
+    Ref<Label> FPS_Text;
 
     // "{0:F2} FPS" and the colour for a rate.
     static std::string text(float fps);

@@ -11,10 +11,10 @@ class FreeCoinsPopUp : public Component {
   public:
     static constexpr const char* kPath = "Canvas/PopUps/PopUpFreeCoins";
 
-    Node* offer = nullptr;        // the coin and "+100"
-    Node* watchButton = nullptr;  // plays the card
-    Node* watchToTheEnd = nullptr;
-    Node* later = nullptr;
+    NodeRef offer;        // the coin and "+100"
+    NodeRef watchButton;  // plays the card
+    NodeRef watchToTheEnd;
+    NodeRef later;
 
     // The pop-up of the current scene, open or not.
     static FreeCoinsPopUp* ofScene();

@@ -17,7 +17,7 @@ class HoldButton : public Component {
     static constexpr float kDefaultHoldSeconds = 1.0f;
 
     float holdSeconds = kDefaultHoldSeconds;
-    std::vector<Node*> ring;  // lit (active) in order while held
+    std::vector<NodeRef> ring;  // lit (active) in order while held
     UIEvent onHeld;
 
     // Seconds the current press has been held; negative when not pressed.

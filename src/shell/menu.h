@@ -11,7 +11,7 @@ namespace ff {
 
 class Menu : public Component {
   public:
-    Animator* _animtor = nullptr;
+    Ref<Animator> _animtor;
     // What the back key does on this panel; without bindings it presses the
     // panel's close button (MenuManager).
     UIEvent onBack;

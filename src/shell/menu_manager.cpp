@@ -20,6 +20,10 @@
 namespace ff {
 namespace {
 
+const SoundName kButtonClick{"ButtonClick"};
+const SoundName kGameplayMusic{"GameplayMusic"};
+const SoundName kMenuMusic{"MenuMusic"};
+
 void setLabel(const Node& below, const char* path, const std::string& text) {
     Node* n = below.find(path);
     if (auto* label = n ? n->get<Label>() : nullptr) label->text = text;
@@ -105,11 +109,11 @@ void MenuManager::onStart() {
     const std::string& scene = Engine::current().sceneName();
     if (SoundManager* sound = SoundManager::Instance()) {
         if (scene == kMainScene) {
-            sound->Stop_GameplayMusic();
-            sound->Play_MenuMusic();
+            sound->stop(kGameplayMusic);
+            sound->play(kMenuMusic);
         } else {
-            sound->Stop_MenuMusic();
-            sound->Play_GameplayMusic();
+            sound->stop(kMenuMusic);
+            sound->play(kGameplayMusic);
         }
     }
     for (Node* n : disabledObjects)
@@ -244,7 +248,7 @@ void MenuManager::ClosePopUpFromDoctorMode(Node* menu) {
     ClosePopUpMenu(menu);
 }
 
-Routine MenuManager::HidePopUp(Node* menu) {
+Routine MenuManager::HidePopUp(NodeRef menu) {
     if (!menu) co_return;
     if (auto* m = menu->get<Menu>()) m->setIsOpen(false);
     co_await wait(kPopUpCloseSeconds);
@@ -297,7 +301,7 @@ void MenuManager::DisableObject(Node* object) {
 }
 
 void MenuManager::ButtonClickSound() {
-    if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
+    if (SoundManager* s = SoundManager::Instance()) s->play(kButtonClick);
 }
 
 void MenuManager::showCoins() {

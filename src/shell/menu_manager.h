@@ -21,9 +21,9 @@ class MenuManager : public Component {
     static constexpr float kPopUpCloseSeconds = 0.5f;
 
     // The scene's pop-up panels: hidden at start; the back key works on them.
-    std::vector<Node*> disabledObjects;
-    Menu* currentMenu = nullptr;
-    Menu* currentPopUpMenu = nullptr;
+    std::vector<NodeRef> disabledObjects;
+    Ref<Menu> currentMenu;
+    Ref<Menu> currentPopUpMenu;
 
     // --- scene flow
     // Remembers the scene in GlobalVariables::sceneToLoad and plays the
@@ -62,7 +62,7 @@ class MenuManager : public Component {
     void DisableObject(Node* object);
     // Plays the click now, if sound is on.
     void ButtonClickSound();
-    Routine HidePopUp(Node* menu);
+    Routine HidePopUp(NodeRef menu);
 
     // --- rewarded video
     // Asks the advert manager for a video whose reward it keeps itself, so

@@ -1,6 +1,7 @@
 #include "shell/sound_manager.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/catalog.h"
 #include "platform/base/log.h"
@@ -12,24 +13,32 @@
 namespace ff {
 namespace {
 
-// The catalog's sounds against the manager's operations, both ways, and
-// each sound's clip: a sound plays only with an operation and a clip.
-std::vector<std::string> problemsOf(const SoundManager& m) {
-    std::vector<std::string> problems;
+const CatalogSound* soundNamed(std::string_view name) {
     const Catalog& catalog = Catalog::current();
+    const int i = catalog.soundIndex(name);
+    return i < 0 ? nullptr : &catalog.sounds[static_cast<std::size_t>(i)];
+}
+
+// "shower" for "Shower".
+std::string fieldNameOf(std::string_view sound) {
+    std::string field(sound);
+    if (!field.empty()) field[0] = static_cast<char>(std::tolower(field[0]));
+    return field;
+}
+
+// Each sound's clip, and the catalog against the sounds the code plays:
+// a sound plays only with a clip, and only what the catalog lists.
+std::vector<std::string> problemsOf(const SoundManager&) {
+    std::vector<std::string> problems;
     const std::string of = std::string(Catalog::kFile) + "'s sound '";
-    for (const CatalogSound& s : catalog.sounds) {
-        if (!m.typeDesc()->method("Play_" + s.name))
-            problems.push_back(of + s.name + "' has no operation Play_" + s.name);
+    for (const CatalogSound& s : Catalog::current().sounds) {
         std::string error = "missing";
         if (!AudioClip::load(s.name, &error)) problems.push_back(of + s.name + "': " + error);
     }
-#define FF_SOUND_LISTED(name, source, sw, stop, known)                  \
-    if (catalog.soundIndex(#name) < 0)                                  \
-        problems.push_back("operation Play_" #name " plays no sound " + \
-                           std::string(Catalog::kFile) + " lists");
-    FF_SOUND_ROWS(FF_SOUND_LISTED)
-#undef FF_SOUND_LISTED
+    for (std::string_view name : SoundName::used())
+        if (!soundNamed(name))
+            problems.push_back("the code plays sound '" + std::string(name) + "', which " +
+                               Catalog::kFile + " does not list");
     return problems;
 }
 
@@ -42,17 +51,37 @@ int SoundManager::soundOn = 1;
 SoundManager* SoundManager::instance_ = nullptr;
 
 void SoundManager::describe(TypeInfo<SoundManager>& t) {
-#define FF_SOUND_DESCRIBE(name, source, sw, stop, known) \
-    t.field(#source, &SoundManager::source).method("Play_" #name, &SoundManager::Play_##name);
-    FF_SOUND_ROWS(FF_SOUND_DESCRIBE)
-#undef FF_SOUND_DESCRIBE
-#define FF_SOUND_DESCRIBE_STOP(name, source, sw, stop, known) \
-    FF_SOUND_IF_##stop(t.method("Stop_" #name, &SoundManager::Stop_##name);)
-    FF_SOUND_ROWS(FF_SOUND_DESCRIBE_STOP)
-#undef FF_SOUND_DESCRIBE_STOP
     t.method("MuteAllSounds", &SoundManager::MuteAllSounds)
         .method("UnmuteAllSounds", &SoundManager::UnmuteAllSounds)
+        .fieldsNamedBy(&SoundManager::sourceField)
+        .methodsNamedBy(&SoundManager::operation)
         .checks(problemsOf);
+}
+
+std::optional<FieldDesc> SoundManager::sourceField(std::string_view field) {
+    for (const CatalogSound& s : Catalog::current().sounds) {
+        if (fieldNameOf(s.name) != field) continue;
+        return FieldDesc{std::string(field), MemberKey(),
+                         [name = s.name](Component& c, const nlohmann::json& j, LoadContext& ctx) {
+                             auto& manager = static_cast<SoundManager&>(c);
+                             FieldCodec<Ref<AudioSource>>::load(manager.sources_[name], j, ctx);
+                         }};
+    }
+    return std::nullopt;
+}
+
+std::optional<MethodDesc> SoundManager::operation(std::string_view method) {
+    constexpr std::string_view kPlay = "Play_", kStop = "Stop_";
+    const bool plays = method.starts_with(kPlay);
+    if (!plays && !method.starts_with(kStop)) return std::nullopt;
+    const CatalogSound* s = soundNamed(method.substr(kPlay.size()));
+    if (!s || (!plays && !s->loop)) return std::nullopt;  // a one-shot has no stop
+    return MethodDesc{std::string(method), MemberKey(), ArgKind::None,
+                      [plays, name = s->name](Component& c, const Value&) {
+                          auto& manager = static_cast<SoundManager&>(c);
+                          plays ? manager.play(std::string_view(name))
+                                : manager.stop(std::string_view(name));
+                      }};
 }
 
 SoundManager* SoundManager::Instance() {
@@ -73,20 +102,33 @@ void SoundManager::StopSound(std::string_view s) {
 bool SoundManager::IsSoundPlaying(std::string_view s) {
     if (s.empty() || soundOn != 1) return false;
     SoundManager* m = Instance();
-    if (!m) return false;
-#define FF_SOUND_PLAYING(name, source, sw, stop, known) \
-    if (known && s == #name) return m->source && m->source->isPlaying();
-    FF_SOUND_ROWS(FF_SOUND_PLAYING)
-#undef FF_SOUND_PLAYING
-    return false;
+    const CatalogSound* sound = soundNamed(s);
+    if (!m || !sound || !sound->tracked) return false;
+    AudioSource* source = m->source(s);
+    return source && source->isPlaying();
 }
 
-void SoundManager::playIf(AudioSource* s, int on) {
-    if (s && s->clip && on == 1) s->play();
+int SoundManager::switchOf(const CatalogSound& sound) {
+    return sound.music ? musicOn : soundOn;
 }
 
-void SoundManager::stopIf(AudioSource* s, int on) {
-    if (s && s->clip && on == 1) s->stop();
+AudioSource* SoundManager::actingSource(std::string_view name) const {
+    const CatalogSound* sound = soundNamed(name);
+    AudioSource* s = source(name);
+    return sound && s && s->clip && switchOf(*sound) == 1 ? s : nullptr;
+}
+
+void SoundManager::play(std::string_view name) {
+    if (AudioSource* s = actingSource(name)) s->play();
+}
+
+void SoundManager::stop(std::string_view name) {
+    if (AudioSource* s = actingSource(name)) s->stop();
+}
+
+AudioSource* SoundManager::source(std::string_view name) const {
+    auto it = sources_.find(name);
+    return it == sources_.end() ? nullptr : it->second.get();
 }
 
 void SoundManager::setMuteOfChildren(bool mute) {
@@ -94,7 +136,7 @@ void SoundManager::setMuteOfChildren(bool mute) {
         if (auto* source = child->get<AudioSource>()) source->mute = mute;
 }
 
-Routine SoundManager::FadeOut(AudioSource* sound, float time) {
+Routine SoundManager::FadeOut(Ref<AudioSource> sound, float time) {
     if (!sound) co_return;
     const float remembered = sound->volume;
     while (sound->volume != 0.0f) {
@@ -109,28 +151,25 @@ void SoundManager::onCreate() {
     // At creation rather than first run: a scene change before the first
     // frame (a start straight into another scene) must not lose it.
     node()->keepAlive();
-    // One source per sound of the catalog, a child named for it; a scene
-    // that sets a source itself (a test's small scene) keeps its own.
+    // One source per sound of the catalog: the one the scene set, else the
+    // child named for it (a test's small scene), else one it makes.
     for (const CatalogSound& s : Catalog::current().sounds) {
-        if (node()->child(s.name)) continue;
-        auto* source = node()->createChild(s.name)->add<AudioSource>();
+        Ref<AudioSource>& source = sources_[s.name];
+        if (source) continue;
+        if (const Node* child = node()->child(s.name)) {
+            source = child->get<AudioSource>();
+            continue;
+        }
+        auto* made = node()->createChild(s.name)->add<AudioSource>();
         std::string error = "missing";
-        source->clip = AudioClip::load(s.name, &error);
-        if (!source->clip)
+        made->clip = AudioClip::load(s.name, &error);
+        if (!made->clip)
             Log::warning(std::string(Catalog::kFile) + "'s sound '" + s.name + "': " + error +
                          "; playing silence instead");
-        source->volume = s.volume;
-        source->loop = s.loop;
+        made->volume = s.volume;
+        made->loop = s.loop;
+        source = made;
     }
-#define FF_SOUND_FIND(name, source, sw, stop, known) \
-    if (!source) source = sourceNamed(#name);
-    FF_SOUND_ROWS(FF_SOUND_FIND)
-#undef FF_SOUND_FIND
-}
-
-AudioSource* SoundManager::sourceNamed(std::string_view name) const {
-    const Node* child = node()->child(name);
-    return child ? child->get<AudioSource>() : nullptr;
 }
 
 void SoundManager::onStart() {
@@ -145,10 +184,9 @@ void SoundManager::onStart() {
 }
 
 void SoundManager::applyVolumes() {
-#define FF_SOUND_GAIN(name, source, sw, stop, known) \
-    if (source) source->gain = (&sw == &musicOn ? musicVolume : effectsVolume) / 100.0f;
-    FF_SOUND_ROWS(FF_SOUND_GAIN)
-#undef FF_SOUND_GAIN
+    for (const CatalogSound& s : Catalog::current().sounds)
+        if (AudioSource* a = source(s.name))
+            a->gain = (s.music ? musicVolume : effectsVolume) / 100.0f;
 }
 
 void SoundManager::onDestroy() {

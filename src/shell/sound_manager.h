@@ -1,50 +1,24 @@
 #pragma once
-// Owns every sound of the game: two music tracks and the effects, each an
-// audio source it makes from the catalog's sounds. Lives for the whole run. Sounds are asked
-// for directly (Play_Shower()) or by name (PlaySound("Shower")), the latter
-// through a scheduled call of the operation "Play_" + name.
+// Owns every sound of the game: the music tracks and the effects, each an
+// audio source it makes from the catalog's sounds. Lives for the whole run.
+// Sounds are asked for directly (play(kShower)) or by name
+// (PlaySound("Shower")), the latter through a scheduled call of the
+// operation "Play_" + name. The catalog alone says which sounds there are:
+// each has its operations "Play_" + name (and "Stop_" + name for a held
+// one) and the field its name in camelCase ("shower") that a scene may set
+// to a source of its own.
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/registry.h"
+#include "shell/sound_name.h"
 
 namespace ff {
 
-// name, source field, switch (music or sound), has a stop operation, known to IsSoundPlaying
-#define FF_SOUND_ROWS(X)                                  \
-    X(GameplayMusic, gameplayMusic, musicOn, true, false) \
-    X(MenuMusic, menuMusic, musicOn, true, false)         \
-    X(GetWater, getWater, soundOn, false, false)          \
-    X(PourWater, pourWater, soundOn, false, false)        \
-    X(DigSand, digSand, soundOn, false, false)            \
-    X(SoapingGlass, soapingGlass, soundOn, true, false)   \
-    X(ButtonClick, buttonClick, soundOn, false, false)    \
-    X(ItemLocked, itemLocked, soundOn, false, false)      \
-    X(Dryer, dryer, soundOn, true, true)                  \
-    X(Laser, laser, soundOn, true, true)                  \
-    X(Thermometer, thermometer, soundOn, false, true)     \
-    X(Scissors, scissors, soundOn, false, true)           \
-    X(PoppingHook, poppingHook, soundOn, false, true)     \
-    X(Spray, spray, soundOn, true, true)                  \
-    X(Hammering, hammering, soundOn, false, true)         \
-    X(Electroshock, electroshock, soundOn, false, true)   \
-    X(WinSound, winSound, soundOn, false, false)          \
-    X(Shower, shower, soundOn, true, false)               \
-    X(Splash, splash, soundOn, false, false)              \
-    X(Sponge, sponge, soundOn, true, true)                \
-    X(Creme, creme, soundOn, true, false)                 \
-    X(Powder, powder, soundOn, true, false)               \
-    X(BigParticle, bigParticle, soundOn, false, false)    \
-    X(PickUp, pickUp, soundOn, false, false)              \
-    X(Drop, drop, soundOn, false, false)                  \
-    X(Appear, appear, soundOn, false, false)              \
-    X(FishTrash, fishTrash, soundOn, false, false)        \
-    X(TankClear, tankClear, soundOn, false, false)        \
-    X(TankFull, tankFull, soundOn, false, false)          \
-    X(CoinJingle, coinJingle, soundOn, false, false)      \
-    X(Fanfare, fanfare, soundOn, false, false)            \
-    X(SplashOpening, splashOpening, soundOn, false, false)
+struct CatalogSound;
 
 class SoundManager : public Component {
   public:
@@ -64,32 +38,26 @@ class SoundManager : public Component {
     // scheduled calls; unknown names play nothing.
     static void PlaySound(std::string_view s);
     static void StopSound(std::string_view s);
-    // False when sound is off or the name is not one of the tracked nine.
+    // False when sound is off or the catalog does not mark the sound tracked.
     static bool IsSoundPlaying(std::string_view s);
 
-#define FF_SOUND_FIELD(name, source, sw, stop, known) AudioSource* source = nullptr;
-    FF_SOUND_ROWS(FF_SOUND_FIELD)
-#undef FF_SOUND_FIELD
-
-#define FF_SOUND_IF_true(...) __VA_ARGS__
-#define FF_SOUND_IF_false(...)
-#define FF_SOUND_OPS(name, source, sw, stop, known) \
-    void Play_##name() {                            \
-        playIf(source, sw);                         \
-    }                                               \
-    FF_SOUND_IF_##stop(void Stop_##name() { stopIf(source, sw); })
-    FF_SOUND_ROWS(FF_SOUND_OPS)
-#undef FF_SOUND_OPS
-
-    void MuteAllSounds() {
-        setMuteOfChildren(true);
+    // The operations Play_<name> and Stop_<name>: start the sound's source
+    // from the beginning, or stop it, when it has a clip and its switch is on.
+    void play(const SoundName& sound) { play(sound.name()); }
+    void stop(const SoundName& sound) { stop(sound.name()); }
+    // The source of the catalog's sound `name`; nullptr for no such sound.
+    AudioSource* source(std::string_view name) const;
+    // Whether the sound's source plays now, whatever the catalog tracks.
+    bool playing(const SoundName& sound) const {
+        const AudioSource* s = source(sound.name());
+        return s && s->isPlaying();
     }
-    void UnmuteAllSounds() {
-        setMuteOfChildren(false);
-    }
+
+    void MuteAllSounds() { setMuteOfChildren(true); }
+    void UnmuteAllSounds() { setMuteOfChildren(false); }
     // Fades a source out by at most `time` volume units per frame, then
     // stops it and restores its volume.
-    Routine FadeOut(AudioSource* sound, float time);
+    Routine FadeOut(Ref<AudioSource> sound, float time);
 
     static void describe(TypeInfo<SoundManager>& t);
 
@@ -98,10 +66,17 @@ class SoundManager : public Component {
     void onDestroy() override;
 
   private:
-    AudioSource* sourceNamed(std::string_view name) const;
-    static void playIf(AudioSource* s, int on);
-    static void stopIf(AudioSource* s, int on);
+    void play(std::string_view name);
+    void stop(std::string_view name);
+    static int switchOf(const CatalogSound& sound);
+    // The sound's source when it may act: it has a clip and its switch is on.
+    AudioSource* actingSource(std::string_view name) const;
+    static std::optional<FieldDesc> sourceField(std::string_view field);
+    static std::optional<MethodDesc> operation(std::string_view method);
     void setMuteOfChildren(bool mute);
+
+    // By sound name: the source a scene set, else the child of that name.
+    std::map<std::string, Ref<AudioSource>, std::less<>> sources_;
     static SoundManager* instance_;
 };
 

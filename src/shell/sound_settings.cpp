@@ -6,6 +6,12 @@
 #include "shell/sound_manager.h"
 
 namespace ff {
+namespace {
+
+const SoundName kButtonClick{"ButtonClick"};
+const SoundName kMenuMusic{"MenuMusic"};
+
+}  // namespace
 
 void SoundSettings::describe(TypeInfo<SoundSettings>& t) {
     t.method("InitialiseSoundSettings", &SoundSettings::InitialiseSoundSettings)
@@ -39,7 +45,7 @@ void SoundSettings::SoundOnOff() {
         setMarker("SoundOnOff", true);
     } else {
         SoundManager::soundOn = 1;
-        if (SoundManager* s = SoundManager::Instance()) s->Play_ButtonClick();
+        if (SoundManager* s = SoundManager::Instance()) s->play(kButtonClick);
         setMarker("SoundOnOff", false);
     }
     store();
@@ -48,12 +54,12 @@ void SoundSettings::SoundOnOff() {
 void SoundSettings::MusicOnOff() {
     SoundManager* s = SoundManager::Instance();
     if (SoundManager::musicOn == 1) {
-        if (s) s->Stop_MenuMusic();  // while the switch still lets it act
+        if (s) s->stop(kMenuMusic);  // while the switch still lets it act
         SoundManager::musicOn = 0;
         setMarker("MusicOnOff", true);
     } else {
         SoundManager::musicOn = 1;
-        if (s) s->Play_MenuMusic();
+        if (s) s->play(kMenuMusic);
         setMarker("MusicOnOff", false);
     }
     store();

@@ -7,6 +7,11 @@
 #include "shell/sound_manager.h"
 
 namespace ff {
+namespace {
+
+const SoundName kSplashOpening{"SplashOpening"};
+
+}  // namespace
 
 void SplashScene::describe(TypeInfo<SplashScene>& t) {
     t.method("LoadScenee", &SplashScene::LoadScenee)
@@ -19,7 +24,7 @@ void SplashScene::onStart() {
         Prefs::hasKey("appStartedNumber") ? Prefs::getInt("appStartedNumber") + 1 : 1;
     Prefs::setInt("appStartedNumber", appStartedNumber);
     ParentsCorner::applyKeptLanguage();
-    if (SoundManager* sound = SoundManager::Instance()) sound->Play_SplashOpening();
+    if (SoundManager* sound = SoundManager::Instance()) sound->play(kSplashOpening);
     startRoutine(&SplashScene::LoadSceneAfterDelay);
 }
 

@@ -85,13 +85,13 @@ const Fault kFaults[] = {
     {"MissingTemplate", "catalog.json", R"("template": "FishGoldfish")",
      R"("template": "FishGoldfisch")",
      "catalog.json: fish 'Goldfish': template 'FishGoldfisch' does not exist"},
-    {"SoundWithoutOperation", "catalog.json", R"(  "sounds": [)",
+    {"SoundWithoutRecipe", "catalog.json", R"(  "sounds": [)",
      R"(  "sounds": [{"name": "Bubbles"},)",
-     "scenes/Splash.json: node 'SoundManager': SoundManager: catalog.json's sound 'Bubbles' has "
-     "no operation Play_Bubbles"},
-    {"OperationWithoutSound", "catalog.json", R"({"name": "Fanfare", "volume": 0.9},)", "",
-     "scenes/Splash.json: node 'SoundManager': SoundManager: operation Play_Fanfare plays no "
-     "sound catalog.json lists"},
+     "scenes/Splash.json: node 'SoundManager': SoundManager: catalog.json's sound 'Bubbles': "
+     "no sound 'Bubbles' (sounds/Bubbles.wav)"},
+    {"PlayedSoundNotListed", "catalog.json", R"({"name": "Fanfare", "volume": 0.9},)", "",
+     "scenes/Splash.json: node 'SoundManager': SoundManager: the code plays sound 'Fanfare', "
+     "which catalog.json does not list"},
 };
 
 class CheckAssetsFault : public ::testing::TestWithParam<Fault> {};

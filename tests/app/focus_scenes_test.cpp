@@ -11,7 +11,7 @@
 
 #include "app/run.h"
 #include "core/global_variables.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_order.h"
@@ -123,7 +123,7 @@ TEST_F(FocusScenes, EachPopUpsRingReachesEveryControlInside) {
         start(scene, true);
         MenuManager* menus = MenuManager::ofScene();
         ASSERT_NE(menus, nullptr) << scene;
-        std::vector<Node*> popUps = menus->disabledObjects;
+        std::vector<Node*> popUps(menus->disabledObjects.begin(), menus->disabledObjects.end());
         if (Node* panels = h->node("Canvas/Panels"))
             for (std::size_t i = 0; i < panels->childCount(); ++i)
                 popUps.push_back(panels->child(i));

@@ -8,7 +8,7 @@
 
 #include "platform/base/app.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/front_end_base.h"
 #include "probe.h"
 #include "support/test_support.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cleaning/bucket_tool.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 namespace ff {

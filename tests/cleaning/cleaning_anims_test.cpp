@@ -10,7 +10,7 @@
 
 #include "app/run.h"
 #include "platform/animation/animator_controller.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 namespace ff::test {

@@ -9,7 +9,7 @@
 #include "mechanics/object_movement_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/ui_group.h"
 #include "support/test_support.h"

@@ -22,7 +22,7 @@
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/effects/particle_effect.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/image.h"

@@ -9,7 +9,7 @@
 #include "cleaning/register.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 namespace ff::test {

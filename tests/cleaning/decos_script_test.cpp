@@ -12,7 +12,7 @@
 #include "cleaning/register.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

@@ -16,7 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
@@ -411,14 +411,15 @@ TEST_F(FishNet, CallsWithoutAFishOrTankAreLogged) {
 }
 
 // Nothing in the mode removes a fish; should something do so, the delayed
-// steps find it gone and leave it.
+// steps find it gone and leave it: the hand-over ends quietly where it waits.
 TEST_F(FishNet, AFishGoneBeforeItsHandOverIsLeftAlone) {
     grab();
     moveTo(kTank);
     moveTo(kFish0);
     fish0->destroy();
     h.seconds(0.35f);
-    EXPECT_TRUE(Log::contains("FishNetScript: no fish to put into the net"));
+    EXPECT_FALSE(net->isRoutineRunning("GetTheFishWithDelay"));
+    EXPECT_FALSE(Log::contains("FishNetScript: no fish to put into the net"));
 }
 
 TEST_F(FishNet, AFishGoneBeforeItsReleaseIsLeftAlone) {

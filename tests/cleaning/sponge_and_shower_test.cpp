@@ -11,7 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/image.h"
 #include "shell/sound_manager.h"

@@ -7,7 +7,7 @@
 #include "cleaning/register.h"
 #include "cleaning/shovel.h"
 #include "cleaning/water_bucket.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

@@ -12,7 +12,7 @@
 #include "core/global_variables.h"
 #include "core/register.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"
 #include "support/test_support.h"

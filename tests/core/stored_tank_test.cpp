@@ -12,7 +12,7 @@
 #include "core/register.h"
 #include "core/save_data.h"
 #include "core/stored_tank.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/storage/storage.h"
 #include "support/test_support.h"
 

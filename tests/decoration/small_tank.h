@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

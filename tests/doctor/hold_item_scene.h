@@ -11,7 +11,7 @@
 #include <string>
 
 #include "doctor/hold_item_over_item.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

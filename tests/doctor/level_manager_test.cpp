@@ -13,7 +13,7 @@
 #include "mechanics/item_drag_script.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/ui/image.h"
 #include "support/test_support.h"
 

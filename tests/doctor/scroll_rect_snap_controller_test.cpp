@@ -18,7 +18,7 @@
 #include "doctor/scroll_rect_snap_controller.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/grid_layout.h"

@@ -24,7 +24,7 @@
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/effects/particle_effect.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"

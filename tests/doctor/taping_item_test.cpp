@@ -20,7 +20,7 @@
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
 #include "platform/effects/particle_effect.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/label.h"
 #include "shell/sound_manager.h"

@@ -12,7 +12,7 @@
 #include "mechanics/restorable_look.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

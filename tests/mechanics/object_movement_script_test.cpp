@@ -8,7 +8,7 @@
 #include "mechanics/register.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

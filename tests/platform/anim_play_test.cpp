@@ -9,7 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/image.h"
 #include "support/test_support.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/check/asset_check.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/registry.h"
 #include "support/test_support.h"
 

@@ -13,7 +13,7 @@
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

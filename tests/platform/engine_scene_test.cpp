@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/base/log.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/headless.h"
 #include "platform/scene/node.h"
 #include "recorder.h"
 #include "support/test_support.h"

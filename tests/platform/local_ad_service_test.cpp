@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/headless.h"
-#include "platform/scene/registry.h"
+#include "platform/headless/headless.h"
 #include "platform/services/local_ad_service.h"
+#include "platform/setup/register.h"
 #include "support/test_support.h"
 
 namespace ff::test {

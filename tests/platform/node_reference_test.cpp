@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/registry.h"
 #include "recorder.h"
 #include "support/test_support.h"

@@ -3,7 +3,7 @@
 
 #include "platform/effects/particle_effect.h"
 #include "platform/effects/trail.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

@@ -16,7 +16,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/storage/prefs.h"
 #include "platform/storage/storage.h"

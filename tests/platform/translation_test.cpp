@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "platform/base/log.h"
-#include "platform/scene/registry.h"
+#include "platform/setup/register.h"
 #include "platform/storage/storage.h"
 #include "platform/ui/label.h"
 #include "support/test_support.h"

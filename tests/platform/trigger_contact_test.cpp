@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/base/time.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/triggers/trigger_world.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/triggers/trigger_world.h"

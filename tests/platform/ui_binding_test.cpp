@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -124,6 +124,17 @@ TEST_F(UiBindings, ATapOnAButtonWhoseTargetWasDestroyedOnlyWarns) {
     EXPECT_TRUE(journal().empty());
     ASSERT_EQ(Log::lines().size(), 1u);
     EXPECT_THAT(Log::lines()[0].text, HasSubstr("target is gone"));
+}
+
+TEST_F(UiBindings, ABindingWhoseNodeArgumentIsGoneSkipsOnlyThatCall) {
+    ASSERT_TRUE(h.load("UiTemplateButtons"));
+    h.node("Canvas/Plain")->destroy();
+    h.frames(1);
+    Log::clear();
+    h.node("Canvas/Longer")->get<Button>()->press();
+    EXPECT_THAT(journal(), ElementsAre("clicked one", "clicked two"));
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_THAT(Log::lines()[0].text, HasSubstr("the node given to TouchProbe.Picked is gone"));
 }
 
 TEST_F(UiBindings, APressFromCodeIgnoresTheInteractableFlag) {

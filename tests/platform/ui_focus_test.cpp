@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/focus_system.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/grid_layout.h"
 #include "support/test_support.h"

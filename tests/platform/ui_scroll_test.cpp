@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scrollbar.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/offscreen.h"
 #include "support/test_support.h"
 

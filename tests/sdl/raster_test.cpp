@@ -16,7 +16,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/log.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/disk_cache.h"
 #include "platform/sdl/rasterizer.h"
 #include "platform/sdl/sprite_textures.h"

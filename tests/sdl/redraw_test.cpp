@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/scene_renderer.h"

@@ -7,7 +7,7 @@
 
 #include "platform/base/app.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {

@@ -20,8 +20,8 @@ TEST_F(Corner, TheLevelsApplyAtOnceAndAreKept) {
     ASSERT_TRUE(h->tap(kBody + "Music/Down"));
     ASSERT_TRUE(h->tap(kBody + "Music/Down"));
     EXPECT_EQ(shown(kBody + "Music/Value"), "50 %");
-    EXPECT_FLOAT_EQ(sound().menuMusic->gain, 0.5f);
-    EXPECT_FLOAT_EQ(sound().buttonClick->gain, 1.0f) << "the effects keep theirs";
+    EXPECT_FLOAT_EQ(sound().source("MenuMusic")->gain, 0.5f);
+    EXPECT_FLOAT_EQ(sound().source("ButtonClick")->gain, 1.0f) << "the effects keep theirs";
 
     const float full = clickVolume();
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(h->tap(kBody + "Effects/Down"));
@@ -36,7 +36,7 @@ TEST_F(Corner, TheLevelsApplyAtOnceAndAreKept) {
     startIn("MainScene");
     EXPECT_EQ(SoundManager::musicVolume, 75);
     EXPECT_EQ(SoundManager::effectsVolume, 25);
-    EXPECT_FLOAT_EQ(sound().menuMusic->gain, 0.75f);
+    EXPECT_FLOAT_EQ(sound().source("MenuMusic")->gain, 0.75f);
 }
 
 TEST_F(Corner, TheLanguageAppliesAtOnceAndIsKeptUnlessTheCommandLineChoseOne) {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "support/test_support.h"
 

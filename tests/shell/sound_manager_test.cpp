@@ -1,6 +1,8 @@
 // The sound table as the catalog and the splash scene set it up: every name
 // plays its own clip under its own switch, stops only where it has a stop,
 // and only nine names can be asked whether they play.
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -193,6 +195,43 @@ TEST_F(Sounds, MusicFollowsTheScene) {
     h->frames(1);
     EXPECT_FALSE(sourceOf("MenuMusic").isPlaying());
     EXPECT_TRUE(sourceOf("GameplayMusic").isPlaying());
+}
+
+// The recipe for a sound, without code: a clip and one catalog entry give
+// the sound its source, its operations and the field a scene sets it with,
+// held, under the music switch and tracked as the entry says.
+TEST_F(ShellTest, ASoundAddedToTheCatalogAlonePlaysStopsAndIsTracked) {
+    TempDir extra;
+    std::filesystem::create_directories(extra.file("sounds"));
+    std::filesystem::copy_file(std::string(FF_BINARY_DIR) + "/assets/sounds/Splash.wav",
+                               extra.file("sounds/Bubbles.wav"));
+    nlohmann::json catalog =
+        nlohmann::json::parse(std::ifstream(std::string(FF_SOURCE_DIR) + "/assets/catalog.json"));
+    catalog["sounds"].push_back(
+        {{"name", "Bubbles"}, {"loop", true}, {"music", true}, {"tracked", true}});
+    std::ofstream(extra.file("catalog.json")) << catalog.dump();
+    std::vector<std::string> roots = assetRoots();
+    roots.insert(roots.begin(), extra.path());
+    h = std::make_unique<Headless>(dir.path(), 1, roots);
+    ASSERT_TRUE(h->load("Splash"));
+    h->frames(1);
+    const TypeDesc& type = *sound().typeDesc();
+    EXPECT_NE(type.method("Stop_Bubbles"), nullptr);
+    EXPECT_NE(type.field("bubbles"), nullptr);
+
+    SoundManager::PlaySound("Bubbles");
+    h->frames(1);
+    EXPECT_EQ(timesPlayed("Bubbles"), 1);
+    EXPECT_TRUE(SoundManager::IsSoundPlaying("Bubbles"));
+    SoundManager::StopSound("Bubbles");
+    h->frames(1);
+    EXPECT_FALSE(SoundManager::IsSoundPlaying("Bubbles"));
+
+    SoundManager::musicOn = 0;
+    SoundManager::PlaySound("Bubbles");
+    h->frames(1);
+    EXPECT_EQ(timesPlayed("Bubbles"), 1) << "under the music switch";
+    SoundManager::musicOn = 1;
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 namespace ff::test {
 namespace {
 
+const SoundName kButtonClick{"ButtonClick"};
+const SoundName kCreme{"Creme"};
+
 using nlohmann::json;
 
 class StartUp : public ShellTest {};
@@ -143,8 +146,8 @@ TEST_F(StartUp, ADamagedSoundPlaysSilenceAndTheGameStarts) {
     EXPECT_TRUE(warnings[0].starts_with("catalog.json's sound 'Creme': ")) << warnings[0];
     EXPECT_TRUE(warnings[0].ends_with("sounds/Creme.wav: not a WAV file; playing silence instead"))
         << warnings[0];
-    sound().Play_Creme();
-    sound().Play_ButtonClick();
+    sound().play(kCreme);
+    sound().play(kButtonClick);
     EXPECT_EQ(played().back(), "ButtonClick");
     EXPECT_EQ(timesPlayed("Creme"), 0);
 }

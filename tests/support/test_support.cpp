@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 
 namespace ff::test {
 

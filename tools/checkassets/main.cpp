@@ -13,7 +13,7 @@
 #include "app/run.h"
 #include "platform/base/log.h"
 #include "platform/check/asset_check.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/storage/assets.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/base/app.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/scene/node.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/button.h"

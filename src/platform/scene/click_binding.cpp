@@ -72,8 +72,13 @@ std::string text(const nlohmann::json& j, const char* key, LoadContext& ctx) {
 }  // namespace
 
 bool ClickBinding::invoke() const {
-    if (tracked && targetLife.expired()) {
+    if (target.gone()) {
         Log::warning("Binding not called: its " + component + " target is gone");
+        return false;
+    }
+    if (nodeArg.gone()) {
+        Log::warning("Binding not called: the node given to " + component + "." + method +
+                     " is gone");
         return false;
     }
     const TypeDesc* d = Registry::instance().find(component);
@@ -106,8 +111,6 @@ void FieldCodec<ClickBinding>::load(ClickBinding& out, const nlohmann::json& j, 
     std::string path = text(j, "target", ctx);
     ctx.defer([&out, j, path](LoadContext& c) {
         out.target = c.resolve(path);
-        out.targetLife = out.target->lifeToken();
-        out.tracked = true;
         const TypeDesc* d = Registry::instance().find(out.component);
         if (!d) c.fail("unknown component type '" + out.component + "'");
         if (!componentOf(*out.target, d))
@@ -116,6 +119,7 @@ void FieldCodec<ClickBinding>::load(ClickBinding& out, const nlohmann::json& j, 
         if (!m) c.fail(out.component + " has no method '" + out.method + "'");
         out.arg = argument(j.contains("arg") ? &j["arg"] : nullptr, m->arg,
                            out.component + "." + out.method, c);
+        if (auto* n = std::get_if<Node*>(&out.arg)) out.nodeArg = *n;
     });
 }
 

@@ -6,7 +6,6 @@
 // The loader checks that the node exists, has that component, that the type
 // has that method and that the argument fits it.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,15 @@
 namespace ff {
 
 struct ClickBinding {
-    Node* target = nullptr;
-    std::weak_ptr<const void> targetLife;  // expired once a loaded target is deleted
-    bool tracked = false;                  // targetLife was taken at load
-    std::string component;                 // registered type name
+    NodeRef target;
+    std::string component;  // registered type name
     std::string method;
     Value arg;
+    NodeRef nodeArg;  // the node `arg` names, for a method taking one
 
     // Calls the method on the first component of that type on the target;
-    // false, with a warning, when the target has none.
+    // false, with a warning, when the target has none or it, or the node
+    // argument, is gone.
     bool invoke() const;
 };
 

@@ -32,6 +32,7 @@
 #include "platform/base/member_key.h"
 #include "platform/base/value.h"
 #include "platform/scene/node.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
 
 namespace ff {

@@ -508,8 +508,13 @@ void Engine::resumeRoutines(WaitKind kind) {
         }
         if (ready) due.push_back(&r);
     }
-    for (RoutineSlot* r : due)
-        if (!r->dead) resume(*r);
+    for (RoutineSlot* r : due) {
+        if (r->dead) continue;
+        if (r->handle.promise().targetsAlive())
+            resume(*r);
+        else
+            kill(*r);  // a node it was given is gone: it ends where it waits
+    }
     sweepRoutines();
 }
 

@@ -15,6 +15,7 @@
 
 #include "platform/base/math.h"
 #include "platform/scene/node.h"
+#include "platform/scene/ref.h"
 
 namespace ff {
 
@@ -149,29 +150,47 @@ struct FieldCodec<Color> {
     // [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
     static void load(Color& out, const nlohmann::json& j, LoadContext& ctx);
 };
+namespace detail {
+// What a node or component reference names, once the tree exists.
+template <class T>
+T* refTarget(const nlohmann::json& j, LoadContext& ctx) {
+    if constexpr (std::is_same_v<T, Node>)
+        return nodeRef(j, ctx);
+    else
+        return static_cast<T*>(componentRef(j, ctx, typeid(T), [](Node* n) {
+            auto all = n->template getAll<T>();
+            return std::vector<Component*>(all.begin(), all.end());
+        }));
+}
+template <class R, class T>
+void loadRef(R& out, const nlohmann::json& j, LoadContext& ctx) {
+    out = nullptr;
+    if (j.is_null()) return;
+    ctx.defer([&out, j](LoadContext& c) { out = refTarget<T>(j, c); });
+}
+}  // namespace detail
+
+// A reference to a node: "path" or {"path": ..., "component": "Type"}. A
+// reference to a component: "path" (the first component of that type on
+// the node), {"path": ..., "component": "Type"} or {"path": ..., "index": n}
+// for the n-th one. Fields hold them as checked references (Ref, NodeRef);
+// plain pointers still load for code not moved to them yet.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void load(Ref<T>& out, const nlohmann::json& j, LoadContext& ctx) {
+        detail::loadRef<Ref<T>, T>(out, j, ctx);
+    }
+};
 template <>
 struct FieldCodec<Node*> {
     static void load(Node*& out, const nlohmann::json& j, LoadContext& ctx) {
-        out = nullptr;
-        if (j.is_null()) return;
-        ctx.defer([&out, j](LoadContext& c) { out = detail::nodeRef(j, c); });
+        detail::loadRef<Node*, Node>(out, j, ctx);
     }
 };
-// A reference to a component: "path" (the first component of that type on
-// the node), {"path": ..., "component": "Type"} or {"path": ..., "index": n}
-// for the n-th one.
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void load(T*& out, const nlohmann::json& j, LoadContext& ctx) {
-        out = nullptr;
-        if (j.is_null()) return;
-        ctx.defer([&out, j](LoadContext& c) {
-            out = static_cast<T*>(
-                detail::componentRef(j, c, typeid(T), [](Node* n) -> std::vector<Component*> {
-                    auto all = n->template getAll<T>();
-                    return {all.begin(), all.end()};
-                }));
-        });
+        detail::loadRef<T*, T>(out, j, ctx);
     }
 };
 template <class T>

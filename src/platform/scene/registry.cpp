@@ -14,13 +14,30 @@ const D* findIn(const TypeDesc* t, std::vector<D> TypeDesc::*list, const Key& ke
         }
     return nullptr;
 }
+
+// What `t`'s `make` gives for the name now; the first made for a name is kept
+// (a name describes the same member each time).
+template <class D, class Make>
+const D* madeFor(const TypeDesc* t, Make TypeDesc::*make, std::string_view n,
+                 std::map<std::string, D, std::less<>>& made) {
+    if (!(t->*make)) return nullptr;
+    std::optional<D> d = (t->*make)(n);
+    if (!d) return nullptr;
+    return &made.try_emplace(std::string(n), std::move(*d)).first->second;
+}
 }  // namespace
 
 const FieldDesc* TypeDesc::field(std::string_view n) const {
-    return findIn(this, &TypeDesc::fields, n);
+    if (const FieldDesc* f = findIn(this, &TypeDesc::fields, n)) return f;
+    for (const TypeDesc* t = this; t; t = t->base)
+        if (const FieldDesc* f = madeFor(t, &TypeDesc::fieldFor, n, t->madeFields_)) return f;
+    return nullptr;
 }
 const MethodDesc* TypeDesc::method(std::string_view n) const {
-    return findIn(this, &TypeDesc::methods, n);
+    if (const MethodDesc* m = findIn(this, &TypeDesc::methods, n)) return m;
+    for (const TypeDesc* t = this; t; t = t->base)
+        if (const MethodDesc* m = madeFor(t, &TypeDesc::methodFor, n, t->madeMethods_)) return m;
+    return nullptr;
 }
 const RoutineDesc* TypeDesc::routine(std::string_view n) const {
     return findIn(this, &TypeDesc::routines, n);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,6 +87,10 @@ struct TypeDesc {
     // The type overrides Component::onPhysicsStep (while no live component
     // does, the engine skips that pass).
     bool physicsStep = true;
+    // Fields and methods whose names come from data (the catalog's sounds):
+    // each makes the description of a name it has now, or nothing.
+    std::function<std::optional<FieldDesc>(std::string_view)> fieldFor;
+    std::function<std::optional<MethodDesc>(std::string_view)> methodFor;
 
     // These search the base types too.
     const FieldDesc* field(std::string_view n) const;
@@ -93,6 +98,11 @@ struct TypeDesc {
     const RoutineDesc* routine(std::string_view n) const;
     const MethodDesc* method(const MemberKey& m) const;
     const RoutineDesc* routine(const MemberKey& m) const;
+
+  private:
+    // What fieldFor / methodFor made, kept so that pointers to it stay valid.
+    mutable std::map<std::string, FieldDesc, std::less<>> madeFields_;
+    mutable std::map<std::string, MethodDesc, std::less<>> madeMethods_;
 };
 
 namespace detail {
@@ -107,10 +117,10 @@ constexpr ArgKind argKind() {
         return ArgKind::Float;
     else if constexpr (std::is_same_v<D, std::string>)
         return ArgKind::String;
-    else if constexpr (std::is_same_v<D, Node*>)
+    else if constexpr (std::is_same_v<D, Node*> || std::is_same_v<D, NodeRef>)
         return ArgKind::Node;
     else
-        static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or Node*");
+        static_assert(sizeof(A) == 0, "argument must be bool, int, float, string or a node");
 }
 // Converts a by-name argument; numbers convert between int and float.
 template <class A>
@@ -123,8 +133,12 @@ std::remove_cvref_t<A> argFrom(const Value& v) {
         if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
     } else if constexpr (std::is_same_v<D, bool>) {
         if (auto* i = std::get_if<int>(&v)) return *i != 0;
+    } else if constexpr (std::is_same_v<D, NodeRef>) {
+        auto* n = std::get_if<Node*>(&v);
+        return n ? NodeRef(*n) : NodeRef();
     }
-    if (auto* d = std::get_if<D>(&v)) return *d;
+    if constexpr (!std::is_same_v<D, NodeRef>)
+        if (auto* d = std::get_if<D>(&v)) return *d;
     return D{};
 }
 // The node a node or component field points at.
@@ -132,6 +146,8 @@ template <class F>
 const Node* nodeOf(const F& value) {
     if constexpr (std::is_same_v<F, Node*>)
         return value;
+    else if constexpr (requires { value.life(); })
+        return nodeOf(value.get());
     else if constexpr (std::is_pointer_v<F> &&
                        std::is_base_of_v<Component, std::remove_pointer_t<F>>)
         return value ? value->node() : nullptr;
@@ -203,6 +219,17 @@ class TypeInfo {
                                [m](Component& c, const Value& v) {
                                    return (static_cast<T&>(c).*m)(detail::argFrom<A>(v));
                                }});
+        return *this;
+    }
+
+    // Fields and methods named by data: `make` gives the description of a
+    // name it has now (asked again at every lookup), or nothing.
+    TypeInfo& fieldsNamedBy(std::function<std::optional<FieldDesc>(std::string_view)> make) {
+        d_.fieldFor = std::move(make);
+        return *this;
+    }
+    TypeInfo& methodsNamedBy(std::function<std::optional<MethodDesc>(std::string_view)> make) {
+        d_.methodFor = std::move(make);
         return *this;
     }
 
@@ -335,8 +362,5 @@ class Registry {
     std::map<std::string, const TypeDesc*, std::less<>> byName_;
     std::map<std::type_index, const TypeDesc*> byType_;
 };
-
-// Registers the engine's own component types (idempotent).
-void registerPlatformTypes();
 
 }  // namespace ff

@@ -7,9 +7,13 @@
 //   }
 //
 // A routine runs at once up to its first wait. Take parameters by value:
-// the routine outlives the caller's frame.
+// the routine outlives the caller's frame. A node it is given as a NodeRef
+// (or a component as a Ref) that is deleted while it waits ends it there,
+// quietly: it does not resume.
 #include <coroutine>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace ff {
 
@@ -26,6 +30,26 @@ class Routine {
   public:
     struct promise_type {
         WaitRequest wait;
+        // The lives of the nodes its checked parameters were given.
+        std::vector<std::weak_ptr<const void>> watched;
+
+        promise_type() = default;
+        // The compiler passes the routine's parameters (its object first).
+        template <class... Args>
+        explicit promise_type(const Args&... args) {
+            (watch(args), ...);
+        }
+        template <class A>
+        void watch(const A& arg) {
+            if constexpr (requires { arg.life(); })
+                if (arg.get()) watched.push_back(arg.life());
+        }
+        // False once a node given to a checked parameter is gone.
+        bool targetsAlive() const {
+            for (const auto& life : watched)
+                if (life.expired()) return false;
+            return true;
+        }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -14,13 +14,13 @@ class AdShow : public Component {
     static constexpr float kBeatSeconds = 0.25f;  // the ring's pulse
     static constexpr float kBeatSwell = 0.2f;     // it grows by this share
 
-    Node* fish = nullptr;
+    NodeRef fish;
     float swimLeft = -450;  // local x of the turns, parent units
     float swimRight = 450;
     float swimSeconds = 2.5f;  // one crossing
     float bobHeight = 30;      // parent units
     float bobSeconds = 1.2f;
-    Node* countdown = nullptr;  // the ring; its "Seconds" child holds the number
+    NodeRef countdown;  // the ring; its "Seconds" child holds the number
 
     static void describe(TypeInfo<AdShow>& t);
     void onEnable() override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/scene/engine.h"
+#include "platform/scene/ref.h"
 #include "platform/services/ad_service.h"
 
 namespace ff {
@@ -48,7 +49,7 @@ class LocalAdService : public EngineSystem, public AdService, public RewardedVid
     bool loading_ = false;
     double loadDue_ = 0;
     bool loaded_ = false;
-    Node* card_ = nullptr;
+    NodeRef card_;
     float secondsLeft_ = 0;
     bool rewarded_ = false;
 };

@@ -38,7 +38,7 @@ class TriggerArea : public Component {
     Vec2 offset{0, 0};         // centre offset in local units
     float radius = 0.5f;       // circle radius in local units
     bool useRect = false;      // a UI node's box follows its rectangle
-    Node* body = nullptr;      // an ancestor that also hears the contacts
+    NodeRef body;              // an ancestor that also hears the contacts
     std::string layer = kDefaultLayer;
     std::vector<std::string> contactLayers;  // the layers this area listens for; empty: all
 

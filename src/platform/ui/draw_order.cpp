@@ -18,7 +18,7 @@ void collect(Node& n, const Canvas* group, DrawItem inherited, const ScrollView*
     DrawItem item = inherited;
     item.node = &n;
     if (scroll && scroll->content == &n && scroll->clipContent)
-        item.clip = scroll->viewport ? scroll->viewport : scroll->node();
+        item.clip = scroll->viewport ? scroll->viewport.get() : scroll->node();
     for (const auto& c : n.components()) {
         if (auto* canvas = dynamic_cast<const Canvas*>(c.get())) {
             if (!canvas->enabled()) return;

@@ -5,8 +5,8 @@
 
 #include "platform/base/screen.h"
 #include "platform/scene/engine.h"
-#include "platform/scene/headless.h"
 #include "platform/scene/node.h"
+#include "platform/scene/screen_point.h"
 #include "platform/triggers/trigger_area.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_view.h"
@@ -121,7 +121,7 @@ std::vector<FocusTarget> focusTargets(const Engine& engine, const Node* carried)
             node = pressTargetOf(*item.node);
             if (known(node) || !pressable(*node)) continue;
         }
-        const Vec2 point = Headless::screenPointOf(*node);
+        const Vec2 point = screenPointOf(*node);
         if (!onScreen(point)) continue;
         // Under another node (a pop-up's cover, a panel): not reachable now.
         if (!carried && touchTargetAt(items, point) != node) continue;

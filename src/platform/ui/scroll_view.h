@@ -20,8 +20,8 @@ class ScrollView : public Component {
   public:
     static constexpr float kMinSpeed = 1;  // units per second; slower stops
 
-    Node* content = nullptr;
-    Node* viewport = nullptr;  // nullptr: this node's own rectangle
+    NodeRef content;
+    NodeRef viewport;  // nullptr: this node's own rectangle
     // Content outside the viewport is hidden and takes no touches; a
     // carousel that shows its neighbours beside the centred one turns it off.
     bool clipContent = true;
@@ -30,8 +30,8 @@ class ScrollView : public Component {
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the velocity left after one second
     float elasticity = 0.1f;          // seconds to settle back inside the ends
-    Scrollbar* horizontalScrollbar = nullptr;
-    Scrollbar* verticalScrollbar = nullptr;
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
     // The mouse wheel and the arrow and page keys scroll it too, a line at a
     // time (for a page of text; off for the play modes' lists).
     bool wheelAndKeys = false;
@@ -57,7 +57,7 @@ class ScrollView : public Component {
 
   private:
     bool moves(int axis) const { return axis == 0 ? horizontal : vertical; }
-    Node* viewportNode() const { return viewport ? viewport : node(); }
+    Node* viewportNode() const { return viewport ? viewport.get() : node(); }
     bool measure(Bounds& view, Bounds& contentBounds) const;  // false without a usable content
     // How far the content, moved by `delta`, must go back to be within its ends.
     Vec2 offsetToFit(Vec2 delta) const;

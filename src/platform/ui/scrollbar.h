@@ -10,7 +10,7 @@ namespace ff {
 
 class Scrollbar : public Component {
   public:
-    Node* handle = nullptr;  // a child whose anchors are moved along the bar
+    NodeRef handle;  // a child whose anchors are moved along the bar
     bool vertical = false;
     float value = 0;  // 0..1
     float size = 1;   // 0..1

@@ -27,6 +27,7 @@
 
 #include "platform/base/math.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/draw_order.h"
 
 namespace ff {
@@ -58,9 +59,9 @@ class TouchSystem : public EngineSystem {
   private:
     struct Press {
         bool active = false;
-        Node* node = nullptr;  // got onTouchDown
-        ScrollView* scroll = nullptr;
-        Scrollbar* scrollbar = nullptr;
+        NodeRef node;  // got onTouchDown
+        Ref<ScrollView> scroll;
+        Ref<Scrollbar> scrollbar;
         Vec2 start{0, 0};  // screen pixels
         bool scrolling = false;
     };

@@ -1,9 +1,9 @@
-#include "platform/scene/headless.h"
+#include "platform/headless/headless.h"
 
 #include "platform/base/log.h"
-#include "platform/base/screen.h"
 #include "platform/scene/node.h"
-#include "platform/scene/registry.h"
+#include "platform/scene/screen_point.h"
+#include "platform/setup/register.h"
 
 namespace ff {
 
@@ -34,22 +34,9 @@ Node* Headless::node(std::string_view path) const {
     return engine_->find(path);
 }
 
-Vec2 Headless::screenPointOf(const Node& n) {
-    Vec2 world;
-    if (n.hasRect()) {
-        Vec2 centre = n.rectMin() + n.rectSize() * 0.5f;
-        world = n.worldMatrix().apply(centre);
-    } else {
-        Vec3 p = n.position();
-        world = {p.x, p.y};
-    }
-    Vec3 s = Camera::worldToScreen({world.x, world.y, 0});
-    return {s.x, s.y};
-}
-
 Vec2 Headless::screenPointOf(std::string_view path) const {
     Node* n = node(path);
-    return n ? screenPointOf(*n) : Vec2{-1, -1};
+    return n ? ff::screenPointOf(*n) : Vec2{-1, -1};
 }
 
 void Headless::press(Vec2 screen) {
@@ -64,7 +51,7 @@ bool Headless::pressOn(std::string_view path) {
         Log::warning("Headless: no node " + std::string(path));
         return false;
     }
-    press(screenPointOf(*n));
+    press(ff::screenPointOf(*n));
     return true;
 }
 
@@ -76,7 +63,7 @@ void Headless::moveTo(Vec2 screen) {
 bool Headless::moveTo(std::string_view path) {
     Node* n = node(path);
     if (!n) return false;
-    moveTo(screenPointOf(*n));
+    moveTo(ff::screenPointOf(*n));
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/base/math.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/screen_point.h"
 
 namespace ff {
 
@@ -29,10 +30,9 @@ class Headless {
 
     // Node by path (Engine::find), nullptr if absent or inactive.
     Node* node(std::string_view path) const;
-    // The screen point (pixels, bottom-left origin) at the centre of a node:
-    // its rectangle's centre for UI nodes, else its position.
+    // The screen point at the centre of a node (platform/scene/screen_point.h).
     Vec2 screenPointOf(std::string_view path) const;
-    static Vec2 screenPointOf(const Node& node);
+    static Vec2 screenPointOf(const Node& node) { return ff::screenPointOf(node); }
 
     void press(Vec2 screen);
     bool pressOn(std::string_view path);  // false if the node is missing

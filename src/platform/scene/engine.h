@@ -76,7 +76,7 @@ struct EngineConfig {
     bool headless = true;
 };
 
-class Engine : public StorageEnv {
+class Engine final : public StorageEnv {
   public:
     explicit Engine(EngineConfig config);
     ~Engine();

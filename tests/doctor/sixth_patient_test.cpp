@@ -90,11 +90,9 @@ class SixthPatient : public ::testing::Test {
         json settings = {{"type", "HoldItemOverItem"},
                          {"allTargetItems", json::array()},
                          {"fadeoutImageName", "Dirt"},
-                         {"indicatorName", "SpongeMark"},
                          {"finishedUsingItemMarkHolder", "Canvas/DoneMarks/BrushDone"},
                          {"targetItemsCountMin", 2},
-                         {"targetItemsCountMax", 4},
-                         {"fadeout", true}};
+                         {"targetItemsCountMax", 4}};
         for (const char* scrape : kKoiScrapes)
             settings["allTargetItems"].push_back(std::string("Canvas/Injuries/KoiScrapes/") +
                                                  scrape + "/Scrape");

@@ -1,6 +1,7 @@
 // fin-friends-check-assets holds the doctor scene's patients, tools,
 // targets, the tools' parts and states, faces and badges to each other: each
-// broken copy of the scene is an error naming the file and the node.
+// broken copy of the scene or a patient's template is an error naming the
+// file and the node.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@ struct Break {
     const char* from;  // text of the scene replaced
     const char* to;
     const char* problem;  // what the checker says
+    const char* file = "scenes/AquariumDoctor.json";
 };
 
 const Break kBreaks[] = {
@@ -35,14 +37,15 @@ const Break kBreaks[] = {
      "its held state 'CreamGrab' is not in the animator of 'Canvas/InnerItems/Cream'"},
     {"TwoTools", R"("/Canvas/InnerItems/Cream", "/Canvas/InnerItems/PlasterBox"])",
      R"("/Canvas/InnerItems/Cream"])",
-     "node 'Canvas/Patients/Clownfish': Patient: has 2 tools, not 3"},
+     "node 'Canvas/Patients/Clownfish': Patient: has 2 tools, not 3",
+     "templates/PatientClownfish.json"},
     {"AnInjuryWithoutAPlace", R"(["/Canvas/Injuries/Throat", "/Canvas/Injuries/Forehead"])",
      R"(["/Canvas/Injuries/Throat", "/Canvas/Injuries/Forehead", "/Canvas/TopLimit"])",
-     "Patient: injury 'Canvas/TopLimit' has no place"},
+     "Patient: injury 'Canvas/TopLimit' has no place", "templates/PatientGoldfish.json"},
     {"AToolOnAnotherPatient",
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/ThroatLight"])",
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/Dryer"])",
-     "Patient: tool 'Canvas/InnerItems/Dryer' aims at"},
+     "Patient: tool 'Canvas/InnerItems/Dryer' aims at", "templates/PatientGoldfish.json"},
     {"APatientWithoutItsFace", R"("fish/fish05_angelfish",)", "",
      "node 'LevelManager': LevelManager: has 5 patients but 4 in 'patientFaces'"},
     {"APatientWithoutItsBadge", R"("Canvas/CharacterSelect/List/Content/Angelfish/Treated",)", "",
@@ -53,16 +56,16 @@ class DoctorCheckAssets : public ::testing::TestWithParam<Break> {};
 
 TEST_P(DoctorCheckAssets, ABrokenPatientIsAnErrorNamingFileAndNode) {
     const Break& b = GetParam();
-    std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/scenes/AquariumDoctor.json");
+    std::ifstream in(std::string(FF_SOURCE_DIR) + "/assets/" + b.file);
     std::stringstream text;
     text << in.rdbuf();
     std::string scene = text.str();
     const std::size_t at = scene.find(b.from);
-    ASSERT_NE(at, std::string::npos) << "the scene changed: " << b.from;
+    ASSERT_NE(at, std::string::npos) << b.file << " changed: " << b.from;
     scene.replace(at, std::string(b.from).size(), b.to);
     TempDir dir;
-    std::filesystem::create_directories(dir.file("scenes"));
-    std::ofstream(dir.file("scenes/AquariumDoctor.json")) << scene;
+    std::filesystem::create_directories(std::filesystem::path(dir.file(b.file)).parent_path());
+    std::ofstream(dir.file(b.file)) << scene;
 
     const std::string tool = std::string("'") + FF_BINARY_DIR + "/bin/fin-friends-check-assets'";
     const std::string out =

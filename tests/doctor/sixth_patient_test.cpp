@@ -58,15 +58,14 @@ class SixthPatient : public ::testing::Test {
                                    copy + "art/doctor/patient_koi.svg");
         // 2. The patient's template, built on the base patient: its body
         // and where its face goes.
-        writeJson(copy + "templates/PatientKoi.json",
-                  {{"template", "PatientBase"},
-                   {"name", "Koi"},
-                   {"rect", {{"size", {900, 600}}}},
-                   {"patch",
-                    {{"Character/Body",
-                      {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}},
-                     {"Character/Face/Eye", {{"rect", {{"pos", {-285, 5}}}}}},
-                     {"Character/Face/Mouth", {{"rect", {{"pos", {-362, -92}}}}}}}}});
+        json koi = {{"template", "PatientBase"},
+                    {"name", "Koi"},
+                    {"rect", {{"size", {900, 600}}}},
+                    {"patch",
+                     {{"Character/Body",
+                       {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}},
+                      {"Character/Face/Eye", {{"rect", {{"pos", {-285, 5}}}}}},
+                      {"Character/Face/Mouth", {{"rect", {{"pos", {-362, -92}}}}}}}}};
         json scene = json::parse(std::ifstream(kSource + "scenes/AquariumDoctor.json"));
         // 3. Its own injury: a holder of scrapes, each a place a tool is drawn to.
         json scrapes = {
@@ -90,11 +89,9 @@ class SixthPatient : public ::testing::Test {
         json settings = {{"type", "HoldItemOverItem"},
                          {"allTargetItems", json::array()},
                          {"fadeoutImageName", "Dirt"},
-                         {"indicatorName", "SpongeMark"},
                          {"finishedUsingItemMarkHolder", "Canvas/DoneMarks/BrushDone"},
                          {"targetItemsCountMin", 2},
-                         {"targetItemsCountMax", 4},
-                         {"fadeout", true}};
+                         {"targetItemsCountMax", 4}};
         for (const char* scrape : kKoiScrapes)
             settings["allTargetItems"].push_back(std::string("Canvas/Injuries/KoiScrapes/") +
                                                  scrape + "/Scrape");
@@ -104,14 +101,9 @@ class SixthPatient : public ::testing::Test {
         json mark = *find(marks, "name", "SpongeDone");
         mark["name"] = "BrushDone";
         marks.push_back(mark);
-        // 5. The patient: its template, the injuries its tools work on, and the
-        // tools (with two the other patients use).
-        json& patients = childrenOf(scene, "Patients");
-        json koi = patients[0];
-        koi["template"] = "PatientKoi";
-        json& parts = *find(koi, "type", "Patient");
-        parts["tools"] = json::array();
-        parts["injuries"] = json::array();
+        // 5. The patient: in its template the injuries its tools work on and
+        // the tools (with two the other patients use); its place in the scene.
+        json parts = {{"type", "Patient"}, {"tools", json::array()}, {"injuries", json::array()}};
         for (const char* name : kKoiTools) {
             parts["tools"].push_back(std::string("/Canvas/InnerItems/") + name);
             json& tool = *find(tools, "name", name);
@@ -125,7 +117,9 @@ class SixthPatient : public ::testing::Test {
                     parts["injuries"].push_back(injury);
             }
         }
-        patients.push_back(koi);
+        koi["components"] = {parts};
+        writeJson(copy + "templates/PatientKoi.json", koi);
+        childrenOf(scene, "Patients").push_back({{"template", "PatientKoi"}});
         // 6. Its card at the end of the carousel, choosing patient 6.
         json carousel =
             json::parse(std::ifstream(kSource + "templates/DoctorCharacterSelect.json"));

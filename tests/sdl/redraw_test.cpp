@@ -138,5 +138,20 @@ TEST(SceneSwitch, TheOldScenesRastersGoWithItsLastPicture) {
     SDL_FreeSurface(target);
 }
 
+// What does not show gets no raster: a see-through sprite costs no memory.
+TEST(Rasters, ASeeThroughSpriteIsNotRasterised) {
+    test::TempDir dir;
+    Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
+    auto rasters = [&](float bubbleAlpha) {
+        EXPECT_TRUE(game.load("StillTest"));
+        game.node("Canvas/Bubble")->get<Image>()->color.a = bubbleAlpha;
+        game.frames(1);
+        Offscreen shot{""};
+        shot.render(game.engine());
+        return shot.spriteRasters();
+    };
+    EXPECT_EQ(rasters(0), rasters(1) - 1);
+}
+
 }  // namespace
 }  // namespace ff::sdl

@@ -283,6 +283,8 @@ void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& 
     Vec2 min = n.rectMin(), size = n.rectSize();
     SpriteTextures::Sprite sprite;
     if (!image.sprite.empty()) {
+        // What does not show needs no raster.
+        if (image.color.a * tint.a <= 0) return;
         const std::string& name = image.sprite.name;
         if (const float aspect = sprites_.aspect(name); image.preserveAspect && aspect > 0)
             fitInside(aspect, min, size);

@@ -74,7 +74,7 @@ bool StillLayers::update(const DrawList& list, const std::vector<int>& unchanged
         std::sort(runs.begin(), runs.end(),
                   [](const StillLayer& a, const StillLayer& b) { return a.from < b.from; });
     }
-    bool fresh = false;
+    std::size_t bytes = 0;
     for (StillLayer& run : runs) {
         run.print = ChangeTracker::rangePrint(list, run.from, run.to);
         auto kept = std::find_if(layers_.begin(), layers_.end(), [&](const StillLayer& l) {
@@ -83,22 +83,30 @@ bool StillLayers::update(const DrawList& list, const std::vector<int>& unchanged
         if (kept != layers_.end()) {
             run.box = kept->box;
             std::swap(run.pixels, kept->pixels);
+        } else {
+            for (std::size_t i = run.from; i < run.to; ++i) {
+                const SDL_Rect& b = commands[i].bounds;
+                if (b.w <= 0 || b.h <= 0) continue;
+                if (run.box.w <= 0)
+                    run.box = b;
+                else
+                    SDL_UnionRect(&run.box, &b, &run.box);
+            }
+        }
+        const std::size_t size = static_cast<std::size_t>(std::max(0, run.box.w)) * run.box.h * 4;
+        if (size == 0 || bytes + size > kMaxBytes) {
+            if (run.pixels) pixman_image_unref(run.pixels);
+            run.pixels = nullptr;
+            run.box = {};  // drawn as commands
             continue;
         }
-        for (std::size_t i = run.from; i < run.to; ++i) {
-            const SDL_Rect& b = commands[i].bounds;
-            if (b.w <= 0 || b.h <= 0) continue;
-            if (run.box.w <= 0)
-                run.box = b;
-            else
-                SDL_UnionRect(&run.box, &b, &run.box);
-        }
-        fresh = fresh || run.box.w > 0;
+        bytes += size;
     }
     clear();
     layers_ = std::move(runs);
     std::erase_if(layers_, [](const StillLayer& l) { return l.box.w <= 0 || l.box.h <= 0; });
-    return fresh;
+    return std::any_of(layers_.begin(), layers_.end(),
+                       [](const StillLayer& l) { return !l.pixels; });
 }
 
 void StillLayers::make(Painter& painter, const SDL_Rect& all) {

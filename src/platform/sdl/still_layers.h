@@ -27,8 +27,10 @@ class StillLayers {
   public:
     // Shorter runs are drawn as they are: a layer costs a blend of its own.
     static constexpr std::size_t kMinCommands = 2;
-    // The longest runs get layers, at most this many.
+    // The longest runs get layers, at most this many, and only while their
+    // pixels together stay within this many bytes.
     static constexpr std::size_t kMaxLayers = 4;
+    static constexpr std::size_t kMaxBytes = 8u << 20;
 
     StillLayers() = default;
     ~StillLayers();

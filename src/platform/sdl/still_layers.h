@@ -30,7 +30,7 @@ class StillLayers {
     // The longest runs get layers, at most this many, and only while their
     // pixels together stay within this many bytes.
     static constexpr std::size_t kMaxLayers = 4;
-    static constexpr std::size_t kMaxBytes = 8u << 20;
+    static constexpr std::size_t kMaxBytes = 16u << 20;
 
     StillLayers() = default;
     ~StillLayers();

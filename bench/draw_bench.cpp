@@ -86,6 +86,8 @@ void drawFrames(benchmark::State& state, ff::Headless& game,
     const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
     int frame = 0;
     auto step = [&](bool complete) {
+        // Someone plays: the scene never comes to rest.
+        game.engine().clock().sinceInput = 0;
         if (play) play(frame++);
         game.frames(1);
         drawing.draw(game.engine(), viewport, complete);

@@ -16,6 +16,7 @@
 #include "platform/base/host.h"
 #include "platform/base/log.h"
 #include "platform/base/main_loop.h"
+#include "platform/base/time.h"
 #include "platform/scene/engine.h"
 #include "platform/sdl/front_end_base.h"
 #include "platform/sdl/mixer_audio.h"
@@ -42,6 +43,9 @@ constexpr const char* kMenuScene = "MainScene";
 // After this long without input only ambient motion is left: half the rate does.
 constexpr float kIdleSeconds = 10.0f;
 constexpr float kIdleFrameTime = 1.0f / 30.0f;
+// At rest, with nothing new shown, frames come this far apart unless input
+// comes first: as far as a frame may be long, so game time keeps up.
+constexpr float kRestFrameTime = Time::kMaxFrameTime;
 
 void fail(const std::string& what) {
     std::fprintf(stderr, "fin-friends: %s\n", what.c_str());
@@ -169,6 +173,10 @@ struct Session {
         }
         if (!devices.window) return 0.0f;
         const sdl::Window& w = *devices.window;
+        if (engine->clock().ambientPace <= 0 && !w.presentedLast()) {
+            w.waitForInput(kRestFrameTime);
+            return 0.0f;
+        }
         return w.secondsSinceInput() > kIdleSeconds ? std::max(kIdleFrameTime, w.refreshInterval())
                                                     : w.refreshInterval();
     }

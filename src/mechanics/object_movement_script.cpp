@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/random.h"
+#include "platform/base/time.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/node.h"
 
@@ -55,8 +56,11 @@ void ObjectMovementScript::onDisable() {
 }
 
 void ObjectMovementScript::onFrame() {
+    // While nobody plays, the fish slow down and hover where they are.
+    const float pace = Time::ambientPace();
+    if (pace <= 0) return;
     // Each test sees where the steps before it left the fish.
-    Vec3 p = translateSelf(-translationVector * (movementSpeed / kStepDivisor));
+    Vec3 p = translateSelf(-translationVector * (movementSpeed * pace / kStepDivisor));
     if (p.y >= topBorder)
         p = bounceOffTopOrBottom(-movementSpeed / kTopPushDivisor, -maxAngle, -kMinVerticalTurn);
     if (p.y <= botBorder)
@@ -140,7 +144,8 @@ void ObjectMovementScript::SetParentAsBorder(float offset) {
 }
 
 void ObjectMovementScript::RandomRedirect() {
-    Redirect(-maxAngle, maxAngle, RandomFlip());
+    // A hovering fish keeps its heading.
+    if (Time::ambientPace() > 0) Redirect(-maxAngle, maxAngle, RandomFlip());
     scheduleRandomRedirect();
 }
 

@@ -4,8 +4,9 @@
 // Every frame it moves a fixed step along its swimming axis, bounces off the
 // four borders (top, bottom, then the sides, each test seeing where the
 // previous one left it) and, at random intervals, tilts its heading by a
-// random angle. All positions are local positions in the parent's units;
-// angles are degrees, positive counter-clockwise on screen.
+// random angle. While nobody plays the step shrinks with the ambient pace
+// (Time::ambientPace) until the fish hovers, keeping its heading. All positions are local positions
+// in the parent's units; angles are degrees, positive counter-clockwise on screen.
 //
 // Facing: a fish that is not mirrored (local scale x > 0) swims toward its
 // own left. Fish pictures are drawn facing right, so a fish template puts its

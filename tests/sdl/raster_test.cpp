@@ -277,6 +277,13 @@ TEST_F(SpriteTexturesTest, OnlySoManyRastersAreMadeAtOnceAndTheRestFollow) {
 
 TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {
     SpriteTextures sprites(renderer, rasterizer);
+    sprites.get("halves", 100, 50, true);
+    sprites.update(true);
+    SpriteTextures::Sprite first = sprites.get("halves", 100, 50, true);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_TRUE(first.mirrored) << "a sprite just come into sight gets its exact raster at once";
+    EXPECT_EQ(widthOf(first.texture), 100);
+
     sprites.get("halves", 150.4f, 75, true);
     sprites.update(true);
     SpriteTextures::Sprite moving = sprites.get("halves", 150.4f, 75, true);

@@ -1,7 +1,8 @@
 // Drawing again only what changed: a scene that keeps still is not painted
-// again, and any change, also under the cached layer of what kept still,
-// shows in the very next picture exactly as a fresh render draws it; a new
-// scene lets go of the old one's rasters.
+// again, and any change, also in the cached layers of what kept still (at
+// the bottom, or above something that moves), shows in the very next
+// picture as a fresh render draws it; a new scene lets go of the old one's
+// rasters.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,21 +13,11 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "support/pictures.h"
 #include "support/test_support.h"
 
 namespace ff::sdl {
 namespace {
-
-// Pixels where two renders differ.
-long long differingPixels(const Offscreen& a, const Offscreen& b) {
-    long long n = 0;
-    for (int y = 0; y < Offscreen::kHeight; ++y)
-        for (int x = 0; x < Offscreen::kWidth; ++x) {
-            const Color p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
-        }
-    return n;
-}
 
 class Redraw : public ::testing::Test {
   public:  // the cases below reach in
@@ -41,7 +32,7 @@ class Redraw : public ::testing::Test {
     long long differsFromFresh() {
         Offscreen fresh{""};
         fresh.render(game.engine());
-        return differingPixels(shot, fresh);
+        return test::differingPixels(shot, fresh);
     }
     Image& image(const char* path) { return *game.node(path)->get<Image>(); }
 
@@ -96,19 +87,29 @@ TEST_F(Redraw, AChangeUnderTheStillLayerShowsInTheNextPicture) {
         {"a text", [](Redraw& t) { t.game.node("Canvas/Sign")->get<Label>()->text = "Moved"; }},
         {"an order", [](Redraw& t) { t.game.node("Canvas/Tank/Fish")->setSiblingIndex(1); }},
     };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(game.load("StillTest"));
-        // The bubble keeps moving above the rest, which keeps still long
-        // enough to be cached as one layer.
-        for (int i = 0; i <= ChangeTracker::kStillFrames + 2; ++i) {
-            game.node("Canvas/Bubble")->setAnchoredPosition({600, -300.0f + 5 * (i % 4)});
+    // The bubble keeps moving, the rest keeps still long enough to be
+    // cached: as the layer at the bottom when the bubble moves above it,
+    // as a layer over the motion when it moves under the tank.
+    struct Motion {
+        const char* where;
+        bool under;
+        Vec2 at;
+    } motions[] = {{"above", false, {600, -300}}, {"under", true, {-250, 0}}};
+    for (const Motion& m : motions)
+        for (const Case& c : cases) {
+            ASSERT_TRUE(game.load("StillTest"));
+            Node* bubble = game.node("Canvas/Bubble");
+            if (m.under) bubble->setSiblingIndex(1);
+            for (int i = 0; i <= ChangeTracker::kStillFrames + 2; ++i) {
+                bubble->setAnchoredPosition(m.at + Vec2{0, 5.0f * (i % 4)});
+                frame();
+            }
+            EXPECT_EQ(shot.stillLayers() > 0, m.under) << c.what << ", motion " << m.where;
+            c.change(*this);
             frame();
+            EXPECT_GT(shot.paintedPixels(), 0) << c.what << ", motion " << m.where;
+            EXPECT_EQ(differsFromFresh(), 0) << c.what << ", motion " << m.where;
         }
-        c.change(*this);
-        frame();
-        EXPECT_GT(shot.paintedPixels(), 0) << c.what;
-        EXPECT_EQ(differsFromFresh(), 0) << c.what;
-    }
 }
 
 // A new scene's first picture lets go of the rasters only the old scene
@@ -135,6 +136,21 @@ TEST(SceneSwitch, TheOldScenesRastersGoWithItsLastPicture) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+// What does not show gets no raster: a see-through sprite costs no memory.
+TEST(Rasters, ASeeThroughSpriteIsNotRasterised) {
+    test::TempDir dir;
+    Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
+    auto rasters = [&](float bubbleAlpha) {
+        EXPECT_TRUE(game.load("StillTest"));
+        game.node("Canvas/Bubble")->get<Image>()->color.a = bubbleAlpha;
+        game.frames(1);
+        Offscreen shot{""};
+        shot.render(game.engine());
+        return shot.spriteRasters();
+    };
+    EXPECT_EQ(rasters(0), rasters(1) - 1);
 }
 
 }  // namespace

@@ -1,26 +1,16 @@
-// Drawing only what changed gives, frame by frame, the very pixels of
-// drawing everything afresh, in the real scenes where things grow, shrink,
+// Drawing only what changed gives, frame by frame, the pixels of drawing
+// everything afresh (to a level of rounding), in the real scenes where things grow, shrink,
 // pulse and turn: the menu's pulsing cards, a tapped card's feedback, the
 // curtain into a scene and a crowded tank. A damage rectangle that cuts a
-// stretched or turned sprite must not leave a seam.
+// stretched or turned sprite must not leave a seam, and the layers that
+// keep still content above motion must look like that content drawn.
 #include <functional>
 
-#include "platform/sdl/offscreen.h"
 #include "shell/shell_test.h"
+#include "support/pictures.h"
 
 namespace ff::test {
 namespace {
-
-// Pixels where two pictures differ.
-long long differingPixels(const sdl::Offscreen& a, const sdl::Offscreen& b) {
-    long long n = 0;
-    for (int y = 0; y < sdl::Offscreen::kHeight; ++y)
-        for (int x = 0; x < sdl::Offscreen::kWidth; ++x) {
-            const Color p = a.pixel(x, y), q = b.pixel(x, y);
-            if (p.r != q.r || p.g != q.g || p.b != q.b) ++n;
-        }
-    return n;
-}
 
 struct Case {
     const char* what;
@@ -37,15 +27,19 @@ TEST_P(RedrawScenes, DrawingWhatChangedGivesTheWholePictureEveryFrame) {
     const Case& c = GetParam();
     startIn(c.scene);
     sdl::Offscreen kept{dir.file("cache")};
+    bool layered = false;
     for (int frame = 0; frame < kFrames; ++frame) {
         if (c.act && frame == c.actAt) c.act(*h);
         h->frames(1);
         kept.render(h->engine());
+        layered = layered || kept.stillLayers() > 0;
         if (frame % kEvery != kEvery - 1) continue;
         sdl::Offscreen whole{dir.file("cache")};
         whole.render(h->engine());
         ASSERT_EQ(differingPixels(kept, whole), 0) << c.what << ", frame " << frame;
     }
+    // Each of them has still content above motion, which must be layered.
+    EXPECT_TRUE(layered) << c.what << ": no layer was made";
 }
 
 INSTANTIATE_TEST_SUITE_P(

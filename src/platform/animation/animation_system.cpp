@@ -7,9 +7,10 @@ namespace ff {
 
 void AnimationSystem::animate(Engine& engine) {
     const float seconds = engine.clock().delta;
+    const float ambient = seconds * engine.clock().ambientPace;
     animators_.forEach([&](Animator& animator, std::size_t index) {
         passed_.clear();
-        animator.advance(seconds, passed_);
+        animator.advance(animator.ambient() ? ambient : seconds, passed_);
         const unsigned plays = animator.playCount();
         for (const AnimationEvent& event : passed_)
             if (!animators_.stillThere(index, animator) || animator.playCount() != plays ||

@@ -143,6 +143,11 @@ float Animator::normalizedTime() const {
     return static_cast<float>(passes_) + (s->length > 0 ? time_ / s->length : 1.0f);
 }
 
+bool Animator::ambient() const {
+    const AnimatorState* s = current();
+    return s && s->loop && s->events.empty();
+}
+
 void Animator::enter(int state, float seconds, bool fresh) {
     state_ = state;
     time_ = seconds;

@@ -63,6 +63,9 @@ class Animator : public Component {
     // Passes completed plus the fraction of the current one (1 at the end
     // of a state that does not loop).
     float normalizedTime() const;
+    // Plays ambient motion: a state that loops and calls nothing, which
+    // slows to a stop while nobody plays (Time::ambientPace).
+    bool ambient() const;
 
     // --- engine side (the animation system)
     // Takes a transition if one is due, advances by `seconds`, applies the

@@ -18,6 +18,15 @@ class Time {
     static float timeScale();
     static void setTimeScale(float scale);
     static long long frameCount();
+
+    // Ambient motion (plants that sway, fish that swim about, bubbles) is
+    // at rest once nobody has touched anything for kRestSeconds: its pace
+    // eases from 1 to 0 over kSettleSeconds, and any input brings it back
+    // to 1 at once, so a scene nobody plays with keeps still and costs
+    // nothing to draw.
+    static constexpr float kRestSeconds = 8;
+    static constexpr float kSettleSeconds = 2;
+    static float ambientPace();
 };
 
 // The state behind Time, one per engine.
@@ -32,6 +41,8 @@ struct Clock {
     long long frame = 0;
     long long physicsSteps = 0;
     bool inPhysicsStep = false;
+    double sinceInput = 0;  // unscaled seconds without input
+    float ambientPace = 1;  // see Time::ambientPace
 };
 
 }  // namespace ff

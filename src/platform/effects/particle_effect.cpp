@@ -5,6 +5,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "platform/base/time.h"
 #include "platform/effects/effects_system.h"
 #include "platform/scene/node.h"
 #include "platform/scene/system_of.h"
@@ -74,8 +75,10 @@ void ParticleEffect::simulate(float seconds) {
                                     [this](const Particle& p) { return p.age >= lifetime; }),
                      particles_.end());
     if (emitting_) {
-        // Without loop only the part of the frame before the end emits.
-        float span = loop ? seconds : std::clamp(duration - emitted_, 0.0f, seconds);
+        // Without loop only the part of the frame before the end emits; a
+        // loop is ambient, and stops emitting while nobody plays.
+        float span =
+            loop ? seconds * Time::ambientPace() : std::clamp(duration - emitted_, 0.0f, seconds);
         emitted_ += seconds;
         owed_ += rate * span;
         // Frame times add up with rounding; a particle due "now" must not slip a frame.

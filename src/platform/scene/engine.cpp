@@ -624,6 +624,14 @@ void Engine::stepInput() {
     input_.prevHeld = input_.held;
     input_.scrollThisFrame = input_.scrollPending;
     input_.scrollPending = 0;
+    const bool touched = input_.held || input_.wentUp || input_.keys != 0 || input_.keysUp != 0 ||
+                         input_.cancelThisFrame || input_.scrollThisFrame != 0 ||
+                         input_.pointer != restPointer_;
+    restPointer_ = input_.pointer;
+    clock_.sinceInput = touched ? 0 : clock_.sinceInput + clock_.unscaledDelta;
+    clock_.ambientPace = std::clamp(
+        1 - static_cast<float>(clock_.sinceInput - Time::kRestSeconds) / Time::kSettleSeconds, 0.0f,
+        1.0f);
 }
 
 void Engine::stepStarts() {

@@ -227,6 +227,7 @@ class Engine final : public StorageEnv {
     std::vector<std::string> assetRoots_;
     Clock clock_;
     InputState input_;
+    Vec2 restPointer_{0, 0};  // where the pointer was last frame: a move is input
     ScreenState screen_;
     RandomState random_;
     PrefsState prefs_;

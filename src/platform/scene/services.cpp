@@ -53,6 +53,9 @@ void Time::setTimeScale(float scale) {
 long long Time::frameCount() {
     return clock().frame;
 }
+float Time::ambientPace() {
+    return clock().ambientPace;
+}
 
 float Random::range(float a, float b) {
     return static_cast<float>(a + (b - a) * unitClosed());

@@ -150,6 +150,7 @@ void ChangeTracker::compare(const DrawList& now, std::vector<SDL_Rect>& out) {
     out.clear();
     out.swap(forced_);
     now_.clear();
+    unchanged_.clear();
     still_ = 0;
     bool stillSoFar = true;
     for (const DrawCommand& c : now.commands()) {
@@ -157,6 +158,7 @@ void ChangeTracker::compare(const DrawList& now, std::vector<SDL_Rect>& out) {
         const bool same = was != last_.end() && was->second.fingerprint == c.fingerprint;
         const int unchanged = same ? was->second.unchanged + 1 : 0;
         now_[c.key] = {c.fingerprint, c.bounds, unchanged};
+        unchanged_.push_back(unchanged);
         stillSoFar = stillSoFar && unchanged >= kStillFrames;
         if (stillSoFar) ++still_;
         if (same) continue;
@@ -170,10 +172,10 @@ void ChangeTracker::compare(const DrawList& now, std::vector<SDL_Rect>& out) {
     mergeRects(out, kMaxRects);
 }
 
-std::uint64_t ChangeTracker::prefixPrint(const DrawList& list, std::size_t count) {
-    std::uint64_t h = count;
+std::uint64_t ChangeTracker::rangePrint(const DrawList& list, std::size_t from, std::size_t to) {
+    std::uint64_t h = to - from;
     const auto& commands = list.commands();
-    for (std::size_t i = 0; i < std::min(count, commands.size()); ++i)
+    for (std::size_t i = from; i < std::min(to, commands.size()); ++i)
         h = mix(h, commands[i].fingerprint);
     return h;
 }

@@ -65,7 +65,11 @@ class ChangeTracker {
     void compare(const DrawList& now, std::vector<SDL_Rect>& out);
 
     // A fingerprint of the first `count` commands of `list`.
-    static std::uint64_t prefixPrint(const DrawList& list, std::size_t count);
+    static std::uint64_t prefixPrint(const DrawList& list, std::size_t count) {
+        return rangePrint(list, 0, count);
+    }
+    // The same of the commands [from, to).
+    static std::uint64_t rangePrint(const DrawList& list, std::size_t from, std::size_t to);
     // The next comparison reports `area` as changed whatever the list says.
     void invalidate(const SDL_Rect& area);
 
@@ -73,6 +77,8 @@ class ChangeTracker {
     static constexpr int kStillFrames = 30;
     // How many commands at the bottom of the last compared list are still.
     std::size_t stillCount() const { return still_; }
+    // For each command of the last compared list, the frames it has been unchanged.
+    const std::vector<int>& unchanged() const { return unchanged_; }
 
   private:
     struct Seen {
@@ -82,6 +88,7 @@ class ChangeTracker {
     };
     std::unordered_map<std::uint64_t, Seen> last_, now_;
     std::vector<SDL_Rect> forced_;
+    std::vector<int> unchanged_;
     std::size_t still_ = 0;
 };
 

@@ -8,5 +8,8 @@ struct SDL_Window;
 namespace ff::sdl {
 
 void followHost(SDL_Window* window);
+// Sleeps until an event comes (left for the next poll) or `milliseconds`
+// pass. The browser's animation frames pace the game there: it returns at once.
+void waitForEvents(int milliseconds);
 
 }  // namespace ff::sdl

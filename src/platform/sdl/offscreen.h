@@ -33,6 +33,10 @@ class Offscreen {
     void render(const Engine& engine);
     // Pixels the last render painted (0: the picture was already right).
     long long paintedPixels() const { return scene_ ? scene_->paintedPixels() : 0; }
+    // Sprite rasters kept now.
+    std::size_t spriteRasters() const { return scene_ ? scene_->spriteRasters() : 0; }
+    // Layers of still content above motion the last render kept.
+    std::size_t stillLayers() const { return scene_ ? scene_->stillLayers().size() : 0; }
     // The colour at a pixel of the last render (x right, y down from the top-left).
     Color pixel(int x, int y) const;
     // Writes the last render as a PNG; false (and a log line) on failure.

@@ -16,6 +16,8 @@ namespace {
 constexpr float kSquareTolerance = 1e-4f;
 // A turn smaller than this (degrees) is drawn straight.
 constexpr float kStraightDegrees = 0.01f;
+// What drawing one command costs besides its pixels, in pixels blended.
+constexpr long long kCommandPixels = 2000;
 
 Uint8 byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -104,11 +106,41 @@ void Painter::paint(const SDL_Rect& region, std::size_t from, std::size_t to,
     paintCommands(region, from, to);
 }
 
-void Painter::paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to) {
+void Painter::paintOn(const SDL_Rect& region, SDL_Color ground, std::size_t from, std::size_t to) {
+    SDL_RenderSetClipRect(renderer_, &region);
+    painting_ = region;
+    fillOnCpu({static_cast<float>(region.x), static_cast<float>(region.y),
+               static_cast<float>(region.w), static_cast<float>(region.h)},
+              ground);
+    paintCommands(region, from, to, false);
+    SDL_RenderFlush(renderer_);
+}
+
+void Painter::paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to,
+                            bool layered) {
     const SDL_Rect* clipped = &region;
     SDL_Rect inside;
     const auto& commands = list_.commands();
+    const StillLayer* layer = nullptr;
+    const StillLayer* last = nullptr;
+    if (layered && layers_ && cpuImage_) {
+        layer = layers_->data();
+        last = layer + layers_->size();
+        while (layer != last && layer->from < from) ++layer;
+    }
     for (std::size_t i = from; i < std::min(to, commands.size()); ++i) {
+        if (layer != last && layer->from == i) {
+            const StillLayer& l = *layer++;
+            if (SDL_Rect part; composeLayer(l, region, part)) {
+                // The whole run at once, as it was painted when it kept still.
+                SDL_RenderFlush(renderer_);
+                painting_ = part;
+                blend(l.pixels, l.box.x, l.box.y, l.box.w, l.box.h, 255);
+                clipped = nullptr;
+                i = l.to - 1;
+                continue;
+            }
+        }
         const DrawCommand& c = commands[i];
         if (!SDL_HasIntersection(&c.bounds, &region)) continue;
         if (clipped != &c.clip) {
@@ -119,6 +151,22 @@ void Painter::paintCommands(const SDL_Rect& region, std::size_t from, std::size_
         }
         draw(c);
     }
+}
+
+bool Painter::composeLayer(const StillLayer& layer, const SDL_Rect& region, SDL_Rect& part) const {
+    part = {};
+    long long covered = 0;
+    const auto& commands = list_.commands();
+    for (std::size_t i = layer.from; i < layer.to; ++i) {
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&commands[i].bounds, &region, &shown)) continue;
+        covered += static_cast<long long>(shown.w) * shown.h + kCommandPixels;
+        if (part.w <= 0)
+            part = shown;
+        else
+            SDL_UnionRect(&part, &shown, &part);
+    }
+    return part.w > 0 && static_cast<long long>(part.w) * part.h <= covered;
 }
 
 void Painter::draw(const DrawCommand& c) {

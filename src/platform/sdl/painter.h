@@ -11,6 +11,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/still_layers.h"
 #include "platform/sdl/turned_rasters.h"
 #include "platform/sdl/viewport.h"
 
@@ -62,6 +63,12 @@ class Painter {
     // The same over the same region of `under`, pixels in the CPU target's
     // format and size.
     void paint(const SDL_Rect& region, std::size_t from, std::size_t to, pixman_image_t* under);
+    // Paints `region` of the CPU target with `ground`, then the recorded
+    // shapes [from, to) over it, one by one.
+    void paintOn(const SDL_Rect& region, SDL_Color ground, std::size_t from, std::size_t to);
+    // From now on, painting composites each of these layers in place of
+    // the commands it holds (nullptr: none). They stay the caller's.
+    void setLayers(const std::vector<StillLayer>* layers) { layers_ = layers; }
     // The CPU target as pixman sees it; nullptr: none.
     pixman_image_t* cpuImage() const { return cpuImage_; }
     // The whole target, bars included (pixels).
@@ -92,8 +99,12 @@ class Painter {
     float pixelsPerUnit(const Affine2& world) const;
 
   private:
-    void paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to);
+    void paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to,
+                       bool layered = true);
     SDL_Rect area() const { return {viewport_.x, viewport_.y, viewport_.width, viewport_.height}; }
+    // Whether compositing `layer` inside `region` costs less than drawing
+    // its commands there, and the part of the region it covers.
+    bool composeLayer(const StillLayer& layer, const SDL_Rect& region, SDL_Rect& part) const;
     void draw(const DrawCommand& c);
     void drawQuad(const DrawCommand& c);
     void drawRibbon(const DrawCommand& c);
@@ -119,6 +130,7 @@ class Painter {
     SDL_Surface* cpuTarget_ = nullptr;
     pixman_image_t* cpuImage_ = nullptr;  // cpuTarget_'s pixels, for pixman
     TurnedRasters turned_;
+    const std::vector<StillLayer>* layers_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;
     std::vector<float> ribbonWidths_;

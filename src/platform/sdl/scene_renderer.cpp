@@ -168,6 +168,24 @@ void SceneRenderer::updateStillLayer(const SDL_Rect& all) {
 }
 
 bool SceneRenderer::updateStillPixels(const SDL_Rect& all) {
+    // The layers' commands are known again only after their update.
+    painter_.setLayers(nullptr);
+    const bool bottom = updateBottomPixels(all);
+    const bool fresh = layers_.update(painter_.list(), changes_.unchanged(), stillCount_);
+    painter_.setLayers(&layers_.layers());
+    if (!bottom && !fresh) return false;
+    // Made on the target itself, whose pixels then go: everything again.
+    if (fresh) layers_.make(painter_, all);
+    const std::size_t count = painter_.list().commands().size();
+    if (stillCount_ > 0)
+        painter_.paint(all, stillCount_, count, stillPixels_);
+    else
+        painter_.paint(all, kBackground, 0, count, nullptr);
+    painted_ = area(all);
+    return true;
+}
+
+bool SceneRenderer::updateBottomPixels(const SDL_Rect& all) {
     const DrawList& list = painter_.list();
     pixman_image_t* target = painter_.cpuImage();
     const int w = pixman_image_get_width(target), h = pixman_image_get_height(target);
@@ -184,15 +202,12 @@ bool SceneRenderer::updateStillPixels(const SDL_Rect& all) {
     if (!stillPixels_)
         stillPixels_ = pixman_image_create_bits(pixman_image_get_format(target), w, h, nullptr, 0);
     if (!stillPixels_) return false;
-    // Painted once onto the target itself and kept; then the rest over it,
-    // everywhere.
+    // Painted once onto the target itself and kept.
     painter_.paint(all, kBackground, 0, still, nullptr);
     SDL_RenderFlush(painter_.renderer());
     pixman_image_composite32(PIXMAN_OP_SRC, target, nullptr, stillPixels_, 0, 0, 0, 0, 0, 0, w, h);
     stillCount_ = still;
     stillPrint_ = ChangeTracker::prefixPrint(list, still);
-    painter_.paint(all, still, list.commands().size(), stillPixels_);
-    painted_ = area(all);
     return true;
 }
 
@@ -268,6 +283,8 @@ void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& 
     Vec2 min = n.rectMin(), size = n.rectSize();
     SpriteTextures::Sprite sprite;
     if (!image.sprite.empty()) {
+        // What does not show needs no raster.
+        if (image.color.a * tint.a <= 0) return;
         const std::string& name = image.sprite.name;
         if (const float aspect = sprites_.aspect(name); image.preserveAspect && aspect > 0)
             fitInside(aspect, min, size);

@@ -17,6 +17,7 @@
 #include "platform/sdl/painter.h"
 #include "platform/sdl/rasterizer.h"
 #include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/still_layers.h"
 #include "platform/sdl/text_textures.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/image.h"
@@ -42,6 +43,8 @@ class SceneRenderer {
     }
     // Pixels painted by the last draw (0: none).
     long long paintedPixels() const { return painted_; }
+    // The layers of still content above motion kept now.
+    const std::vector<StillLayer>& stillLayers() const { return layers_.layers(); }
     // Sprite rasters kept now.
     std::size_t spriteRasters() const { return sprites_.rasterCount(); }
 
@@ -68,8 +71,11 @@ class SceneRenderer {
     // Repaints the still layer when more of the bottom has kept still, and
     // forgets it when something in it changed.
     void updateStillLayer(const SDL_Rect& all);
-    // The same on the CPU target; true when it painted the whole frame.
+    // The same on the CPU target, and the layers of what keeps still above
+    // motion; true when it painted the whole frame.
     bool updateStillPixels(const SDL_Rect& all);
+    // True when the still layer at the bottom was painted again.
+    bool updateBottomPixels(const SDL_Rect& all);
 
     Painter painter_;
     SDL_Texture* particle_ = nullptr;  // a soft white disc
@@ -86,6 +92,7 @@ class SceneRenderer {
     pixman_image_t* stillPixels_ = nullptr;
     std::size_t stillCount_ = 0;
     std::uint64_t stillPrint_ = 0;
+    StillLayers layers_;
     bool frameValid_ = false;
     bool frameWarned_ = false;
     ChangeTracker changes_;

@@ -13,8 +13,11 @@ namespace {
 
 // A size not drawn for this many frames (3 s at 60 fps) gives its memory back.
 constexpr long long kKeepFrames = 180;
-// A stepped size stands in while a size changes; once unused it goes sooner.
-constexpr long long kKeepSteppedFrames = 30;
+// A stepped size stands in while a size changes; once unused it goes sooner,
+// and so does a big raster (a curtain that covers the screen only between
+// scenes is read again from the disk cache at the next one).
+constexpr long long kKeepSteppedFrames = 10;
+constexpr long long kBigPixels = 1 << 20;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -100,11 +103,16 @@ bool SpriteTextures::steady(File& f, const Size& size) {
                            [&](const Asked& a) { return a.size == size; });
     if (it == f.asked.end()) {
         f.asked.push_back({size, frame_, frame_});
-        return settleAtOnce_;
+        it = std::prev(f.asked.end());
     }
     if (it->last < frame_ - 1) it->since = frame_;  // a gap starts the count again
     it->last = frame_;
-    return settleAtOnce_ || frame_ - it->since >= kSteadyFrames;
+    // A sprite with no raster yet (just come into sight) is as likely to
+    // keep its size as not: its exact raster first, not a stepped one as
+    // well; and one made at that size is kept to.
+    return settleAtOnce_ || frame_ - it->since >= kSteadyFrames || f.levels.empty() ||
+           std::any_of(f.levels.begin(), f.levels.end(),
+                       [&](const Level& l) { return l.size == size; });
 }
 
 SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored,
@@ -244,7 +252,8 @@ void SpriteTextures::update(bool wait) {
     std::size_t released = 0;
     for (auto& [name, f] : files_) {
         released += std::erase_if(f.levels, [this](Level& l) {
-            const long long keep = l.size.exact ? kKeepFrames : kKeepSteppedFrames;
+            const bool big = static_cast<long long>(l.size.w) * l.size.h > kBigPixels;
+            const long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
             if (l.waiting || frame_ - l.lastUsed <= keep) return false;
             release(l);
             return true;

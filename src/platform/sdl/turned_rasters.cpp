@@ -40,9 +40,11 @@ TurnedRasters::~TurnedRasters() {
 
 TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
                                          SDL_Color tint) {
-    // A step that moves the picture's corners by under a pixel.
+    // A step that moves the picture's corners by two pixels: the nearest
+    // step leaves them within a pixel of where they belong, and a swaying
+    // plant is resampled half as often as at steps of one.
     const double reach = 0.5 * std::hypot(pixels->w, pixels->h);
-    const double step = 1.0 / std::max(1.0, reach);
+    const double step = 2.0 / std::max(1.0, reach);
     const double turn = std::remainder(static_cast<double>(radians), 2 * std::numbers::pi);
     const long long index = std::llround(turn / step);
     const Key key{id, index, rgb(tint)};

@@ -1,8 +1,9 @@
 #pragma once
 // Turned copies of sprites' pixels at the angles they are drawn at, in
-// steps too small to see, with their colour tint baked in, so that a fish
-// that wobbles and tilts is resampled once per angle and then only
-// blended, like a straight sprite. A copy not drawn for a while goes, and
+// steps too small to see (corners within a pixel of where they belong),
+// with their colour tint baked in, so that a fish that wobbles and tilts
+// is resampled once per angle and then only blended, like a straight
+// sprite. A copy not drawn for a while goes, and
 // all of them together stay within a bound.
 #include <cstddef>
 #include <cstdint>

@@ -154,6 +154,10 @@ float Window::secondsSinceInput() const {
     return static_cast<float>(SDL_GetTicks64() - lastInput_) / 1000.0f;
 }
 
+void Window::waitForInput(float seconds) const {
+    waitForEvents(static_cast<int>(seconds * 1000));
+}
+
 void Window::toggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -221,7 +225,8 @@ void Window::drawDevice(Engine& engine) {
     scene_->setCpuTarget(software_ ? SDL_GetWindowSurface(window_) : nullptr);
     // An unchanged frame is not presented again: the window still shows it.
     // The first waits for its sprites, so the window opens on a picture.
-    if (scene_->draw(engine, viewport_, !presented_)) {
+    presentedLast_ = scene_->draw(engine, viewport_, !presented_);
+    if (presentedLast_) {
         SDL_RenderPresent(renderer_);
         presented_ = true;
         if (frameTimes_)

@@ -50,6 +50,10 @@ class Window : public FrontEndBase {
     float refreshInterval() const;
     // Seconds since the last touch, click, key or window event.
     float secondsSinceInput() const;
+    // The last frame drawn was presented (false: it showed nothing new).
+    bool presentedLast() const { return presentedLast_; }
+    // Sleeps until input or another event comes, or `seconds` pass.
+    void waitForInput(float seconds) const;
     SDL_Window* sdlWindow() const { return window_; }
     const Viewport& viewport() const { return viewport_; }
 
@@ -69,7 +73,8 @@ class Window : public FrontEndBase {
     bool iconSet_ = false;
     bool software_ = false;   // the renderer draws into the window's surface
     bool presented_ = false;  // a frame has been shown
-    Uint64 lastInput_ = 0;    // SDL ticks (ms)
+    bool presentedLast_ = false;
+    Uint64 lastInput_ = 0;  // SDL ticks (ms)
     Viewport viewport_;
     InputMapper mapper_;
     std::vector<Notice> notices_;

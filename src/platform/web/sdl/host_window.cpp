@@ -29,6 +29,8 @@ EM_BOOL onResize(int, const EmscriptenUiEvent* event, void*) {
 
 namespace ff::sdl {
 
+void waitForEvents(int) {}
+
 void followHost(SDL_Window* window) {
     g_window = window;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, onVisibilityChange);

@@ -33,7 +33,7 @@ void TapingItem::GoToPositionAndAnimate(Node* target, float /*timeOnPosition*/) 
     startRoutine(GoToPositionAndAnimateCoroutine(target), "GoToPositionAndAnimateCoroutine");
 }
 
-Routine TapingItem::GoToPositionAndAnimateCoroutine(Node* target) {
+Routine TapingItem::GoToPositionAndAnimateCoroutine(NodeRef target) {
     startRoutine(DisableMovementForAllItemsAfterTime(0), "DisableMovementForAllItemsAfterTime");
     if (ItemDragScript* d = drag()) {
         d->returnToStartPosition = false;

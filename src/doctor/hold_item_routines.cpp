@@ -23,7 +23,7 @@ Routine HoldItemOverItem::WaitForItemToFinish(float time) {
     // while the tool glides home.
     NodeRef begunOn = activeTarget;
     co_await wait(time);
-    Node* target = begunOn ? begunOn.get() : activeTarget.get();
+    NodeRef target = begunOn ? begunOn : activeTarget;
     int i = targetIndex(target);
     if (i < 0 || static_cast<std::size_t>(i) >= itemsDone.size()) {
         Log::warning(name() + ": timed work without a target");

@@ -76,7 +76,7 @@ Routine TapingItem::TapedCoroutine() {
     }
     targetDone();
     if (CheckIfAllItemsAreFinished()) toolFinished();
-    Node* target = activeTarget;
+    NodeRef target = activeTarget;  // read after a wait
     if (hideTargetGraphics) {
         co_await wait(kHideTargetSeconds);
         doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,

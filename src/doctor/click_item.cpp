@@ -5,6 +5,7 @@
 #include "doctor/doctor_nodes.h"
 #include "doctor/hold_item_over_item.h"
 #include "mechanics/item_drag_script.h"
+#include "platform/animation/animator.h"
 #include "platform/base/log.h"
 
 namespace ff {

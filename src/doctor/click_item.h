@@ -2,6 +2,7 @@
 // A tool earned by winning a mini-game first: until then it shows its
 // not-played look and neither drags nor works; once won it becomes a normal
 // hold-over tool with its real look and animator. There is no way back.
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -9,10 +10,10 @@ namespace ff {
 class ClickItem : public Component {
   public:
     // Fields, in declaration order.
-    Node* actualItemGraphics = nullptr;  // the real look, carrying the tool's animator
-    Node* miniGameNotPlayedGraphics = nullptr;
+    NodeRef actualItemGraphics;  // the real look, carrying the tool's animator
+    NodeRef miniGameNotPlayedGraphics;
     bool miniGameCompleted = false;
-    Node* miniGamePanel = nullptr;  // opened by a scene binding
+    NodeRef miniGamePanel;  // opened by a scene binding
 
     static void describe(TypeInfo<ClickItem>& t);
 

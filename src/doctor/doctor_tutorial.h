@@ -5,6 +5,7 @@
 // is dragged; a touch hides it. Tools pause it while they show a pop-up or
 // work on their own; an open panel with a PanelHint shows its own gesture.
 // It sits on "Canvas/DoctorTutorial"; the hand is its first child.
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -21,12 +22,12 @@ class DoctorTutorial : public Component {
     static inline bool tutorialPaused = false;
 
     // Fields, in declaration order.
-    Node* itemsHolder = nullptr;  // the tools the hint may point at, in checking order
-    Node* target = nullptr;       // where the hand glides in the drag demonstration
-    Node* currentObject = nullptr;
-    Node* hand = nullptr;  // child 0, found at the first run
+    NodeRef itemsHolder;  // the tools the hint may point at, in checking order
+    NodeRef target;       // where the hand glides in the drag demonstration
+    NodeRef currentObject;
+    NodeRef hand;  // child 0, found at the first run
     float distance = 0;
-    Node* go = nullptr;  // the tool being examined during the search
+    NodeRef go;  // the tool being examined during the search
 
     static void describe(TypeInfo<DoctorTutorial>& t);
 
@@ -52,8 +53,8 @@ class DoctorTutorial : public Component {
     const PanelHint* openPanelHint() const;
     // Moves this node to the panel's next gesture; false when none is left.
     bool pointAtGesture(const PanelHint& hint, bool& tap);
-    Node* glideTarget_ = nullptr;  // where the drag demonstration ends
-    bool demonstrating_ = false;   // the hand has glided since it was last stopped
+    NodeRef glideTarget_;         // where the drag demonstration ends
+    bool demonstrating_ = false;  // the hand has glided since it was last stopped
     void playState(const char* state);
 };
 

@@ -13,12 +13,12 @@
 // The tool's node carries the drag component and a trigger area (or a child
 // part whose area names the tool as its body); its child "ParticleHolder"
 // the tool's particle effect when a particle flag is set.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "doctor/hold_item_settings.h"
 #include "mechanics/restorable_look.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
 
@@ -34,16 +34,16 @@ class HoldItemOverItem : public Component, public RestorableLook, public HoldIte
     HoldItemOverItem() : RestorableLook(Kind::HoldOverTool) {}
 
     // What the tool does with its settings, in the set-up and as it works.
-    std::vector<Node*> targetItems;  // chosen targets; index i selects every per-target entry
-    std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
+    std::vector<NodeRef> targetItems;  // chosen targets; index i selects every per-target entry
+    std::vector<int> targetIndices;    // the position drawn in the shrinking list at each step
     std::vector<float> progressTimeByItem;  // remaining seconds per target
     std::vector<bool> itemsDone;
-    std::vector<Image*> fadeoutImages;          // per target, only with fadeout or scale
-    std::vector<Node*> indicatorImagesObjects;  // per target, or none
-    Node* activeTarget = nullptr;               // the target touched last
-    bool alreadyWaiting = false;                // timed work started by a drop runs
-    int subItemIndex = 0;                       // the parent's target this sub-tool group finishes
-    Sprite spriteThatNeedsToBeSet;              // chosen in a pop-up, shown on the target
+    std::vector<Ref<Image>> fadeoutImages;        // per target, only with fadeout or scale
+    std::vector<NodeRef> indicatorImagesObjects;  // per target, or none
+    NodeRef activeTarget;                         // the target touched last
+    bool alreadyWaiting = false;                  // timed work started by a drop runs
+    int subItemIndex = 0;           // the parent's target this sub-tool group finishes
+    Sprite spriteThatNeedsToBeSet;  // chosen in a pop-up, shown on the target
 
     static constexpr std::size_t kAdditionalAnimation = 0;  // additionalObjectHolder's child
     // Seconds of the go-to-target routine.
@@ -107,7 +107,7 @@ class HoldItemOverItem : public Component, public RestorableLook, public HoldIte
     Routine WaitForItemToFinish(float time);
     // A drop tool glides to `target`, animates there kGoStaySeconds, goes
     // home and opens its pop-up.
-    Routine GoToPositionAndAnimateCoroutine(Node* target);
+    Routine GoToPositionAndAnimateCoroutine(NodeRef target);
     // After `time` seconds (0: the next frame) switches the dragging of the
     // sibling tools and the outer items off.
     Routine DisableMovementForAllItemsAfterTime(float time);
@@ -173,10 +173,6 @@ class HoldItemOverItem : public Component, public RestorableLook, public HoldIte
     void setDraggingOfAll(bool on);
 
     bool counted_ = false;  // this tool has added itself to itemsUsedCounter
-    // Life tokens of allTargetItems, taken at creation: a dependent tool may
-    // share its spots with its prerequisite, which destroys the unchosen ones
-    // before the dependent's leftovers are destroyed.
-    std::vector<std::weak_ptr<const void>> candidateLives_;
 };
 
 }  // namespace ff

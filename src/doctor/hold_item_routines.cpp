@@ -21,9 +21,9 @@ void HoldItemOverItem::WaitForItemToFinishWorking(float time) {
 Routine HoldItemOverItem::WaitForItemToFinish(float time) {
     // The target the work began on: a contact end may clear activeTarget
     // while the tool glides home.
-    Node* begunOn = activeTarget;
+    NodeRef begunOn = activeTarget;
     co_await wait(time);
-    Node* target = begunOn ? begunOn : activeTarget;
+    NodeRef target = begunOn ? begunOn : activeTarget;
     int i = targetIndex(target);
     if (i < 0 || static_cast<std::size_t>(i) >= itemsDone.size()) {
         Log::warning(name() + ": timed work without a target");
@@ -77,7 +77,7 @@ void HoldItemOverItem::GoToPositionAndAnimate(Node* target, float /*timeOnPositi
     startRoutine(&HoldItemOverItem::GoToPositionAndAnimateCoroutine, target);
 }
 
-Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(Node* target) {
+Routine HoldItemOverItem::GoToPositionAndAnimateCoroutine(NodeRef target) {
     startFreeze(0);
     ItemDragScript* d = drag();
     LevelManager* lm = LevelManager::levelManager;

@@ -7,6 +7,7 @@
 // are emptied in place by the tool's set-up.
 #include <string>
 #include <vector>
+#include "platform/scene/ref.h"
 
 namespace ff {
 
@@ -17,11 +18,11 @@ class Node;
 
 struct HoldItemSettings {
     // --- targets
-    std::vector<Node*> allTargetItems;  // candidate spots; the unchosen are destroyed
+    std::vector<NodeRef> allTargetItems;  // candidate spots; the unchosen are destroyed
     int targetItemsCountMin = 0;
     int targetItemsCountMax = 0;  // excluded from the draw unless equal to the minimum
-    std::vector<Image*> allFadeoutImages;
-    std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
+    std::vector<Ref<Image>> allFadeoutImages;
+    std::vector<NodeRef> allIndicatorImagesObjectHolders;  // may be empty
     // With these names the scene lists only the targets: each target's fade
     // image is its child of that name, its indicator its child or its
     // holder's child of that name (the two lists above are filled from them).
@@ -29,7 +30,7 @@ struct HoldItemSettings {
     std::string indicatorName;
     // The tool whose injury this one treats: its candidates stand beside
     // that tool's, and it draws only among those beside the chosen ones.
-    HoldItemOverItem* drawnAmongTargetsOf = nullptr;
+    Ref<HoldItemOverItem> drawnAmongTargetsOf;
 
     // --- holding on a target
     float progressTime = 0;        // seconds of contact one target needs at speed 1
@@ -49,17 +50,17 @@ struct HoldItemSettings {
     bool graphicsDissappearWhenTargetReached = false;
     bool goesToAppropriatePositionAndAnimate = false;
     bool opensPopup = false;
-    Node* itemPopup = nullptr;
+    NodeRef itemPopup;
     bool justOpensPopup = false;         // a drop does not mark the target done
     bool thisItemOpensMiniGame = false;  // a drop on a done target opens nothing again
     bool opensAppropriatePanel = false;  // the pop-up is popupItems[i] for target i
-    std::vector<Node*> popupItems;       // one pop-up per target index
+    std::vector<NodeRef> popupItems;     // one pop-up per target index
     bool opensPanel = false;
-    Node* itemPanel = nullptr;
+    NodeRef itemPanel;
     bool needSpriteSetAndAnimationPlay = false;
 
     // --- looks
-    Animator* anim = nullptr;  // the tool's animator
+    Ref<Animator> anim;  // the tool's animator
     bool playAnimationWhenGrabbed = false;
     std::string grabbedAnimationName;
     std::string idleAnimationName;  // the resting state; empty: (the tool's name) + "Idle"
@@ -69,21 +70,21 @@ struct HoldItemSettings {
     bool itemParticlePlayWhenGrabed = false;
     bool thisItemMakesCharacterSad = false;
     bool showAdditionalItem = false;
-    Node* additionalObjectHolder = nullptr;  // its child 0 carries the animator
+    NodeRef additionalObjectHolder;  // its child 0 carries the animator
     bool swapItemGraphics = false;
-    Node* activeItemGraphicsHolder = nullptr;
-    Node* inactiveItemGraphicsHoler = nullptr;
-    bool hideTargetGraphics = false;              // the target's "AnimationHolder" hides when done
-    bool playFinishedItemUsingParticle = false;   // the target's "ParticleHolder" plays when done
-    Node* finishedUsingItemMarkHolder = nullptr;  // its animator plays "ItemDoneAnimation"
+    NodeRef activeItemGraphicsHolder;
+    NodeRef inactiveItemGraphicsHoler;
+    bool hideTargetGraphics = false;             // the target's "AnimationHolder" hides when done
+    bool playFinishedItemUsingParticle = false;  // the target's "ParticleHolder" plays when done
+    NodeRef finishedUsingItemMarkHolder;         // its animator plays "ItemDoneAnimation"
 
     // --- other tools
     bool itemDependsOnThisItem = false;  // a prerequisite tool
-    HoldItemOverItem* itemThatDependsOnThisItem = nullptr;
+    Ref<HoldItemOverItem> itemThatDependsOnThisItem;
     bool itemNeedsToBeDoneBeforeThisOne = false;  // a dependent tool
-    HoldItemOverItem* itemThatNeedToBeDone = nullptr;
+    Ref<HoldItemOverItem> itemThatNeedToBeDone;
     bool subItem = false;
-    Node* parentItem = nullptr;  // carries the parent tool of a sub-tool
+    NodeRef parentItem;  // carries the parent tool of a sub-tool
 };
 
 }  // namespace ff

@@ -12,7 +12,7 @@
 namespace ff {
 
 namespace {
-void hideAll(const std::vector<Node*>& nodes) {
+void hideAll(const std::vector<NodeRef>& nodes) {
     for (Node* n : nodes)
         if (n) n->setActive(false);
 }
@@ -32,9 +32,6 @@ void HoldItemOverItem::findTargetParts() {
 
 void HoldItemOverItem::onCreate() {
     findTargetParts();
-    candidateLives_.clear();
-    for (Node* n : allTargetItems)
-        candidateLives_.push_back(n ? n->lifeToken() : std::weak_ptr<const void>{});
     if (itemNeedsToBeDoneBeforeThisOne) {
         // The prerequisite sets this tool up, but only if it names this tool
         // back; otherwise the tool stays without targets and is never used.
@@ -75,7 +72,6 @@ void HoldItemOverItem::takeCandidate(int j) {
         return;
     }
     targetItems.push_back(target_draw::takeAt(allTargetItems, at));
-    if (at < candidateLives_.size()) target_draw::takeAt(candidateLives_, at);
     if (!allIndicatorImagesObjectHolders.empty())
         target_draw::takeBeside(allIndicatorImagesObjectHolders, at, indicatorImagesObjects, name(),
                                 "indicator");
@@ -86,14 +82,11 @@ void HoldItemOverItem::takeCandidate(int j) {
 }
 
 void HoldItemOverItem::destroyUnchosen(bool fadeImagesToo) {
-    // Destroyed nodes go away at the end of the frame: drop them from the
-    // lists so nothing holds them after that.
-    for (std::size_t k = 0; k < allTargetItems.size(); ++k) {
-        bool gone = k < candidateLives_.size() && candidateLives_[k].expired();
-        if (allTargetItems[k] && !gone) allTargetItems[k]->destroy();
-    }
+    // A dependent tool may share its spots with its prerequisite, which
+    // destroyed the unchosen ones already: those read as null.
+    for (Node* n : allTargetItems)
+        if (n) n->destroy();
     allTargetItems.clear();
-    candidateLives_.clear();
     if (!fadeImagesToo) return;
     for (Image* img : allFadeoutImages)
         if (img) img->node()->destroy();
@@ -127,7 +120,6 @@ void HoldItemOverItem::dropCandidatesAwayFrom(const HoldItemOverItem& injury) {
         if (kept[k]) continue;
         if (allTargetItems[k]) allTargetItems[k]->destroy();
         drop(allTargetItems, k);
-        drop(candidateLives_, k);
         drop(allIndicatorImagesObjectHolders, k);
         drop(allFadeoutImages, k);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
 
@@ -21,26 +22,26 @@ class LevelManager : public Component {
     static inline LevelManager* levelManager = nullptr;
 
     // Fields, in declaration order; all but the first two are set in the scene.
-    Animator* characterAnimator = nullptr;  // the current patient's, set by PatientSetUp
-    int itemsUsedCounter = 0;               // treatment items finished so far
-    int itemsRequired = 0;                  // finished items that complete a patient
-    Node* successParticleHolder = nullptr;  // its particle effect plays when a patient is done
-    Node* charSelectButton = nullptr;       // hidden until a patient is well: the way on
-    std::vector<Node*> outerItems;          // the general tools, each with an ItemDragScript
-    MenuManager* menuManager = nullptr;
-    Node* innerItemsHolder = nullptr;  // the patients' tools, and "DoneMark" markers
-    Node* injuriesHolder = nullptr;    // the patients' injuries
-    Node* patientHolder = nullptr;     // the patients, in carousel order; child 0 of
-                                       // each has its animator
+    Ref<Animator> characterAnimator;  // the current patient's, set by PatientSetUp
+    int itemsUsedCounter = 0;         // treatment items finished so far
+    int itemsRequired = 0;            // finished items that complete a patient
+    NodeRef successParticleHolder;    // its particle effect plays when a patient is done
+    NodeRef charSelectButton;         // hidden until a patient is well: the way on
+    std::vector<NodeRef> outerItems;  // the general tools, each with an ItemDragScript
+    Ref<MenuManager> menuManager;
+    NodeRef innerItemsHolder;  // the patients' tools, and "DoneMark" markers
+    NodeRef injuriesHolder;    // the patients' injuries
+    NodeRef patientHolder;     // the patients, in carousel order; child 0 of
+                               // each has its animator
     // The mode's pop-ups and panels: the back key closes the top one before
     // it leaves the mode.
-    std::vector<Node*> panels;
+    std::vector<NodeRef> panels;
     // The way on: the patient-choice button (charSelectButton) shows the
     // next untreated patient's face on its child "Fish"; the carousel's
     // badges mark the treated; the celebration plays when all are well.
     std::vector<Sprite> patientFaces;
-    std::vector<Node*> treatedBadges;
-    Node* roundCelebration = nullptr;
+    std::vector<NodeRef> treatedBadges;
+    NodeRef roundCelebration;
 
     static void describe(TypeInfo<LevelManager>& t);
 

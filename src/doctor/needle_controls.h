@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -20,18 +21,18 @@ class NeedleControls : public Component {
     float needleMovementSpeed = 0;  // fraction of the remaining way per second
     float topMarker;                // fraction of the screen height the needle stays below
     bool holdingMouseDown = false;
-    std::vector<Node*> threads;                   // one stitch each
+    std::vector<NodeRef> threads;                 // one stitch each
     static constexpr std::size_t kSewnChild = 1;  // of a thread: its sewn picture
     int threadsPatched = 0;
-    Node* needle = nullptr;  // carries a box trigger area and the NeedleScript
+    NodeRef needle;  // carries a box trigger area and the NeedleScript
     Vec3 needleStartPosition{0, 0, 0};
-    Node* woundAnimationHolder = nullptr;   // its parent is turned to the wound's angle
+    NodeRef woundAnimationHolder;           // its parent is turned to the wound's angle
     static NeedleControls* needleControls;  // the game of the panel opened last
     bool gameStarted = false;
     int woundAngle1 = 0;  // degrees, for the needle tool's target 0
     int woundAngle2 = 0;  // for its target 1
-    Node* closeButtonFinishedAnimationHolder = nullptr;
-    HoldItemOverItem* needleItem = nullptr;
+    NodeRef closeButtonFinishedAnimationHolder;
+    Ref<HoldItemOverItem> needleItem;
 
     // A needle farther than this from the finger's world point sews nothing.
     static constexpr float kSewingReach = 2.0f;

@@ -4,6 +4,7 @@
 // doctor hint shows the first one not yet done while the panel is open.
 #include <vector>
 
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -12,10 +13,10 @@ class PanelHint : public Component {
   public:
     // Parallel lists: gesture k starts on from[k] and ends on to[k]; it is
     // done once doneWhen[k] is active, or once from[k] is a finished tool.
-    std::vector<Node*> from;
-    std::vector<Node*> to;
-    std::vector<Node*> doneWhen;  // may be shorter, or hold empty entries
-    bool tap = false;             // the gestures are taps on from[k]
+    std::vector<NodeRef> from;
+    std::vector<NodeRef> to;
+    std::vector<NodeRef> doneWhen;  // may be shorter, or hold empty entries
+    bool tap = false;               // the gestures are taps on from[k]
 
     static void describe(TypeInfo<PanelHint>& t);
 

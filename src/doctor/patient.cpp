@@ -10,7 +10,7 @@ namespace ff {
 
 namespace {
 
-const std::vector<Node*>* candidatesOf(const Node& tool) {
+const std::vector<NodeRef>* candidatesOf(const Node& tool) {
     if (const auto* hold = tool.get<HoldItemOverItem>()) return &hold->allTargetItems;
     if (const auto* tap = tool.get<TapingItem>()) return &tap->allTargetItems;
     return nullptr;
@@ -33,7 +33,7 @@ std::vector<std::string> problemsOf(const Patient& p) {
     };
     for (const Node* tool : p.tools) {
         if (!tool) continue;
-        const std::vector<Node*>* targets = candidatesOf(*tool);
+        const std::vector<NodeRef>* targets = candidatesOf(*tool);
         if (!targets) {
             problems.push_back("tool '" + tool->path() + "' is no treatment tool");
             continue;

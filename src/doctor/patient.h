@@ -5,6 +5,7 @@
 // animator.
 #include <vector>
 
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -14,8 +15,8 @@ class Patient : public Component {
     static constexpr std::size_t kBodyChild = 0;
     static constexpr std::size_t kTools = 3;
 
-    std::vector<Node*> injuries;  // holders under the level's injuries holder
-    std::vector<Node*> tools;     // tools under the level's inner items holder
+    std::vector<NodeRef> injuries;  // holders under the level's injuries holder
+    std::vector<NodeRef> tools;     // tools under the level's inner items holder
 
     static void describe(TypeInfo<Patient>& t);
 

@@ -3,6 +3,7 @@
 // say): tapping it gives the tool's target the chosen picture, lets the tool
 // finish or work a while, closes the pop-up and, when that completes the
 // patient's last treatment item, ends the patient.
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 #include "platform/ui/sprite.h"
 
@@ -10,11 +11,11 @@ namespace ff {
 
 class PopupItem : public Component {
   public:
-    Node* itemForThisPopup = nullptr;  // the tool, with its HoldItemOverItem
+    NodeRef itemForThisPopup;  // the tool, with its HoldItemOverItem
     Sprite popupItemSprite;
     bool needsWaitTime = false;  // the tool works timeWait seconds and finishes by itself
     float timeWait = 0;
-    Node* popup = nullptr;  // closed after the choice
+    NodeRef popup;  // closed after the choice
 
     static void describe(TypeInfo<PopupItem>& t);
 

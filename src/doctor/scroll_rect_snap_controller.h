@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -43,10 +44,10 @@ class ScrollRectSnapController : public Component {
     bool holdingRect = false;
     float focusedElementScale = 1;
     float unfocusedElementsScale = 0.7f;
-    std::vector<Node*> listOfCharacters;
+    std::vector<NodeRef> listOfCharacters;
     bool horizontalList = true;
-    Node* backwardButton = nullptr;  // each arrow carries an Image and a Button
-    Node* forwardButton = nullptr;
+    NodeRef backwardButton;  // each arrow carries an Image and a Button
+    NodeRef forwardButton;
     bool buttonPressed = false;
     int currentCharacter = 0;
 
@@ -86,7 +87,7 @@ class ScrollRectSnapController : public Component {
     void setScale(int k, float scale);
     bool checkArrow(Node* arrow, const char* field) const;
 
-    ScrollView* scrollView_ = nullptr;
+    Ref<ScrollView> scrollView_;
     bool ready_ = false;  // arranged; false after a scene fault
 };
 

@@ -16,6 +16,7 @@
 
 #include "mechanics/restorable_look.h"
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -32,14 +33,14 @@ class TapingItem : public Component, public RestorableLook {
     // Fields, in declaration order. Nothing is defaulted by code: unset
     // fields hold zero values. The candidate lists (all*) are parallel in the
     // scene and are emptied in place by the set-up.
-    std::vector<Node*> allTargetItems;  // candidate targets; the unchosen are destroyed
+    std::vector<NodeRef> allTargetItems;  // candidate targets; the unchosen are destroyed
     int targetItemsCountMin = 0;
-    int targetItemsCountMax = 0;     // excluded from the draw unless equal to the minimum
-    std::vector<Node*> targetItems;  // chosen targets; index i selects every per-target entry
+    int targetItemsCountMax = 0;       // excluded from the draw unless equal to the minimum
+    std::vector<NodeRef> targetItems;  // chosen targets; index i selects every per-target entry
     std::vector<bool> itemsDone;
     std::vector<int> targetIndices;  // the position drawn in the shrinking list at each step
-    std::vector<Node*> allIndicatorImagesObjectHolders;  // may be empty
-    std::vector<Node*> indicatorImagesObjects;           // per target, or none
+    std::vector<NodeRef> allIndicatorImagesObjectHolders;  // may be empty
+    std::vector<NodeRef> indicatorImagesObjects;           // per target, or none
     // With it the scene lists only the targets: each one's indicator is its
     // child or its holder's child of that name.
     std::string indicatorName;
@@ -49,23 +50,23 @@ class TapingItem : public Component, public RestorableLook {
     bool canTap = false;           // no tap is being processed
     bool thisItemMakesCharacterSad = false;
     bool itemNeedsToBeDoneBeforeThisOne = false;  // has a prerequisite tool
-    HoldItemOverItem* itemThatNeedToBeDone = nullptr;
+    Ref<HoldItemOverItem> itemThatNeedToBeDone;
     bool itemAnimatedWhenOverItem = false;  // taps are accepted only when set
-    Animator* anim = nullptr;               // the tool's animator
+    Ref<Animator> anim;                     // the tool's animator
     std::string animationName;              // played for each tap but the last
     std::string idleAnimationName;          // the resting state; empty: (the tool's name) + "Idle"
     bool playFinishedItemUsingParticle = false;   // the target's "ParticleHolder" plays when done
     bool ObjectAnimateWhenTargetReached = false;  // the target plays its "Active" state on arrival
-    Node* activeTarget = nullptr;                 // the target being worked
-    Node* finishedUsingItemMarkHolder = nullptr;  // its animator plays "ItemDoneAnimation"
+    NodeRef activeTarget;                         // the target being worked
+    NodeRef finishedUsingItemMarkHolder;          // its animator plays "ItemDoneAnimation"
     bool hideTargetGraphics = false;  // the target's "AnimationHolder" hides 1 s after done
     bool swapItemGraphics = false;
-    Node* activeItemGraphicsHolder = nullptr;
-    Node* inactiveItemGraphicsHoler = nullptr;
+    NodeRef activeItemGraphicsHolder;
+    NodeRef inactiveItemGraphicsHoler;
     bool setItemScaleWhenTargetReached = false;
-    Vec3 itemReachedScale{0, 0, 0};          // local scale on the target
-    std::string itemSound;                   // played at every tap; "" plays nothing
-    Node* tappingAnimationHolder = nullptr;  // hint shown while the tool waits for a tap
+    Vec3 itemReachedScale{0, 0, 0};  // local scale on the target
+    std::string itemSound;           // played at every tap; "" plays nothing
+    NodeRef tappingAnimationHolder;  // hint shown while the tool waits for a tap
 
     // The arrival glide, in world units and seconds.
     static constexpr float kArriveDistance = 10;
@@ -93,7 +94,7 @@ class TapingItem : public Component, public RestorableLook {
     Routine TapedCoroutine();
     // The tool glides to `target` (world positions) and settles there,
     // ready for tapping.
-    Routine GoToPositionAndAnimateCoroutine(Node* target);
+    Routine GoToPositionAndAnimateCoroutine(NodeRef target);
     // After `time` seconds (0: the next frame) switches the dragging of the
     // sibling tools and the outer items off.
     Routine DisableMovementForAllItemsAfterTime(float time);

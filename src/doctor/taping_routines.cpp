@@ -33,7 +33,7 @@ void TapingItem::GoToPositionAndAnimate(Node* target, float /*timeOnPosition*/) 
     startRoutine(GoToPositionAndAnimateCoroutine(target), "GoToPositionAndAnimateCoroutine");
 }
 
-Routine TapingItem::GoToPositionAndAnimateCoroutine(Node* target) {
+Routine TapingItem::GoToPositionAndAnimateCoroutine(NodeRef target) {
     startRoutine(DisableMovementForAllItemsAfterTime(0), "DisableMovementForAllItemsAfterTime");
     if (ItemDragScript* d = drag()) {
         d->returnToStartPosition = false;
@@ -76,7 +76,7 @@ Routine TapingItem::TapedCoroutine() {
     }
     targetDone();
     if (CheckIfAllItemsAreFinished()) toolFinished();
-    Node* target = activeTarget;
+    NodeRef target = activeTarget;  // read after a wait
     if (hideTargetGraphics) {
         co_await wait(kHideTargetSeconds);
         doctor_nodes::setActive(doctor_nodes::childOf(target, "AnimationHolder"), false,

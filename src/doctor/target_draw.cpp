@@ -38,9 +38,9 @@ Node* partOf(const Node& candidate, const std::string& name) {
     return candidate.parent() ? candidate.parent()->child(name) : nullptr;
 }
 
-std::vector<Node*> partsNamed(const std::vector<Node*>& candidates, const std::string& name,
-                              const std::string& who) {
-    std::vector<Node*> parts;
+std::vector<NodeRef> partsNamed(const std::vector<NodeRef>& candidates, const std::string& name,
+                                const std::string& who) {
+    std::vector<NodeRef> parts;
     for (const Node* c : candidates) {
         Node* part = c ? partOf(*c, name) : nullptr;
         if (c && !part) Log::warning(who + ": target '" + c->path() + "' has no '" + name + "'");
@@ -49,7 +49,7 @@ std::vector<Node*> partsNamed(const std::vector<Node*>& candidates, const std::s
     return parts;
 }
 
-std::vector<std::string> missingParts(const std::vector<Node*>& candidates,
+std::vector<std::string> missingParts(const std::vector<NodeRef>& candidates,
                                       const std::string& name) {
     std::vector<std::string> problems;
     if (name.empty()) return problems;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "platform/scene/ref.h"
 
 namespace ff {
 class Node;
@@ -30,11 +31,11 @@ std::vector<bool> drawnPlaces(const std::vector<int>& drawn, std::size_t candida
 Node* partOf(const Node& candidate, const std::string& name);
 // The part of each candidate, beside the candidates; a missing one gives
 // nullptr, logged.
-std::vector<Node*> partsNamed(const std::vector<Node*>& candidates, const std::string& name,
-                              const std::string& who);
+std::vector<NodeRef> partsNamed(const std::vector<NodeRef>& candidates, const std::string& name,
+                                const std::string& who);
 // For the asset checker: each candidate without the part `name` (none for
 // an empty name).
-std::vector<std::string> missingParts(const std::vector<Node*>& candidates,
+std::vector<std::string> missingParts(const std::vector<NodeRef>& candidates,
                                       const std::string& name);
 
 template <class T>

@@ -1,5 +1,6 @@
 #pragma once
 // A target spot's display for a picture chosen in a pop-up.
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -8,7 +9,7 @@ class Image;
 
 class TargetItem : public Component {
   public:
-    Image* imageHolderForAnimatedSprite = nullptr;
+    Ref<Image> imageHolderForAnimatedSprite;
 
     static void describe(TypeInfo<TargetItem>& t);
 };

@@ -4,6 +4,7 @@
 // a fresh reading shows 35.9.
 #include <string>
 
+#include "platform/scene/ref.h"
 #include "platform/scene/registry.h"
 
 namespace ff {
@@ -13,7 +14,7 @@ class Label;
 class ThermometerReading : public Component {
   public:
     double thermometerValue = 35.5;
-    Label* thermometerText = nullptr;
+    Ref<Label> thermometerText;
 
     // One step of the reading (an animation event).
     void AddValueToThemometer();

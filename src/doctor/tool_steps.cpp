@@ -35,8 +35,8 @@ void playPatient(std::string_view state, std::string_view who) {
     doctor_nodes::play(lm->characterAnimator, state, "patient");
 }
 
-void setIndicators(const std::vector<Node*>& indicators, const std::vector<bool>& done, bool active,
-                   bool onlyUndone) {
+void setIndicators(const std::vector<NodeRef>& indicators, const std::vector<bool>& done,
+                   bool active, bool onlyUndone) {
     for (std::size_t i = 0; i < indicators.size(); ++i) {
         if (!indicators[i]) continue;
         bool undone = i < done.size() && !done[i];

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/ref.h"
+
 namespace ff {
 
 class Animator;
@@ -32,8 +34,8 @@ void playPatient(std::string_view state, std::string_view who);
 
 // Shows or hides the indicators; with `onlyUndone`, only those of targets
 // whose `done` entry is false (an indicator without one counts as done).
-void setIndicators(const std::vector<Node*>& indicators, const std::vector<bool>& done, bool active,
-                   bool onlyUndone);
+void setIndicators(const std::vector<NodeRef>& indicators, const std::vector<bool>& done,
+                   bool active, bool onlyUndone);
 
 // The held look shows and the resting one hides, or the other way round.
 void showLook(Node* heldLook, Node* restingLook, bool held, std::string_view who);

@@ -50,8 +50,10 @@ Node& DoctorScene::at(const std::string& path) const {
 
 std::vector<Node*> DoctorScene::targetsOf(const std::string& tool) const {
     Node& n = at(kTools + tool);
-    if (auto* hold = n.get<HoldItemOverItem>()) return hold->targetItems;
-    return n.get<TapingItem>()->targetItems;
+    if (auto* hold = n.get<HoldItemOverItem>())
+        return {hold->targetItems.begin(), hold->targetItems.end()};
+    const auto& taped = n.get<TapingItem>()->targetItems;
+    return {taped.begin(), taped.end()};
 }
 
 int DoctorScene::played(const std::string& clip) const {

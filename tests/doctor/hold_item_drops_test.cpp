@@ -120,6 +120,18 @@ TEST_F(HoldItemDrops, AToolThatGoesToItsSpotAnimatesThereThenOpensItsPopUp) {
     EXPECT_FALSE(dragOn("Canvas/Tools/Clock"));
 }
 
+TEST_F(HoldItemDrops, AToolWhoseSpotIsDeletedWhileItStaysThereStopsQuietly) {
+    drop("Ice");
+    h().frames(2);
+    ASSERT_EQ(s.state("Canvas/Tools/Ice"), "JustDragIsTrueAnimation");
+    Log::clear();
+    s.at("Canvas/Spots/Bump")->destroy();
+    h().seconds(2.1f);
+    EXPECT_EQ(s.at("Canvas/Spots/Bump"), nullptr);
+    EXPECT_FALSE(s.at("Canvas/PopUps/PopB")->activeSelf()) << "the routine ended at its wait";
+    EXPECT_TRUE(Log::texts().empty()) << ::testing::PrintToString(Log::texts());
+}
+
 TEST_F(HoldItemDrops, TheKitsSubToolsFinishItsSpotTogether) {
     HoldItemOverItem& kit = s.tool("Kit");
     drop("Kit");

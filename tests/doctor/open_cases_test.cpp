@@ -13,7 +13,7 @@ TEST(OpenCases, ADrawLargerThanItsCandidatesTakesThemAllAndStillFinishes) {
     EXPECT_TRUE(Log::contains("Greedy: fewer candidate targets than 3"));
     HoldItemOverItem& greedy = s.tool("Greedy");
     ASSERT_EQ(greedy.targetItems.size(), 2u);
-    for (Node* spot : std::vector<Node*>(greedy.targetItems)) {
+    for (Node* spot : std::vector<NodeRef>(greedy.targetItems)) {
         s.holdOver("Greedy", *spot);
         s.release();
         s.driver().seconds(1);

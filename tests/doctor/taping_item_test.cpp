@@ -101,7 +101,7 @@ class TapingTool : public ::testing::Test {
 };
 
 TEST_F(TapingTool, SetsItselfUpAtRest) {
-    EXPECT_EQ(hammer->targetItems, std::vector<Node*>{&at(kTarget)});
+    EXPECT_EQ(hammer->targetItems, std::vector<NodeRef>{&at(kTarget)});
     EXPECT_EQ(hammer->itemsDone, std::vector<bool>{false});
     EXPECT_TRUE(hammer->canTap);
     EXPECT_FALSE(hammer->readyForTapping);

@@ -208,6 +208,36 @@ TEST_F(UiFocus, ACarriedItemThatGoesAwayLetsGoAndTheFocusWaitsForAKey) {
     EXPECT_EQ(focused(), "TopLeft");
 }
 
+TEST_F(UiFocus, ADeletedFocusedOrCarriedNodeIsNeverPressedAgain) {
+    struct Case {
+        const char* deleted;
+        bool carried;
+        const char* focusAfter;
+    } cases[] = {
+        {"TopRight", false, "BottomRight"},  // the nearest one left takes the focus
+        {"Middle", true, "nothing"},         // let go: the focus waits for a key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        ASSERT_TRUE(h.load("FocusBoard"));  // also deletes the focus of the case before
+        h.frames(1);
+        const std::string path = std::string("Canvas/") + c.deleted;
+        while (focused() != c.deleted) key(Key::Tab);
+        if (c.carried) key(Key::Enter);
+        ASSERT_EQ(focus().carried(), c.carried ? h.node(path) : nullptr);
+        journal().clear();
+        h.node(path)->destroy();
+        h.frames(2);
+        EXPECT_EQ(h.node(path), nullptr);
+        EXPECT_EQ(focus().carried(), nullptr);
+        EXPECT_FALSE(h.engine().input().held);
+        EXPECT_EQ(focused(), c.focusAfter);
+        key(Key::Tab);
+        EXPECT_EQ(focused(), "TopLeft");
+        EXPECT_TRUE(journal().empty());
+    }
+}
+
 TEST_F(UiFocus, TheBackKeyLetsACarriedItemGo) {
     visits(Key::Tab, 3);
     key(Key::Enter);

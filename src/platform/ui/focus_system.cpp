@@ -86,7 +86,7 @@ void FocusSystem::keepValid(const std::vector<FocusTarget>& targets) {
     // Gone, covered or switched off: the nearest one that is there takes it.
     // A carried item off every target stays where it is.
     const Vec2 from = point();
-    const bool had = target_.node != nullptr;
+    const bool had = target_.node || target_.node.gone();  // placed before, maybe deleted since
     focus_ = nullptr;
     resting_ = false;
     if (carried_) {

@@ -49,8 +49,8 @@ class FocusSystem : public EngineSystem {
     void animate(Engine& engine) override;
     void nodeDeactivated(Engine& engine, Node& node) override;
 
-    Node* focused() const { return focus_; }
-    Node* carried() const { return carried_; }
+    Node* focused() const { return focus_.get(); }
+    Node* carried() const { return carried_.get(); }
     bool shown() const { return shown_; }
     // Scanning for this run, whatever the setting says.
     void setScanning(bool on) { forceScanning_ = on; }
@@ -74,10 +74,10 @@ class FocusSystem : public EngineSystem {
     // seconds more; a negative delta: not resting, the circle starts over.
     Vec2 restingCircle(double delta);
 
-    Node* focus_ = nullptr;
+    NodeRef focus_;
     FocusTarget target_;                    // as last found; kept when the focus is lost
-    Node* carried_ = nullptr;               // picked up, the pointer held on it
-    Node* returnTo_ = nullptr;              // let go: has the focus again once it can be pressed
+    NodeRef carried_;                       // picked up, the pointer held on it
+    NodeRef returnTo_;                      // let go: has the focus again once it can be pressed
     bool clicking_ = false;                 // a button held down with the key
     bool holding_ = false;                  // one that acts on a long press: down until a press
     bool letGoNext_ = false;                // the carried item went away: lift the pointer

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/scene/ref.h"
 
 namespace ff {
 
 class Engine;
-class Node;
 
 struct FocusTarget {
-    Node* node = nullptr;
+    NodeRef node;      // kept across frames: reads as null once deleted
     Vec2 point{0, 0};  // screen pixels: where a press goes
     Vec2 size{0, 0};   // screen pixels: the box the highlight goes round
 };

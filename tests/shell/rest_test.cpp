@@ -1,10 +1,11 @@
 // A scene nobody plays with comes to rest: after some seconds without
 // input its ambient motion (swaying plants and cards, swimming fish,
 // bubbles) settles, so the picture keeps still and nothing is painted;
-// the first touch brings the motion back at once.
+// the first touch, or a sound starting, brings the motion back at once.
 #include "platform/base/time.h"
 #include "platform/sdl/offscreen.h"
 #include "shell/shell_test.h"
+#include "shell/sound_manager.h"
 
 namespace ff::test {
 namespace {
@@ -15,6 +16,10 @@ struct Case {
     // cleaning hand); switched off to see the rest settle. Null: none.
     const char* hint;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.scene;
+}
 
 class Rest : public ShellTest, public ::testing::WithParamInterface<Case> {
   protected:
@@ -30,7 +35,7 @@ class Rest : public ShellTest, public ::testing::WithParamInterface<Case> {
     }
 };
 
-TEST_P(Rest, ASceneNobodyTouchesKeepsStillAndATouchWakesIt) {
+TEST_P(Rest, ASceneNobodyTouchesKeepsStillAndATouchOrASoundWakesIt) {
     const Case& c = GetParam();
     startIn(c.scene);
     if (c.hint) nodeAt(c.hint)->setActive(false);
@@ -43,6 +48,13 @@ TEST_P(Rest, ASceneNobodyTouchesKeepsStillAndATouchWakesIt) {
     // The pointer moves, over none of the buttons.
     h->moveTo({960, 40});
     EXPECT_EQ(stillFrames(shot, 10), 0) << c.scene << " does not wake";
+
+    // At rest again, a sound starts as a timer would start it.
+    h->seconds(Time::kRestSeconds + Time::kSettleSeconds);
+    stillFrames(shot, 1);
+    ASSERT_EQ(stillFrames(shot, 5), 5) << c.scene;
+    sound().PlaySound("WinSound");
+    EXPECT_EQ(stillFrames(shot, 10), 0) << c.scene << " does not wake for a sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Rest,

@@ -29,7 +29,9 @@ void AudioSource::play() {
     }
     stop();
     sentVolume_ = heardVolume();
-    voice_ = Engine::current().audio().play(*clip, sentVolume_, loop);
+    Engine& engine = Engine::current();
+    engine.wakeFromRest();
+    voice_ = engine.audio().play(*clip, sentVolume_, loop);
 }
 
 void AudioSource::stop() {

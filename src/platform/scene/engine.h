@@ -94,6 +94,8 @@ class Engine final : public StorageEnv {
 
     // --- services
     Clock& clock() { return clock_; }
+    // A sound starting wakes a resting scene as input does.
+    void wakeFromRest() { clock_.sinceInput = 0; }
     InputState& input() { return input_; }
     ScreenState& screen() { return screen_; }
     RandomState& random() { return random_; }

@@ -69,4 +69,26 @@ const TriggerArea* areaOf(const Node& n) {
     return nullptr;
 }
 
+namespace {
+const Node& rootOf(const Node& n) {
+    const Node* root = &n;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
+std::string doneMarkPath(const Node& tool) {
+    return "DoneMarks/" + tool.name() + "Done";
+}
+}  // namespace
+
+Node* doneMarkOf(Node* named, const Node& tool) {
+    return named ? named : rootOf(tool).find(doneMarkPath(tool));
+}
+
+std::vector<std::string> missingDoneMark(Node* named, const Node& tool) {
+    if (doneMarkOf(named, tool)) return {};
+    return {"names no done mark, and '" + rootOf(tool).name() + "/" + doneMarkPath(tool) +
+            "' is not there"};
+}
+
 }  // namespace ff::doctor_nodes

@@ -2,7 +2,9 @@
 // Small lookups the doctor's tools, the sewing game and the end of a patient
 // make on the nodes the scene gives them; a missing node or component is
 // logged and skipped.
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ff {
 
@@ -25,6 +27,11 @@ void setActive(Node* node, bool active, std::string_view what);
 // The trigger area of a tool or a spot: its own, or one on a child part
 // that names it its body; nullptr without one.
 const TriggerArea* areaOf(const Node& n);
+// A tool's done mark: the one it names, or else "DoneMarks/<its name>Done"
+// below the root the tool is in; nullptr without one.
+Node* doneMarkOf(Node* named, const Node& tool);
+// The asset checker's line for a tool without a done mark.
+std::vector<std::string> missingDoneMark(Node* named, const Node& tool);
 
 }  // namespace doctor_nodes
 }  // namespace ff

@@ -34,6 +34,8 @@ std::vector<std::string> problemsOf(const HoldItemOverItem& h) {
                  {"held", h.playAnimationWhenGrabbed ? h.grabbedAnimationName : ""},
                  {"working", h.itemAnimatedWhenOverItem ? h.animationName : ""}});
     problems.insert(problems.end(), states.begin(), states.end());
+    auto mark = doctor_nodes::missingDoneMark(h.finishedUsingItemMarkHolder, *h.node());
+    problems.insert(problems.end(), mark.begin(), mark.end());
     return problems;
 }
 }  // namespace

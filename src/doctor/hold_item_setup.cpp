@@ -32,6 +32,7 @@ void HoldItemOverItem::findTargetParts() {
 
 void HoldItemOverItem::onCreate() {
     findTargetParts();
+    finishedUsingItemMarkHolder = doctor_nodes::doneMarkOf(finishedUsingItemMarkHolder, *node());
     if (itemNeedsToBeDoneBeforeThisOne) {
         // The prerequisite sets this tool up, but only if it names this tool
         // back; otherwise the tool stays without targets and is never used.

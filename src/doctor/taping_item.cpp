@@ -61,6 +61,9 @@ void TapingItem::describe(TypeInfo<TapingItem>& t) {
                 {{"resting", tool_steps::idleState(*tool.node(), tool.idleAnimationName)},
                  {"tapping", tool.itemAnimatedWhenOverItem ? tool.animationName : ""}});
             problems.insert(problems.end(), states.begin(), states.end());
+            auto mark =
+                doctor_nodes::missingDoneMark(tool.finishedUsingItemMarkHolder, *tool.node());
+            problems.insert(problems.end(), mark.begin(), mark.end());
             return problems;
         })
         .expectsChild(kShownAtTargetChild)
@@ -83,6 +86,7 @@ bool TapingItem::CheckIfAllItemsAreFinished() const {
 // --- creation
 
 void TapingItem::onCreate() {
+    finishedUsingItemMarkHolder = doctor_nodes::doneMarkOf(finishedUsingItemMarkHolder, *node());
     if (!indicatorName.empty() && allIndicatorImagesObjectHolders.empty())
         allIndicatorImagesObjectHolders =
             target_draw::partsNamed(allTargetItems, indicatorName, name());

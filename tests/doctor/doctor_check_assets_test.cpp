@@ -46,6 +46,13 @@ const Break kBreaks[] = {
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/ThroatLight"])",
      R"(["/Canvas/InnerItems/Thermometer", "/Canvas/InnerItems/Spray", "/Canvas/InnerItems/Dryer"])",
      "Patient: tool 'Canvas/InnerItems/Dryer' aims at", "templates/PatientGoldfish.json"},
+    {"AHoldToolWithoutItsDoneMark",
+     R"({"template": "DoctorDoneMark", "name": "LaserDone", "rect": {"pos": [-140, -290]}},)", "",
+     "node 'Canvas/InnerItems/Laser': HoldItemOverItem: names no done mark, and "
+     "'Canvas/DoneMarks/LaserDone' is not there"},
+    {"ATapToolWithoutItsDoneMark",
+     R"({"template": "DoctorDoneMark", "name": "HammerDone", "rect": {"pos": [-140, -290]}},)", "",
+     "node 'Canvas/InnerItems/Hammer': TapingItem: names no done mark"},
     {"APatientWithoutItsFace", R"("fish/fish05_angelfish",)", "",
      "node 'LevelManager': LevelManager: has 5 patients but 4 in 'patientFaces'"},
     {"APatientWithoutItsBadge", R"("Canvas/CharacterSelect/List/Content/Angelfish/Treated",)", "",

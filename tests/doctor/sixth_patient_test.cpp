@@ -89,7 +89,6 @@ class SixthPatient : public ::testing::Test {
         json settings = {{"type", "HoldItemOverItem"},
                          {"allTargetItems", json::array()},
                          {"fadeoutImageName", "Dirt"},
-                         {"finishedUsingItemMarkHolder", "Canvas/DoneMarks/BrushDone"},
                          {"targetItemsCountMin", 2},
                          {"targetItemsCountMax", 4}};
         for (const char* scrape : kKoiScrapes)

@@ -92,7 +92,7 @@ const modes = [
         scene: 'AquariumDecoration',
         // The first fish button puts a fish into the empty tank.
         play: (page, finger) =>
-            tapChanges(page, finger, [0.77, 0.14], 1500, [0.1, 0.18, 0.64, 0.68], 0.02, 'the tank'),
+            tapChanges(page, finger, [0.77, 0.14], 2500, [0.1, 0.18, 0.64, 0.68], 0.01, 'the tank'),
     },
     {
         card: [0.78, 0.6],

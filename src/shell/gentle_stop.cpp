@@ -1,16 +1,23 @@
 #include "shell/gentle_stop.h"
 
+#include <string>
+
 #include "platform/base/input.h"
 #include "platform/scene/engine.h"
 #include "shell/coin_reward.h"
 #include "shell/menu_manager.h"
 #include "shell/parental_gate.h"
+#include "shell/parents_corner.h"
 
 namespace ff {
 
 bool GentleStop::calm() {
     if (Input::getMouseButton()) return false;
     const Engine& engine = Engine::current();
+    // A grown-up at the gate or in the corner is there already: no picture over them.
+    for (const char* popUp : {ParentalGate::kPath, ParentsCorner::kPath})
+        if (const Node* open = engine.find(std::string("Canvas/") + popUp))
+            if (open->activeInHierarchy()) return false;
     if (const Node* blocker = engine.find(kTransitionBlockerPath))
         if (blocker->activeInHierarchy()) return false;
     const Node* reward = engine.find(kCoinRewardPath);

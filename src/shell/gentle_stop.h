@@ -14,7 +14,8 @@ class GentleStop {
         "Canvas/TransitionScreenHolder/AnimationHolder/Blocker";
     static constexpr const char* kCoinRewardPath = "Canvas/CoinReward";
 
-    // No finger down, no coins on their way, no scene change under way.
+    // No finger down, no coins on their way, no scene change under way, no
+    // grown-up at the gate or in the parents' corner.
     static bool calm();
     // Called every frame while the pop-up at `popUpPath` (below "Canvas") is
     // wanted: the main menu through the transition, then the pop-up.

@@ -111,6 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Stop{"Break", "Every 20 minutes", 20, kBreak, "Time for a break"}),
     [](const auto& info) { return std::string(info.param.row); });
 
+// A grown-up busy in the corner is not covered by the picture meant for them.
+TEST_P(EachStop, WaitsForAGrownUpToLeaveTheCorner) {
+    const Stop& stop = GetParam();
+    openCorner();
+    choose(stop.row, stop.choice);
+    h->seconds(stop.minutes * 60 + 60);
+    EXPECT_TRUE(nodeAt(kCorner)->activeSelf());
+    EXPECT_FALSE(nodeAt(stop.popUp)->activeSelf()) << "not over the open corner";
+    EXPECT_FALSE(logHas(stop.logLine));
+    ASSERT_TRUE(h->tap(kBody + "ButtonExit"));
+    h->seconds(2.0f);
+    EXPECT_FALSE(nodeAt(kCorner)->activeSelf());
+    EXPECT_TRUE(nodeAt(stop.popUp)->activeSelf()) << "due once the corner is closed";
+    EXPECT_TRUE(logHas(stop.logLine));
+}
+
 TEST_F(PlayBreaks, TheBreakPictureWaitsForAGrownUpAndDoesNotCountAsPlay) {
     openCorner();
     choose("Break", "Every 20 minutes");

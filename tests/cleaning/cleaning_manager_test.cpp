@@ -95,6 +95,10 @@ struct Screen {
     bool decosClickable;
 };
 
+void PrintTo(const Screen& s, std::ostream* out) {
+    *out << "screen " << s.index;
+}
+
 class CleaningScreens : public CleaningFlow, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(CleaningScreens, BringsItsToolOrDecorations) {

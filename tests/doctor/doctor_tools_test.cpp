@@ -83,6 +83,10 @@ struct DropTool {
     const char* choice;  // tapped after the drop, if the drop opens one
 };
 
+void PrintTo(const DropTool& c, std::ostream* out) {
+    *out << c.tool;
+}
+
 class DropToolPose : public ::testing::TestWithParam<DropTool> {
   protected:
     DoctorScene s{1};

@@ -198,6 +198,10 @@ struct GameCase {
     bool finishesPatient;
 };
 
+void PrintTo(const GameCase& c, std::ostream* out) {
+    *out << c.game << " used " << c.usedBefore;
+}
+
 class WonMiniGame : public PopUpItems, public ::testing::WithParamInterface<GameCase> {};
 
 TEST_P(WonMiniGame, CheersThePatientAndCountsOnlyAsPartOfTheTreatment) {

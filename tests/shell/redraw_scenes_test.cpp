@@ -20,6 +20,10 @@ struct Case {
     int actAt;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class RedrawScenes : public ShellTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(RedrawScenes, DrawingWhatChangedGivesTheWholePictureEveryFrame) {

@@ -55,7 +55,7 @@ const Break kBreaks[] = {
      "",
      "node 'Canvas/Panels/KitPanel/AnimationHolder/Board/Group/KitDrops': HoldItemOverItem: "
      "names no done mark",
-     "templates/DoctorKitPanel.json"},
+     "templates/DoctorKitBoard.json"},
     {"ATapToolWithoutItsDoneMark",
      R"({"template": "DoctorDoneMark", "name": "HammerDone", "rect": {"pos": [-140, -290]}},)", "",
      "node 'Canvas/InnerItems/Hammer': TapingItem: names no done mark"},

@@ -153,7 +153,8 @@ TEST_F(EngineScene, ATemplatesParametersTakeTheValuesItsUseGives) {
         float tailScaleY;
         std::vector<std::string> children;
     } cases[] = {
-        // A list given for a list's entry "$more" puts its entries there.
+        // A list given for a list's entry "$more" puts its entries there (here
+        // with another badge: a template may hold itself below, not build on it).
         {"Other/A", "Fish", "a", "Fin", 3, {"Tail", "Fin", "Gill", "Eye"}},
         {"Other/D", "Eel", "d", "Tail", 1, {"Tail", "Fin"}},  // the template's defaults
         // The derived template's own values (which its use may override), whose
@@ -189,6 +190,7 @@ TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
         {"BadValue", {"scenes/BadValue.json", "node 'Root/Leaf'", "field 'keep'"}},
         {"Missing", {"scenes/Missing.json", "not found"}},
         {"TemplateLoop", {"templates/LoopA.json", "builds on itself"}},
+        {"TemplateEndless", {"templates/Endless.json", "nested too deeply"}},
         {"TemplateOrphan", {"templates/NoSuchBase.json", "not found"}},
         {"TemplateBadParam", {"StarBadge", "no parameter 'colour'"}},
     };

@@ -70,25 +70,22 @@ const TriggerArea* areaOf(const Node& n) {
 }
 
 namespace {
-const Node& rootOf(const Node& n) {
-    const Node* root = &n;
-    while (root->parent()) root = root->parent();
-    return *root;
-}
-
 std::string doneMarkPath(const Node& tool) {
     return "DoneMarks/" + tool.name() + "Done";
 }
 }  // namespace
 
 Node* doneMarkOf(Node* named, const Node& tool) {
-    return named ? named : rootOf(tool).find(doneMarkPath(tool));
+    if (named) return named;
+    // The nearest one, so that a panel's tools find their marks in the panel.
+    for (const Node* above = tool.parent(); above; above = above->parent())
+        if (Node* mark = above->find(doneMarkPath(tool))) return mark;
+    return nullptr;
 }
 
 std::vector<std::string> missingDoneMark(Node* named, const Node& tool) {
     if (doneMarkOf(named, tool)) return {};
-    return {"names no done mark, and '" + rootOf(tool).name() + "/" + doneMarkPath(tool) +
-            "' is not there"};
+    return {"names no done mark, and no node above it has '" + doneMarkPath(tool) + "'"};
 }
 
 }  // namespace ff::doctor_nodes

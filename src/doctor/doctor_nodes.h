@@ -28,7 +28,7 @@ void setActive(Node* node, bool active, std::string_view what);
 // that names it its body; nullptr without one.
 const TriggerArea* areaOf(const Node& n);
 // A tool's done mark: the one it names, or else "DoneMarks/<its name>Done"
-// below the root the tool is in; nullptr without one.
+// below the nearest node above the tool that has one; nullptr without one.
 Node* doneMarkOf(Node* named, const Node& tool);
 // The asset checker's line for a tool without a done mark.
 std::vector<std::string> missingDoneMark(Node* named, const Node& tool);

@@ -48,8 +48,14 @@ const Break kBreaks[] = {
      "Patient: tool 'Canvas/InnerItems/Dryer' aims at", "templates/PatientGoldfish.json"},
     {"AHoldToolWithoutItsDoneMark",
      R"({"template": "DoctorDoneMark", "name": "LaserDone", "rect": {"pos": [-140, -290]}},)", "",
-     "node 'Canvas/InnerItems/Laser': HoldItemOverItem: names no done mark, and "
-     "'Canvas/DoneMarks/LaserDone' is not there"},
+     "node 'Canvas/InnerItems/Laser': HoldItemOverItem: names no done mark, and no node above "
+     "it has 'DoneMarks/LaserDone'"},
+    {"AKitToolWithoutItsDoneMark",
+     R"({"template": "DoctorDoneMark", "name": "KitDropsDone", "rect": {"pos": [80, -100], "size": [80, 80]}},)",
+     "",
+     "node 'Canvas/Panels/KitPanel/AnimationHolder/Board/Group/KitDrops': HoldItemOverItem: "
+     "names no done mark",
+     "templates/DoctorKitBoard.json"},
     {"ATapToolWithoutItsDoneMark",
      R"({"template": "DoctorDoneMark", "name": "HammerDone", "rect": {"pos": [-140, -290]}},)", "",
      "node 'Canvas/InnerItems/Hammer': TapingItem: names no done mark"},

@@ -11,6 +11,7 @@
 #include "doctor/patient_round.h"
 #include "doctor/scroll_rect_snap_controller.h"
 #include "doctor/taping_item.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/headless_audio.h"
 #include "platform/base/log.h"
@@ -156,6 +157,10 @@ void DoctorScene::dressWounds() {
         dropOn(kit + "Group/KitDrops", at(kit + "Patch/KitDropsSpot"));
         h->seconds(0.8f);
         holdOn(kit + "Group/KitOintment", at(kit + "Patch/KitOintmentSpot"), 1.5f);
+        for (const char* tool : {"KitCotton", "KitDrops", "KitOintment"})  // the panel's marks
+            EXPECT_EQ(at(kit + "DoneMarks/" + tool + "Done").get<Animator>()->currentStateName(),
+                      "ItemDoneAnimation")
+                << tool;
         tap(kit + "Button");
         h->seconds(1);
     }

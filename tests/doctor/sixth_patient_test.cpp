@@ -58,14 +58,14 @@ class SixthPatient : public ::testing::Test {
                                    copy + "art/doctor/patient_koi.svg");
         // 2. The patient's template, built on the base patient: its body
         // and where its face goes.
-        json koi = {{"template", "PatientBase"},
-                    {"name", "Koi"},
-                    {"rect", {{"size", {900, 600}}}},
-                    {"patch",
-                     {{"Character/Body",
-                       {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}},
-                      {"Character/Face/Eye", {{"rect", {{"pos", {-285, 5}}}}}},
-                      {"Character/Face/Mouth", {{"rect", {{"pos", {-362, -92}}}}}}}}};
+        json koi = {
+            {"template", "PatientBase"},
+            {"name", "Koi"},
+            {"rect", {{"size", {900, 600}}}},
+            {"params", {{"eye", {-285, 5}}, {"mouth", {-362, -92}}}},
+            {"patch",
+             {{"Character/Body",
+               {{"components", {{{"type", "Image"}, {"sprite", "doctor/patient_koi"}}}}}}}}};
         json scene = json::parse(std::ifstream(kSource + "scenes/AquariumDoctor.json"));
         // 3. Its own injury: a holder of scrapes, each a place a tool is drawn to.
         json scrapes = {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/headless/headless.h"
@@ -149,11 +151,16 @@ TEST_F(EngineScene, ATemplatesParametersTakeTheValuesItsUseGives) {
         const char* label;
         const char* part;
         float tailScaleY;
+        std::vector<std::string> children;
     } cases[] = {
-        {"Other/A", "Fish", "a", "Fin", 3},
-        {"Other/D", "Eel", "d", "Tail", 1},   // the template's default
-        {"Other/B", "Star", "b", "Tail", 2},  // the derived template's own value
-        {"Other/C", "Crab", "c", "Fin", 2},   // ... which its use may override
+        // A list given for a list's entry "$more" puts its entries there (here
+        // with another badge: a template may hold itself below, not build on it).
+        {"Other/A", "Fish", "a", "Fin", 3, {"Tail", "Fin", "Gill", "Eye"}},
+        {"Other/D", "Eel", "d", "Tail", 1, {"Tail", "Fin"}},  // the template's defaults
+        // The derived template's own values (which its use may override), whose
+        // default "more" asks for the use's label.
+        {"Other/B", "Star", "b", "Tail", 2, {"Tail", "Fin", "b"}},
+        {"Other/C", "Crab", "c", "Fin", 2, {"Tail", "Fin", "c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
@@ -163,6 +170,9 @@ TEST_F(EngineScene, ATemplatesParametersTakeTheValuesItsUseGives) {
         EXPECT_EQ(n->get<TestRecorder>()->label, c.label);
         EXPECT_EQ(n->get<TestRecorder>()->target, n->child(c.part));
         EXPECT_FLOAT_EQ(n->child("Tail")->localScale().y, c.tailScaleY);
+        std::vector<std::string> children;
+        for (const auto& child : n->children()) children.push_back(child->name());
+        EXPECT_EQ(children, c.children);
     }
 }
 
@@ -180,6 +190,7 @@ TEST_F(EngineScene, ABadFileIsRefusedNamingFileNodeAndField) {
         {"BadValue", {"scenes/BadValue.json", "node 'Root/Leaf'", "field 'keep'"}},
         {"Missing", {"scenes/Missing.json", "not found"}},
         {"TemplateLoop", {"templates/LoopA.json", "builds on itself"}},
+        {"TemplateEndless", {"templates/Endless.json", "nested too deeply"}},
         {"TemplateOrphan", {"templates/NoSuchBase.json", "not found"}},
         {"TemplateBadParam", {"StarBadge", "no parameter 'colour'"}},
     };

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,14 +20,32 @@ using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 16;
 
-// Puts each given value in place of the strings "$name" that name it.
+// The value a string "$name" asks for; params.end() for any other value.
+json::const_iterator valueFor(const json& j, const json& params) {
+    if (!j.is_string() || !j.get_ref<const std::string&>().starts_with('$')) return params.end();
+    return params.find(j.get_ref<const std::string&>().substr(1));
+}
+
+// Puts each given value in place of the strings "$name" that name it; an
+// entry of a list whose value is a list puts that list's entries there.
 void substitute(json& j, const json& params, std::set<std::string>& used) {
-    if (j.is_string() && j.get_ref<const std::string&>().starts_with('$')) {
-        auto it = params.find(j.get_ref<const std::string&>().substr(1));
-        if (it == params.end()) return;
+    if (auto it = valueFor(j, params); it != params.end()) {
         used.insert(it.key());
         j = *it;
-    } else if (j.is_structured()) {
+    } else if (j.is_array()) {
+        json entries = json::array();
+        for (json& v : j) {
+            auto entry = valueFor(v, params);
+            if (entry == params.end() || !entry->is_array()) {
+                substitute(v, params, used);
+                entries.push_back(std::move(v));
+                continue;
+            }
+            used.insert(entry.key());
+            entries.insert(entries.end(), entry->begin(), entry->end());
+        }
+        j = std::move(entries);
+    } else if (j.is_object()) {
         for (json& v : j) substitute(v, params, used);
     }
 }
@@ -68,7 +87,11 @@ struct Builder {
         json params = j.value("params", json::object());
         if (!params.is_object()) ctx.fail("params must map names to values");
         std::set<std::string> used;
+        // A template may embed itself below (say, through a use's params): only
+        // the files it builds on count as its loop, and the depth bounds the rest.
+        std::vector<std::string> outer = std::exchange(building, {});
         applyTemplate(*raw, name, params, used);
+        building = std::move(outer);
         for (auto& [key, value] : params.items())
             if (!used.contains(key))
                 ctx.fail("template " + name + " has no parameter '" + key + "'");
@@ -93,9 +116,14 @@ struct Builder {
         auto doc = SceneLoader::parse(engine, file);
         if (!doc->is_object()) ctx.fail("a template must be a node object");
         // Its own params are its defaults, or its values for its base; its use's win.
-        json values = doc->value("params", json::object());
-        if (!values.is_object()) ctx.fail("params must map names to values");
+        json defaults = doc->value("params", json::object());
+        if (!defaults.is_object()) ctx.fail("params must map names to values");
+        json values = defaults;
         values.update(params);
+        // A default may ask for the template's other values, once.
+        const json given = values;
+        for (auto& [key, value] : defaults.items())
+            if (!params.contains(key)) substitute(values[key], given, used);
         if (!values.empty()) {
             auto filled = std::make_shared<json>(*doc);
             filled->erase("params");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game in a full-HD window without a GPU, on one core (taskset -c 0),
-# under Xvfb: --renderer auto takes SDL's software renderer there, and sound
+# The game in a full-HD window without a GPU, on one core (taskset -c 0;
+# CORES=0,1 for two), under Xvfb: --renderer auto takes SDL's software renderer there, and sound
 # plays (music decoded or streamed as the game does) on SDL's silent driver
 # when there is no device. With a tank of 30 fish and five decorations, it
 # measures
@@ -13,7 +13,8 @@
 # Targets: 60 fps with a p95 gap under 20 ms, at most 10 % of a core at
 # rest, a peak under 100 MiB.
 #   bench/window.sh [BINARY]   default build/bin/fin-friends; RUN_SECONDS=8 REST_SECONDS=15
-#   PARTS="play rest tour" (the default) chooses what to measure.
+#   PARTS="play rest tour" (the default) chooses what to measure; CORES the
+#   cores it runs on (taskset's list, default 0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +36,7 @@ mkdir -p "$data"
 # 30 fish: two of each of the first ten kinds, one of each of the other ten.
 "$(dirname "$bin")/fin-friends-save" write "$data/SavkeFile.dat" \
     --fish 2,2,2,2,2,2,2,2,2,2,1,1,1,1,1,1,1,1,1,1 --deco 0,4,9,13,17 --tutorial true >/dev/null
-game=(taskset -c 0 "$bin" --data-dir "$data" --seed 1 --window 1920x1080)
+game=(taskset -c "${CORES:-0}" "$bin" --data-dir "$data" --seed 1 --window 1920x1080)
 
 # The sprites of every scene rasterised once, so no run below pays for it.
 for scene in "${scenes[@]}"; do "${game[@]}" --scene "$scene" --frames 30 >/dev/null 2>&1; done

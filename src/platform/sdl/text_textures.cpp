@@ -24,9 +24,20 @@ std::uint64_t bits(float f) {
 
 }  // namespace
 
+TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), fonts_(fonts) {
+    SDL_RendererInfo info{};
+    keepPixels_ =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 TextTextures::~TextTextures() {
-    for (auto& [hash, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [hash, e] : entries_) release(e);
+}
+
+void TextTextures::release(const Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.info) SDL_FreeSurface(e.info->pixels);
 }
 
 TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rectSize,
@@ -66,6 +77,11 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
         if (img.surface) {
             e.texture = SDL_CreateTextureFromSurface(renderer_, img.surface);
             if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+            // Drawn on the CPU, a label is composited from its own pixels.
+            if (e.texture && keepPixels_) {
+                e.info = std::make_unique<TextureInfo>();
+                if (keepPixels(*e.info, img.surface)) setTextureInfo(e.texture, e.info.get());
+            }
             e.x = img.x;
             e.y = img.y;
             e.w = img.surface->w;
@@ -87,7 +103,7 @@ void TextTextures::update() {
     ++frame_;
     std::erase_if(entries_, [this](const auto& kv) {
         if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        release(kv.second);
         return true;
     });
 }

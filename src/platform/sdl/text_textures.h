@@ -4,19 +4,21 @@
 // (taken in steps, so a label that grows smoothly is not rendered anew
 // every frame). Render thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include <SDL_render.h>
 
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/painter.h"
 #include "platform/ui/label.h"
 
 namespace ff::sdl {
 
 class TextTextures {
   public:
-    TextTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    TextTextures(SDL_Renderer* renderer, Fonts& fonts);
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
@@ -45,13 +47,17 @@ class TextTextures {
     struct Entry {
         Key key;
         SDL_Texture* texture = nullptr;
+        std::unique_ptr<TextureInfo> info{};  // its pixels, drawing on the CPU
         int x = 0, y = 0, w = 0, h = 0;  // surface box relative to the rectangle (pixels, y down)
         float pixelsPerUnit = 1;
         long long lastUsed = 0;
     };
 
+    void release(const Entry& e);
+
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    bool keepPixels_ = false;  // the renderer draws on the CPU
     std::unordered_multimap<std::uint64_t, Entry> entries_;
     long long frame_ = 0;
 };

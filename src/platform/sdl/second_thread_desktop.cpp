@@ -1,3 +1,6 @@
+#include <sched.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -44,6 +47,11 @@ SecondThread::~SecondThread() {
 }
 
 int SecondThread::cores() {
+    // Those it may run on, too: a game held to one core has one.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::min(SDL_GetCPUCount(), CPU_COUNT(&allowed));
     return SDL_GetCPUCount();
 }
 

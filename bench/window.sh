@@ -6,7 +6,8 @@
 # measures
 #   - every scene while it plays: frames shown a second, and the 95th
 #     percentile and the longest of the gaps between them (from
-#     --frame-times, seconds 2 to RUN_SECONDS);
+#     --frame-times, seconds 2 to RUN_SECONDS), and the CPU it takes then
+#     (all its threads, in shares of one core);
 #   - every scene at rest: the share of one core it takes over the 5 s
 #     after REST_SECONDS without input;
 #   - the peak memory (RSS) of a tour of every scene, twice.
@@ -61,18 +62,25 @@ cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
+hz=$(getconf CLK_TCK)
 [[ $parts == *" play "* ]] && echo "while playing (no input, seconds 2 to $run_seconds):"
 [[ $parts == *" play "* ]] && for scene in "${scenes[@]}"; do
     printf 'wait %s\nquit\n' "$run_seconds" >"$work/run.script"
     rm -f "$work/times"
     "${game[@]}" --scene "$scene" --script "$work/run.script" --frame-times "$work/times" \
-        >/dev/null 2>&1 || true
+        >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    before=$(cpu_ticks "$pid" 2>/dev/null || echo 0)
+    sleep $((run_seconds - 2))
+    after=$(cpu_ticks "$pid" 2>/dev/null || echo "$before")
+    wait "$pid" 2>/dev/null || true
     [ -f "$work/times" ] || echo 0 >"$work/times"  # a game from before --frame-times
-    printf '  %-20s %s\n' "$scene" "$(frame_stats "$work/times")"
+    printf '  %-20s %s, CPU %d %% of one core\n' "$scene" "$(frame_stats "$work/times")" \
+        $(((after - before) * 100 / ((run_seconds - 2) * hz)))
 done
 
 [[ $parts == *" rest "* ]] && echo "at rest (the 5 s after ${rest_seconds} s without input), share of one core:"
-hz=$(getconf CLK_TCK)
 [[ $parts == *" rest "* ]] && for scene in "${scenes[@]}"; do
     "${game[@]}" --scene "$scene" >/dev/null 2>&1 &
     pid=$!

@@ -48,6 +48,32 @@ SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color c) {
     return c.a == 255 && info && info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+long long pixelCount(const std::vector<SDL_Rect>& regions) {
+    long long n = 0;
+    for (const SDL_Rect& r : regions) n += static_cast<long long>(r.w) * r.h;
+    return n;
+}
+
+// The row above which the regions hold half their pixels.
+int halfway(const std::vector<SDL_Rect>& regions, long long total) {
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (const SDL_Rect& r : regions) {
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.y + r.h);
+    }
+    auto above = [&](int row) {
+        long long n = 0;
+        for (const SDL_Rect& r : regions)
+            n += static_cast<long long>(r.w) * std::clamp(row - r.y, 0, r.h);
+        return n;
+    };
+    while (bottom - top > 1) {
+        const int mid = top + (bottom - top) / 2;
+        (above(mid) * 2 < total ? top : bottom) = mid;
+    }
+    return bottom;
+}
+
 }  // namespace
 
 std::uint64_t newPixelsId() {
@@ -66,6 +92,18 @@ bool keepPixels(TextureInfo& info, const SDL_Surface* surface) {
     info.pixels = kept;
     info.id = newPixelsId();
     return true;
+}
+
+SDL_Texture* textureWithInfo(SDL_Renderer* renderer, SDL_Surface* surface, TextureInfo& info,
+                             bool onCpu) {
+    if (onCpu && !keepPixels(info, surface)) return nullptr;
+    SDL_Texture* texture = onCpu ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, 1, 1)
+                                 : SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    setTextureInfo(texture, &info);
+    return texture;
 }
 
 void setTextureInfo(SDL_Texture* texture, const TextureInfo* info) {
@@ -132,39 +170,10 @@ void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, 
     paintCommands(band, region, region, from, to);
 }
 
-namespace {
-
-long long pixels(const std::vector<SDL_Rect>& regions) {
-    long long n = 0;
-    for (const SDL_Rect& r : regions) n += static_cast<long long>(r.w) * r.h;
-    return n;
-}
-
-// The row above which the regions hold half their pixels.
-int halfway(const std::vector<SDL_Rect>& regions, long long total) {
-    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
-    for (const SDL_Rect& r : regions) {
-        top = std::min(top, r.y);
-        bottom = std::max(bottom, r.y + r.h);
-    }
-    auto above = [&](int row) {
-        long long n = 0;
-        for (const SDL_Rect& r : regions)
-            n += static_cast<long long>(r.w) * std::clamp(row - r.y, 0, r.h);
-        return n;
-    };
-    while (bottom - top > 1) {
-        const int mid = top + (bottom - top) / 2;
-        (above(mid) * 2 < total ? top : bottom) = mid;
-    }
-    return bottom;
-}
-
-}  // namespace
-
 void Painter::paint(const std::vector<SDL_Rect>& regions, Color background, std::size_t from,
                     std::size_t to, pixman_image_t* under) {
-    const long long total = pixels(regions);
+    if (regions.empty()) return;
+    const long long total = pixelCount(regions);
     for (int i = 0; i < 2; ++i) bands_[i].target = cpuFor(i);
     constexpr int kAll = std::numeric_limits<int>::max();
     if (threads_ < 2 || !cpuFor(1) || (!alwaysTwo_ && total < kTwoBandPixels)) {

@@ -81,6 +81,13 @@ SceneRenderer::~SceneRenderer() {
     if (stillPixels_) pixman_image_unref(stillPixels_);
 }
 
+void SceneRenderer::setCpuTarget(SDL_Surface* surface) {
+    painter_.setCpuTarget(surface);
+    const bool onCpu = painter_.cpuImage() != nullptr;
+    sprites_.drawOnCpu(onCpu);
+    texts_.drawOnCpu(onCpu);
+}
+
 bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool complete) {
     if (viewport.x != painter_.viewport().x || viewport.y != painter_.viewport().y ||
         viewport.width != painter_.viewport().width ||

@@ -35,7 +35,7 @@ class SceneRenderer {
     // present.
     bool draw(const Engine& engine, const Viewport& viewport, bool complete);
     // The surface a software renderer draws into (see Painter); nullptr: none.
-    void setCpuTarget(SDL_Surface* surface) { painter_.setCpuTarget(surface); }
+    void setCpuTarget(SDL_Surface* surface);
     // How many threads may paint on the CPU (see Painter::setThreads).
     void setThreads(int threads) { painter_.setThreads(threads); }
     // Every frame in two bands however small (see Painter::alwaysTwoBands).

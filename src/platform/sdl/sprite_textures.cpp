@@ -71,9 +71,18 @@ int rasterStep(float pixels) {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer)
     : renderer_(renderer), rasterizer_(rasterizer) {
     finished_.reserve(64);
-    SDL_RendererInfo info{};
-    keepPixels_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SpriteTextures::drawOnCpu(bool onCpu) {
+    if (onCpu == onCpu_) return;
+    onCpu_ = onCpu;
+    // Made for the other way of drawing: made again when next asked for.
+    for (auto& [name, f] : files_)
+        std::erase_if(f.levels, [](Level& l) {
+            if (l.waiting) return false;
+            release(l);
+            return true;
+        });
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -170,15 +179,9 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         if (exact) surface = exact;
     }
     if (size.mirrored) mirrorRows(surface);
-    level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (level.texture) {
-        SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
-        level.info = std::make_unique<TextureInfo>();
-        level.info->opaque = allOpaque(surface);
-        // Drawn on the CPU, every sprite is composited from its own pixels.
-        if (keepPixels_) keepPixels(*level.info, surface);
-        setTextureInfo(level.texture, level.info.get());
-    }
+    level.info = std::make_unique<TextureInfo>();
+    level.info->opaque = allOpaque(surface);
+    level.texture = textureWithInfo(renderer_, surface, *level.info, onCpu_);
     SDL_FreeSurface(exact);
 }
 

@@ -24,13 +24,6 @@ std::uint64_t bits(float f) {
 
 }  // namespace
 
-TextTextures::TextTextures(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), fonts_(fonts) {
-    SDL_RendererInfo info{};
-    keepPixels_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 TextTextures::~TextTextures() {
     for (auto& [hash, e] : entries_) release(e);
 }
@@ -75,13 +68,8 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
         TextImage img =
             renderText(fonts_, label.runs(), scale, w, h, label.alignment, label.color.a);
         if (img.surface) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, img.surface);
-            if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-            // Drawn on the CPU, a label is composited from its own pixels.
-            if (e.texture && keepPixels_) {
-                e.info = std::make_unique<TextureInfo>();
-                if (keepPixels(*e.info, img.surface)) setTextureInfo(e.texture, e.info.get());
-            }
+            e.info = std::make_unique<TextureInfo>();
+            e.texture = textureWithInfo(renderer_, img.surface, *e.info, onCpu_);
             e.x = img.x;
             e.y = img.y;
             e.w = img.surface->w;
@@ -97,6 +85,14 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
     Vec2 size{entry->w * k, entry->h * k};
     Vec2 topLeft{rectMin.x + entry->x * k, rectMin.y + rectSize.y - entry->y * k};
     return {entry->texture, {topLeft.x, topLeft.y - size.y}, size};
+}
+
+void TextTextures::drawOnCpu(bool onCpu) {
+    if (onCpu == onCpu_) return;
+    onCpu_ = onCpu;
+    // Made for the other way of drawing: made again when next drawn.
+    for (auto& [hash, e] : entries_) release(e);
+    entries_.clear();
 }
 
 void TextTextures::update() {

@@ -18,7 +18,7 @@ namespace ff::sdl {
 
 class TextTextures {
   public:
-    TextTextures(SDL_Renderer* renderer, Fonts& fonts);
+    TextTextures(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
@@ -31,6 +31,9 @@ class TextTextures {
     // at `pixelsPerUnit`.
     Drawn get(const Label& label, Vec2 rectMin, Vec2 rectSize, float pixelsPerUnit);
 
+    // Whether labels are drawn onto pixels in memory, each from its own
+    // premultiplied pixels (see textureWithInfo).
+    void drawOnCpu(bool onCpu);
     // Drops textures not drawn for a while. Once per frame.
     void update();
 
@@ -47,7 +50,7 @@ class TextTextures {
     struct Entry {
         Key key;
         SDL_Texture* texture = nullptr;
-        std::unique_ptr<TextureInfo> info{};  // its pixels, drawing on the CPU
+        std::unique_ptr<TextureInfo> info{};
         int x = 0, y = 0, w = 0, h = 0;  // surface box relative to the rectangle (pixels, y down)
         float pixelsPerUnit = 1;
         long long lastUsed = 0;
@@ -57,7 +60,7 @@ class TextTextures {
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    bool keepPixels_ = false;  // the renderer draws on the CPU
+    bool onCpu_ = false;
     std::unordered_multimap<std::uint64_t, Entry> entries_;
     long long frame_ = 0;
 };

@@ -48,6 +48,12 @@ SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color c) {
     return c.a == 255 && info && info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// A new TextureInfo::id.
+std::uint64_t newPixelsId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 long long pixelCount(const std::vector<SDL_Rect>& regions) {
     long long n = 0;
     for (const SDL_Rect& r : regions) n += static_cast<long long>(r.w) * r.h;
@@ -75,11 +81,6 @@ int halfway(const std::vector<SDL_Rect>& regions, long long total) {
 }
 
 }  // namespace
-
-std::uint64_t newPixelsId() {
-    static std::atomic<std::uint64_t> last{0};
-    return ++last;
-}
 
 bool keepPixels(TextureInfo& info, const SDL_Surface* surface) {
     SDL_Surface* kept =

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the engine's basic shape, a rectangle in some node's local space
-// mapped to the world (rotation, negative scale and all), onto an SDL
-// renderer: stretched over a texture or filled with a colour. Shapes are
-// first recorded into a draw list, then painted region by region.
+// mapped to the world (rotation, negative scale and all), stretched over a
+// texture or filled with a colour; also ribbons. Shapes are first recorded
+// into a draw list, then painted region by region: on a GPU through SDL's
+// renderer, without one by pixman straight onto the target's pixels.
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -27,8 +28,6 @@ struct TextureInfo {
     // Tells these pixels from any others, even ones later at the same address.
     std::uint64_t id = 0;
 };
-// A new TextureInfo::id.
-std::uint64_t newPixelsId();
 // Gives `info` a premultiplied copy of `surface` (ARGB8888) and a new id;
 // false when there is no memory for it.
 bool keepPixels(TextureInfo& info, const SDL_Surface* surface);
@@ -49,11 +48,10 @@ class Painter {
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Whether the renderer draws on the CPU (textures with their pixels at
-    // hand are then drawn turned from those pixels).
+    // Whether the renderer draws on the CPU.
     bool software() const { return software_; }
-    // The surface a software renderer draws into, so that turned sprites
-    // are composited straight onto it; nullptr: none.
+    // The surface a software renderer draws into, so that everything is
+    // composited straight onto it; nullptr: none.
     void setCpuTarget(SDL_Surface* surface);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -81,7 +79,7 @@ class Painter {
     // shapes [from, to) over it, one by one.
     void paintOn(const SDL_Rect& region, SDL_Color ground, std::size_t from, std::size_t to);
     // How many threads may paint the CPU target at once: 1 or 2, never more
-    // than the machine's cores (the default: as many as pay).
+    // than the cores the game may run on (by default two where it has them).
     void setThreads(int threads);
     // Below this many pixels a frame is painted by one thread.
     static constexpr long long kTwoBandPixels = 64 * 1024;

@@ -76,13 +76,14 @@ bool loadAfterSplash(benchmark::State& state, ff::Headless& game, const char* sc
 // Steady frames of the game: it runs a frame (after `play` moves the
 // player's finger, when given) and the renderer draws it, after a few
 // seconds that let the scene settle and every sprite be made.
-void drawFrames(benchmark::State& state, ff::Headless& game,
+void drawFrames(benchmark::State& state, ff::Headless& game, int threads,
                 const std::function<void(int frame)>& play = {}) {
     SoftwareTarget target;
     ff::sdl::Rasterizer rasterizer{ff::sdl::DiskCache("")};
     ff::sdl::Fonts fonts;
     ff::sdl::SceneRenderer drawing(target.renderer, rasterizer, fonts);
     drawing.setCpuTarget(target.surface);
+    drawing.setThreads(threads);
     const auto viewport = ff::sdl::Viewport::fit(kWidth, kHeight);
     int frame = 0;
     auto step = [&](bool complete) {
@@ -96,10 +97,11 @@ void drawFrames(benchmark::State& state, ff::Headless& game,
     for (auto _ : state) step(false);
 }
 
+// On one core, as the yardstick is.
 void BM_DrawSceneSoftware(benchmark::State& state, const char* scene) {
     ff::registerGameTypes();
     ff::Headless game(benchDir("fin-friends-bench-draw"));
-    if (loadAfterSplash(state, game, scene)) drawFrames(state, game);
+    if (loadAfterSplash(state, game, scene)) drawFrames(state, game, 1);
 }
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, MainScene, "MainScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumCleaning, "AquariumCleaning")
@@ -109,9 +111,23 @@ BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDecoration, "AquariumDecoration"
 BENCHMARK_CAPTURE(BM_DrawSceneSoftware, AquariumDoctor, "AquariumDoctor")
     ->Unit(benchmark::kMillisecond);
 
+// The same painted by two threads where a frame is large enough to pay
+// (wall time: the second thread's is not the caller's).
+void BM_DrawSceneTwoThreads(benchmark::State& state, const char* scene) {
+    ff::registerGameTypes();
+    ff::Headless game(benchDir("fin-friends-bench-draw"));
+    if (loadAfterSplash(state, game, scene)) drawFrames(state, game, 2);
+}
+BENCHMARK_CAPTURE(BM_DrawSceneTwoThreads, MainScene, "MainScene")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_DrawSceneTwoThreads, AquariumDecoration, "AquariumDecoration")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The doctor at work: the first patient chosen, the sponge carried round
 // and round over it while a panel's dimmer is up over the scene.
-void BM_DrawDoctorTreating(benchmark::State& state) {
+void drawDoctorTreating(benchmark::State& state, int threads) {
     ff::registerGameTypes();
     ff::Headless game(benchDir("fin-friends-bench-draw"));
     if (!loadAfterSplash(state, game, "AquariumDoctor")) return;
@@ -129,12 +145,19 @@ void BM_DrawDoctorTreating(benchmark::State& state) {
     }
     kit->setActive(true);
     const ff::Vec2 centre = game.screenPointOf("Canvas/InnerItems/Sponge") + ff::Vec2{300, 150};
-    drawFrames(state, game, [&](int frame) {
+    drawFrames(state, game, threads, [&](int frame) {
         const float turn = static_cast<float>(frame) * 0.05f;
         game.moveTo(centre + ff::Vec2{std::cos(turn), std::sin(turn)} * 200.0f);
     });
 }
+void BM_DrawDoctorTreating(benchmark::State& state) {
+    drawDoctorTreating(state, 1);
+}
 BENCHMARK(BM_DrawDoctorTreating)->Unit(benchmark::kMillisecond);
+void BM_DrawDoctorTreatingTwoThreads(benchmark::State& state) {
+    drawDoctorTreating(state, 2);
+}
+BENCHMARK(BM_DrawDoctorTreatingTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One full-screen, half-transparent sprite blended onto the frame.
 void BM_FullScreenBlend(benchmark::State& state) {

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# The game in a full-HD window without a GPU, on one core (taskset -c 0),
-# under Xvfb: --renderer auto takes SDL's software renderer there, and sound
+# The game in a full-HD window without a GPU, on one core (taskset -c 0;
+# CORES=0,1 for two), under Xvfb: --renderer auto takes SDL's software renderer there, and sound
 # plays (music decoded or streamed as the game does) on SDL's silent driver
 # when there is no device. With a tank of 30 fish and five decorations, it
 # measures
 #   - every scene while it plays: frames shown a second, and the 95th
 #     percentile and the longest of the gaps between them (from
-#     --frame-times, seconds 2 to RUN_SECONDS);
+#     --frame-times, seconds 2 to RUN_SECONDS), and the CPU it takes then
+#     (all its threads, in shares of one core);
 #   - every scene at rest: the share of one core it takes over the 5 s
 #     after REST_SECONDS without input;
 #   - the peak memory (RSS) of a tour of every scene, twice.
 # Targets: 60 fps with a p95 gap under 20 ms, at most 10 % of a core at
 # rest, a peak under 100 MiB.
 #   bench/window.sh [BINARY]   default build/bin/fin-friends; RUN_SECONDS=8 REST_SECONDS=15
-#   PARTS="play rest tour" (the default) chooses what to measure.
+#   PARTS="play rest tour" (the default) chooses what to measure; CORES the
+#   cores it runs on (taskset's list, default 0).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,7 +37,7 @@ mkdir -p "$data"
 # 30 fish: two of each of the first ten kinds, one of each of the other ten.
 "$(dirname "$bin")/fin-friends-save" write "$data/SavkeFile.dat" \
     --fish 2,2,2,2,2,2,2,2,2,2,1,1,1,1,1,1,1,1,1,1 --deco 0,4,9,13,17 --tutorial true >/dev/null
-game=(taskset -c 0 "$bin" --data-dir "$data" --seed 1 --window 1920x1080)
+game=(taskset -c "${CORES:-0}" "$bin" --data-dir "$data" --seed 1 --window 1920x1080)
 
 # The sprites of every scene rasterised once, so no run below pays for it.
 for scene in "${scenes[@]}"; do "${game[@]}" --scene "$scene" --frames 30 >/dev/null 2>&1; done
@@ -60,18 +62,25 @@ cpu_ticks() {
     awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
+hz=$(getconf CLK_TCK)
 [[ $parts == *" play "* ]] && echo "while playing (no input, seconds 2 to $run_seconds):"
 [[ $parts == *" play "* ]] && for scene in "${scenes[@]}"; do
     printf 'wait %s\nquit\n' "$run_seconds" >"$work/run.script"
     rm -f "$work/times"
     "${game[@]}" --scene "$scene" --script "$work/run.script" --frame-times "$work/times" \
-        >/dev/null 2>&1 || true
+        >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    before=$(cpu_ticks "$pid" 2>/dev/null || echo 0)
+    sleep $((run_seconds - 2))
+    after=$(cpu_ticks "$pid" 2>/dev/null || echo "$before")
+    wait "$pid" 2>/dev/null || true
     [ -f "$work/times" ] || echo 0 >"$work/times"  # a game from before --frame-times
-    printf '  %-20s %s\n' "$scene" "$(frame_stats "$work/times")"
+    printf '  %-20s %s, CPU %d %% of one core\n' "$scene" "$(frame_stats "$work/times")" \
+        $(((after - before) * 100 / ((run_seconds - 2) * hz)))
 done
 
 [[ $parts == *" rest "* ]] && echo "at rest (the 5 s after ${rest_seconds} s without input), share of one core:"
-hz=$(getconf CLK_TCK)
 [[ $parts == *" rest "* ]] && for scene in "${scenes[@]}"; do
     "${game[@]}" --scene "$scene" >/dev/null 2>&1 &
     pid=$!

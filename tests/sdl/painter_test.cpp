@@ -1,7 +1,7 @@
 // Painting on the CPU region by region: a sprite drawn stretched, turned,
-// mirrored or tinted, or a translucent fill, cut by damage rectangles at
-// any place gives the very pixels of the same drawn whole (no seams where
-// a rectangle cuts it).
+// sheared, mirrored or tinted, a fill or a ribbon, cut by damage rectangles
+// at any place gives the very pixels of the same drawn whole (no seams where
+// a rectangle cuts it), and so does painting them in two bands at once.
 #include "platform/sdl/painter.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +54,16 @@ struct Canvas {
         SDL_FreeSurface(target);
     }
     // The recorded shapes painted in `regions`, over a target that held
-    // other pixels before.
-    std::vector<Uint32> paintIn(const std::vector<SDL_Rect>& regions) {
+    // other pixels before: one by one, or all at once in two bands.
+    std::vector<Uint32> paintIn(const std::vector<SDL_Rect>& regions, bool twoBands = false) {
         SDL_FillRect(target, nullptr, 0xff123456u);
-        for (const SDL_Rect& r : regions) painter.paint(r, {0.2f, 0.3f, 0.4f, 1}, 0, 1, nullptr);
+        const Color ground{0.2f, 0.3f, 0.4f, 1};
+        const std::size_t n = painter.list().commands().size();
+        painter.alwaysTwoBands(twoBands);
+        if (twoBands)
+            painter.paint(regions, ground, 0, n, nullptr);
+        else
+            for (const SDL_Rect& r : regions) painter.paint(r, ground, 0, n, nullptr);
         SDL_RenderPresent(renderer);
         return pixelsOf(target);
     }
@@ -74,20 +80,33 @@ Affine2 turnedBy(float degrees, float sx, float sy) {
     return {std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, 0.3f, 0.1f};
 }
 
-TEST(PainterOnCpu, ADrawCutByDamageRectanglesMatchesTheSameDrawnWhole) {
+long long differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    long long n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+TEST(PainterOnCpu, ADrawCutByDamageRectanglesOrPaintedInTwoBandsMatchesTheSameDrawnWhole) {
+    enum Kind { kSprite, kFill, kRibbon };
     struct Case {
         const char* what;
         Affine2 world;
-        bool fill;
+        Kind kind;
         Color color;
     } cases[] = {
-        {"stretched", turnedBy(0, 1.37f, 1.61f), false, {1, 1, 1, 1}},
-        {"stretched, half see-through", turnedBy(0, 1.37f, 1.61f), false, {1, 1, 1, 0.5f}},
-        {"turned", turnedBy(7.3f, 1, 1), false, {1, 1, 1, 1}},
-        {"turned and tinted", turnedBy(-4.1f, 1, 1), false, {1, 0.4f, 0.7f, 0.8f}},
-        {"turned and stretched", turnedBy(21, 1.8f, 1.2f), false, {1, 1, 1, 1}},
-        {"mirrored and stretched", turnedBy(0, -1.5f, 1.3f), false, {1, 1, 1, 1}},
-        {"a translucent fill", turnedBy(0, 1.37f, 1.61f), true, {0.9f, 0.2f, 0.1f, 0.45f}},
+        {"at its own size", turnedBy(0, 1, 1), kSprite, {1, 1, 1, 1}},
+        {"at its own size, tinted", turnedBy(0, 1, 1), kSprite, {0.5f, 0.9f, 0.3f, 0.7f}},
+        {"stretched", turnedBy(0, 1.37f, 1.61f), kSprite, {1, 1, 1, 1}},
+        {"stretched, half see-through", turnedBy(0, 1.37f, 1.61f), kSprite, {1, 1, 1, 0.5f}},
+        {"stretched and tinted", turnedBy(0, 2.3f, 1.7f), kSprite, {0.3f, 0.6f, 1, 0.9f}},
+        {"turned", turnedBy(7.3f, 1, 1), kSprite, {1, 1, 1, 1}},
+        {"turned and tinted", turnedBy(-4.1f, 1, 1), kSprite, {1, 0.4f, 0.7f, 0.8f}},
+        {"turned and stretched", turnedBy(21, 1.8f, 1.2f), kSprite, {1, 1, 1, 1}},
+        {"sheared", {1.6f, 0, 0.7f, 1.4f, 0.3f, 0.1f}, kSprite, {1, 1, 1, 1}},
+        {"mirrored and stretched", turnedBy(0, -1.5f, 1.3f), kSprite, {1, 1, 1, 1}},
+        {"a translucent fill", turnedBy(0, 1.37f, 1.61f), kFill, {0.9f, 0.2f, 0.1f, 0.45f}},
+        {"a turned fill", turnedBy(33, 2.1f, 1.3f), kFill, {0.1f, 0.8f, 0.3f, 0.8f}},
+        {"a ribbon", turnedBy(0, 1, 1), kRibbon, {1, 0.9f, 0.2f, 0.75f}},
     };
     // Cuts through the shape at odd places, and the whole shape's box once more.
     const std::vector<SDL_Rect> cuts = {{0, 0, 187, 131},
@@ -99,13 +118,26 @@ TEST(PainterOnCpu, ADrawCutByDamageRectanglesMatchesTheSameDrawnWhole) {
         // 37 x 23 pixels at 1:1 in this viewport (22.5 pixels a unit).
         const Vec2 size{37 / 22.5f, 23 / 22.5f};
         canvas.painter.begin();
-        canvas.painter.quad(c.world, -size * 0.5f, size, c.fill ? nullptr : canvas.texture,
-                            c.color);
+        if (c.kind == kRibbon) {
+            // A curve that doubles back over itself, thinning out.
+            canvas.painter.beginRibbon();
+            for (int i = 0; i < 24; ++i) {
+                const float t = static_cast<float>(i) * 0.3f;
+                canvas.painter.addRibbonPoint({std::cos(t) * 3 + t * 0.4f, std::sin(t * 1.3f) * 2},
+                                              0.9f - static_cast<float>(i) * 0.03f);
+            }
+            canvas.painter.endRibbon(c.color);
+        } else {
+            canvas.painter.quad(c.world, -size * 0.5f, size,
+                                c.kind == kFill ? nullptr : canvas.texture, c.color);
+        }
         const std::vector<Uint32> whole = canvas.paintIn({{0, 0, kW, kH}});
-        const std::vector<Uint32> cut = canvas.paintIn(cuts);
-        long long differing = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != cut[i];
-        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(differing(whole, canvas.paintIn(cuts)), 0) << c.what << ", cut";
+        EXPECT_EQ(differing(whole, canvas.paintIn(cuts, true)), 0) << c.what << ", cut, two bands";
+        EXPECT_EQ(differing(whole, canvas.paintIn({{0, 0, kW, kH}}, true)), 0)
+            << c.what << ", two bands";
+        // Something was drawn at all.
+        EXPECT_GT(differing(whole, Canvas{}.paintIn({{0, 0, kW, kH}})), 0) << c.what;
     }
 }
 

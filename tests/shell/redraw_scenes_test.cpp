@@ -4,6 +4,8 @@
 // curtain into a scene and a crowded tank. A damage rectangle that cuts a
 // stretched or turned sprite must not leave a seam, and the layers that
 // keep still content above motion must look like that content drawn.
+// Painting a frame in two bands of rows at once gives exactly the pixels
+// of painting it on one thread.
 #include <functional>
 
 #include "shell/shell_test.h"
@@ -44,6 +46,22 @@ TEST_P(RedrawScenes, DrawingWhatChangedGivesTheWholePictureEveryFrame) {
     }
     // Each of them has still content above motion, which must be layered.
     EXPECT_TRUE(layered) << c.what << ": no layer was made";
+}
+
+TEST_P(RedrawScenes, PaintingInTwoBandsGivesThePixelsOfOneThreadEveryFrame) {
+    constexpr int kFrames = 40;
+    const Case& c = GetParam();
+    startIn(c.scene);
+    sdl::Offscreen one{dir.file("cache")}, two{dir.file("cache")};
+    one.setThreads(1);
+    two.alwaysTwoBands(true);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (c.act && frame == c.actAt) c.act(*h);
+        h->frames(1);
+        one.render(h->engine());
+        two.render(h->engine());
+        ASSERT_EQ(differingPixels(one, two, 0), 0) << c.what << ", frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,14 +13,15 @@ namespace ff::test {
 // piece; a seam or a stale pixel is far off.
 inline constexpr float kLayerRounding = 3.5f / 255;
 
-// Pixels where two pictures differ by more than that rounding.
-inline long long differingPixels(const sdl::Offscreen& a, const sdl::Offscreen& b) {
+// Pixels where two pictures differ by more than `tolerance` (by default that rounding).
+inline long long differingPixels(const sdl::Offscreen& a, const sdl::Offscreen& b,
+                                 float tolerance = kLayerRounding) {
     long long n = 0;
     for (int y = 0; y < sdl::Offscreen::kHeight; ++y)
         for (int x = 0; x < sdl::Offscreen::kWidth; ++x) {
             const Color p = a.pixel(x, y), q = b.pixel(x, y);
             if (std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) >
-                kLayerRounding)
+                tolerance)
                 ++n;
         }
     return n;

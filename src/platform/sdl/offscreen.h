@@ -31,6 +31,14 @@ class Offscreen {
     // Draws the scene as it is now, every sprite included, painting again
     // only what changed since the last render.
     void render(const Engine& engine);
+    // How many threads may paint (see Painter::setThreads), and whether
+    // every frame is painted in two bands however small.
+    void setThreads(int threads) {
+        if (scene_) scene_->setThreads(threads);
+    }
+    void alwaysTwoBands(bool always) {
+        if (scene_) scene_->alwaysTwoBands(always);
+    }
     // Pixels the last render painted (0: the picture was already right).
     long long paintedPixels() const { return scene_ ? scene_->paintedPixels() : 0; }
     // Sprite rasters kept now.

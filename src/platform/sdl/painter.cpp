@@ -1,6 +1,9 @@
 #include "platform/sdl/painter.h"
 
+#include "platform/sdl/cpu_compositing.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -45,7 +48,64 @@ SDL_BlendMode blendFor(SDL_Texture* texture, SDL_Color c) {
     return c.a == 255 && info && info->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// A new TextureInfo::id.
+std::uint64_t newPixelsId() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+long long pixelCount(const std::vector<SDL_Rect>& regions) {
+    long long n = 0;
+    for (const SDL_Rect& r : regions) n += static_cast<long long>(r.w) * r.h;
+    return n;
+}
+
+// The row above which the regions hold half their pixels.
+int halfway(const std::vector<SDL_Rect>& regions, long long total) {
+    int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (const SDL_Rect& r : regions) {
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, r.y + r.h);
+    }
+    auto above = [&](int row) {
+        long long n = 0;
+        for (const SDL_Rect& r : regions)
+            n += static_cast<long long>(r.w) * std::clamp(row - r.y, 0, r.h);
+        return n;
+    };
+    while (bottom - top > 1) {
+        const int mid = top + (bottom - top) / 2;
+        (above(mid) * 2 < total ? top : bottom) = mid;
+    }
+    return bottom;
+}
+
 }  // namespace
+
+bool keepPixels(TextureInfo& info, const SDL_Surface* surface) {
+    SDL_Surface* kept =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!kept) return false;
+    // Compositing wants colour already multiplied by opacity.
+    SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels, kept->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, kept->pixels, kept->pitch);
+    SDL_FreeSurface(info.pixels);
+    info.pixels = kept;
+    info.id = newPixelsId();
+    return true;
+}
+
+SDL_Texture* textureWithInfo(SDL_Renderer* renderer, SDL_Surface* surface, TextureInfo& info,
+                             bool onCpu) {
+    if (onCpu && !keepPixels(info, surface)) return nullptr;
+    SDL_Texture* texture = onCpu ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, 1, 1)
+                                 : SDL_CreateTextureFromSurface(renderer, surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    setTextureInfo(texture, &info);
+    return texture;
+}
 
 void setTextureInfo(SDL_Texture* texture, const TextureInfo* info) {
     SDL_SetTextureUserData(texture, const_cast<TextureInfo*>(info));
@@ -59,10 +119,16 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     software_ =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    setThreads(2);
 }
 
 Painter::~Painter() {
-    if (cpuImage_) pixman_image_unref(cpuImage_);
+    for (pixman_image_t* image : cpuImages_)
+        if (image) pixman_image_unref(image);
+}
+
+void Painter::setThreads(int threads) {
+    threads_ = std::clamp(std::min(threads, SecondThread::cores()), 1, 2);
 }
 
 SDL_Rect Painter::target() const {
@@ -77,10 +143,19 @@ void Painter::begin() {
     unclip();
 }
 
+pixman_image_t* Painter::cpuFor(int band) const {
+    return SDL_GetRenderTarget(renderer_) ? nullptr : cpuImages_[band];
+}
+
 void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
                     SDL_Texture* under) {
+    if (!under && cpuFor(0)) {
+        paint(std::vector<SDL_Rect>{region}, background, from, to, nullptr);
+        return;
+    }
+    Band& band = bands_[0];
+    band = {region, nullptr};
     SDL_RenderSetClipRect(renderer_, &region);
-    painting_ = region;
     if (under) {
         SDL_RenderCopy(renderer_, under, &region, &region);
     } else {
@@ -93,63 +168,94 @@ void Painter::paint(const SDL_Rect& region, Color background, std::size_t from, 
         SDL_RenderFillRect(renderer_, &all);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    paintCommands(region, from, to);
+    paintCommands(band, region, region, from, to);
 }
 
-void Painter::paint(const SDL_Rect& region, std::size_t from, std::size_t to,
-                    pixman_image_t* under) {
-    SDL_RenderSetClipRect(renderer_, &region);
-    painting_ = region;
-    SDL_RenderFlush(renderer_);
-    pixman_image_composite32(PIXMAN_OP_SRC, under, nullptr, cpuImage_, region.x, region.y, 0, 0,
-                             region.x, region.y, region.w, region.h);
-    paintCommands(region, from, to);
+void Painter::paint(const std::vector<SDL_Rect>& regions, Color background, std::size_t from,
+                    std::size_t to, pixman_image_t* under) {
+    if (regions.empty()) return;
+    const long long total = pixelCount(regions);
+    for (int i = 0; i < 2; ++i) bands_[i].target = cpuFor(i);
+    constexpr int kAll = std::numeric_limits<int>::max();
+    if (threads_ < 2 || !cpuFor(1) || (!alwaysTwo_ && total < kTwoBandPixels)) {
+        paintRows(bands_[0], regions, -kAll, kAll, background, from, to, under);
+        return;
+    }
+    const int split = halfway(regions, total);
+    second_.start(
+        [&, split] { paintRows(bands_[1], regions, split, kAll, background, from, to, under); });
+    paintRows(bands_[0], regions, -kAll, split, background, from, to, under);
+    second_.wait();
+}
+
+void Painter::paintRows(Band& band, const std::vector<SDL_Rect>& regions, int top, int bottom,
+                        Color background, std::size_t from, std::size_t to, pixman_image_t* under) {
+    const SDL_Rect all = area();
+    for (const SDL_Rect& region : regions) {
+        const int y0 = std::max(region.y, top), y1 = std::min(region.y + region.h, bottom);
+        if (y1 <= y0) continue;
+        const SDL_Rect rows{region.x, y0, region.w, y1 - y0};
+        if (under) {
+            pixman_image_composite32(PIXMAN_OP_SRC, under, nullptr, band.target, rows.x, rows.y, 0,
+                                     0, rows.x, rows.y, rows.w, rows.h);
+        } else {
+            const auto box = [](const SDL_Rect& r) {
+                return SDL_FRect{static_cast<float>(r.x), static_cast<float>(r.y),
+                                 static_cast<float>(r.w), static_cast<float>(r.h)};
+            };
+            fillRectangle(band.target, rows, box(rows), {0, 0, 0, 255});
+            fillRectangle(band.target, rows, box(all),
+                          {byte(background.r), byte(background.g), byte(background.b), 255});
+        }
+        paintCommands(band, rows, region, from, to);
+    }
 }
 
 void Painter::paintOn(const SDL_Rect& region, SDL_Color ground, std::size_t from, std::size_t to) {
-    SDL_RenderSetClipRect(renderer_, &region);
-    painting_ = region;
-    fillOnCpu({static_cast<float>(region.x), static_cast<float>(region.y),
-               static_cast<float>(region.w), static_cast<float>(region.h)},
-              ground);
-    paintCommands(region, from, to, false);
-    SDL_RenderFlush(renderer_);
+    Band& band = bands_[0];
+    band = {region, cpuFor(0)};
+    if (!band.target) return;
+    fillRectangle(band.target, region,
+                  {static_cast<float>(region.x), static_cast<float>(region.y),
+                   static_cast<float>(region.w), static_cast<float>(region.h)},
+                  ground);
+    paintCommands(band, region, region, from, to, false);
 }
 
-void Painter::paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to,
-                            bool layered) {
-    const SDL_Rect* clipped = &region;
-    SDL_Rect inside;
+void Painter::paintCommands(Band& band, const SDL_Rect& rows, const SDL_Rect& region,
+                            std::size_t from, std::size_t to, bool layered) {
+    const SDL_Rect* clipped = nullptr;
     const auto& commands = list_.commands();
     const StillLayer* layer = nullptr;
     const StillLayer* last = nullptr;
-    if (layered && layers_ && cpuImage_) {
+    if (layered && layers_ && band.target) {
         layer = layers_->data();
         last = layer + layers_->size();
         while (layer != last && layer->from < from) ++layer;
     }
+    auto clipTo = [&](const SDL_Rect& r) {
+        SDL_IntersectRect(&r, &rows, &band.clip);
+        if (!band.target) SDL_RenderSetClipRect(renderer_, &band.clip);
+    };
     for (std::size_t i = from; i < std::min(to, commands.size()); ++i) {
         if (layer != last && layer->from == i) {
             const StillLayer& l = *layer++;
             if (SDL_Rect part; composeLayer(l, region, part)) {
                 // The whole run at once, as it was painted when it kept still.
-                SDL_RenderFlush(renderer_);
-                painting_ = part;
-                blend(l.pixels, l.box.x, l.box.y, l.box.w, l.box.h, 255);
+                clipTo(part);
                 clipped = nullptr;
+                compositeImage(band.target, band.clip, l.pixels, l.box.x, l.box.y, 255);
                 i = l.to - 1;
                 continue;
             }
         }
         const DrawCommand& c = commands[i];
-        if (!SDL_HasIntersection(&c.bounds, &region)) continue;
+        if (!SDL_HasIntersection(&c.bounds, &rows)) continue;
         if (clipped != &c.clip) {
-            SDL_IntersectRect(&c.clip, &region, &inside);
-            SDL_RenderSetClipRect(renderer_, &inside);
-            painting_ = inside;
+            clipTo(c.clip);
             clipped = &c.clip;
         }
-        draw(c);
+        draw(band, c);
     }
 }
 
@@ -169,11 +275,11 @@ bool Painter::composeLayer(const StillLayer& layer, const SDL_Rect& region, SDL_
     return part.w > 0 && static_cast<long long>(part.w) * part.h <= covered;
 }
 
-void Painter::draw(const DrawCommand& c) {
+void Painter::draw(Band& band, const DrawCommand& c) {
     if (c.vertexCount > 0)
-        drawRibbon(c);
+        drawRibbon(band, c);
     else
-        drawQuad(c);
+        drawQuad(band, c);
 }
 
 bool Painter::clipTo(const Affine2& world, Vec2 min, Vec2 size) {
@@ -213,8 +319,9 @@ void Painter::quad(const Affine2& world, Vec2 min, Vec2 size, SDL_Texture* textu
     list_.addQuad(world, min, size, texture, c, corners, clip_);
 }
 
-void Painter::drawQuad(const DrawCommand& q) {
-    if (copy(q)) return;
+void Painter::drawQuad(Band& band, const DrawCommand& q) {
+    // On the CPU every texture has its pixels: SDL's renderer never draws there.
+    if (drawOnCpu(band, q) || band.target || copy(q)) return;
     // Sheared, or a turned fill: two triangles.
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -228,8 +335,7 @@ void Painter::drawQuad(const DrawCommand& q) {
 
 bool Painter::copy(const DrawCommand& q) {
     // Only turns, even scales and mirrors: a rectangle copy, which every
-    // renderer (SDL's software one above all) does far faster than triangles,
-    // and smoother too where it turns.
+    // renderer does far faster than triangles, and smoother too where it turns.
     const Affine2& world = q.world;
     const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
     if (sx <= 0 || sy <= 0) return true;  // flattened: nothing to draw
@@ -247,10 +353,8 @@ bool Painter::copy(const DrawCommand& q) {
     const SDL_Color c = q.color;
     if (!q.texture) {
         if (!straight) return false;
-        if (!fillOnCpu(dst, c)) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-        }
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
         return true;
     }
     SDL_SetTextureBlendMode(q.texture, blendFor(q.texture, c));
@@ -266,13 +370,6 @@ bool Painter::copy(const DrawCommand& q) {
             SDL_RenderCopy(renderer_, q.texture, nullptr, &exact);
             return true;
         }
-    }
-    // Resampled on the CPU, each window pixel from where it falls in the
-    // picture, so a draw cut by a damage rectangle matches an uncut one.
-    if (const TextureInfo* info = textureInfo(q.texture);
-        software_ && info && info->pixels && drawOnCpu(q, *info))
-        return true;
-    if (straight && !mirrored) {
         SDL_RenderCopyF(renderer_, q.texture, nullptr, &dst);
         return true;
     }
@@ -283,117 +380,132 @@ bool Painter::copy(const DrawCommand& q) {
 }
 
 void Painter::setCpuTarget(SDL_Surface* surface) {
-    if (surface == cpuTarget_ && (!surface || pixman_image_get_data(cpuImage_) == surface->pixels))
+    if (surface == cpuTarget_ &&
+        (!surface || pixman_image_get_data(cpuImages_[0]) == surface->pixels))
         return;
-    if (cpuImage_) pixman_image_unref(cpuImage_);
-    cpuImage_ = nullptr;
+    for (pixman_image_t*& image : cpuImages_) {
+        if (image) pixman_image_unref(image);
+        image = nullptr;
+    }
     cpuTarget_ = surface;
     if (!surface) return;
     const Uint32 format = surface->format->format;
     if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return;
-    cpuImage_ = pixman_image_create_bits(
-        format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, surface->w,
-        surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    for (pixman_image_t*& image : cpuImages_)
+        image = pixman_image_create_bits(
+            format == SDL_PIXELFORMAT_ARGB8888 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, surface->w,
+            surface->h, static_cast<uint32_t*>(surface->pixels), surface->pitch);
 }
 
-void Painter::blend(pixman_image_t* image, int x, int y, int w, int h, Uint8 opacity) {
-    const SDL_Rect box{x, y, w, h};
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&box, &painting_, &shown)) return;
-    pixman_image_t* mask = nullptr;
-    if (opacity < 255) {
-        const uint16_t a = static_cast<uint16_t>(opacity * 257);
-        const pixman_color_t c{a, a, a, a};
-        mask = pixman_image_create_solid_fill(&c);
+bool Painter::drawOnCpu(Band& band, const DrawCommand& q) {
+    if (!band.target) return false;
+    auto window = [&](int i) {
+        return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
+    };
+    if (q.texture) {
+        const TextureInfo* info = textureInfo(q.texture);
+        if (!info || !info->pixels) return false;
+        drawPixels(band, q, *info);
+        return true;
     }
-    pixman_image_composite32(PIXMAN_OP_OVER, image, mask, cpuImage_, shown.x - x, shown.y - y, 0, 0,
-                             shown.x, shown.y, shown.w, shown.h);
-    if (mask) pixman_image_unref(mask);
-}
-
-bool Painter::fillOnCpu(const SDL_FRect& r, SDL_Color c) {
-    if (!cpuImage_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    const SDL_Rect box{
-        static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-        static_cast<int>(std::lround(r.x + r.w)) - static_cast<int>(std::lround(r.x)),
-        static_cast<int>(std::lround(r.y + r.h)) - static_cast<int>(std::lround(r.y))};
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
-    SDL_RenderFlush(renderer_);
-    // Premultiplied, as pixman composites.
-    auto channel = [&](Uint8 v) { return static_cast<uint16_t>(v * c.a / 255 * 257); };
-    const pixman_color_t colour{channel(c.r), channel(c.g), channel(c.b),
-                                static_cast<uint16_t>(c.a * 257)};
-    pixman_image_t* solid = pixman_image_create_solid_fill(&colour);
-    if (!solid) return false;
-    pixman_image_composite32(c.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, solid, nullptr, cpuImage_,
-                             0, 0, 0, 0, shown.x, shown.y, shown.w, shown.h);
-    pixman_image_unref(solid);
+    const Vec2 c0 = window(0), c1 = window(1), c2 = window(2), c3 = window(3);
+    const Vec2 lo = glm::min(glm::min(c0, c1), glm::min(c2, c3));
+    const Vec2 hi = glm::max(glm::max(c0, c1), glm::max(c2, c3));
+    // Straight (its edges along the pixel rows and columns): a rectangle.
+    constexpr float kEdge = 1e-3f;
+    if ((std::abs(c0.y - c1.y) < kEdge && std::abs(c0.x - c3.x) < kEdge) ||
+        (std::abs(c0.x - c1.x) < kEdge && std::abs(c0.y - c3.y) < kEdge)) {
+        fillRectangle(band.target, band.clip, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, q.color);
+        return true;
+    }
+    // Turned or sheared: two triangles, the corners in strip order.
+    const SDL_Vertex v[4] = {{{c0.x, c0.y}, q.color, {}},
+                             {{c1.x, c1.y}, q.color, {}},
+                             {{c3.x, c3.y}, q.color, {}},
+                             {{c2.x, c2.y}, q.color, {}}};
+    fillStrip(band.target, band.clip, v, 4, q.color);
     return true;
 }
 
-bool Painter::drawOnCpu(const DrawCommand& q, const TextureInfo& info) {
-    // Only onto the target's own pixels.
-    if (!cpuImage_ || SDL_GetRenderTarget(renderer_) != nullptr) return false;
-    const bool coloured = q.color.r != 255 || q.color.g != 255 || q.color.b != 255;
+TurnedRasters::Turned Painter::holdTurned(const TextureInfo& info, float radians, SDL_Color tint) {
+    std::lock_guard lock(turnedMutex_);
+    TurnedRasters::Turned t = turned_.get(info.id, info.pixels, radians, tint);
+    if (t.image) pixman_image_ref(t.image);
+    return t;
+}
+
+void Painter::letGo(pixman_image_t* image) {
+    std::lock_guard lock(turnedMutex_);
+    pixman_image_unref(image);
+}
+
+void Painter::drawPixels(Band& band, const DrawCommand& q, const TextureInfo& info) {
     const SDL_Surface* pixels = info.pixels;
+    const bool coloured = q.color.r != 255 || q.color.g != 255 || q.color.b != 255;
     // Window points of the picture's top-left, top-right and bottom-left corners.
     auto window = [&](int i) {
         return viewport_.worldToWindow(q.world.apply(corner(q.min, q.size, i)));
     };
     const Vec2 c0 = window(0), c1 = window(1), c3 = window(3);
     const Vec2 u = c1 - c0, v = c3 - c0;
-    // What SDL queued so far goes first: the order of drawing stays.
-    SDL_RenderFlush(renderer_);
-    // Drawn at its own size and not mirrored: a turned copy at the nearest
-    // step with its colour, blended like a straight sprite.
     const float lu = glm::length(u), lv = glm::length(v);
     const bool square = std::abs(glm::dot(u, v)) < kSquareTolerance * lu * lv;
+    // Its own pixels (a new image each draw: bands may draw it at once).
+    pixman_image_t* src = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, pixels->w, pixels->h,
+        static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
+    if (!src) return;
+    const Vec2 centre = c0 + (u + v) * 0.5f;
+    auto topLeft = [&](int w, int h) {
+        return SDL_Point{static_cast<int>(std::lround(centre.x - w * 0.5f)),
+                         static_cast<int>(std::lround(centre.y - h * 0.5f))};
+    };
     if (std::abs(lu - pixels->w) < 0.5f && std::abs(lv - pixels->h) < 0.5f && square &&
         u.x * v.y - u.y * v.x > 0) {
-        const TurnedRasters::Turned t = turned_.get(info.id, pixels, std::atan2(u.y, u.x), q.color);
+        const float radians = std::atan2(u.y, u.x);
+        if (!coloured && std::abs(radians) < kStraightDegrees * 3.14159265f / 180) {
+            // A raster made for this size: whole pixels, copied as they are.
+            const SDL_Point at = topLeft(pixels->w, pixels->h);
+            compositeImage(band.target, band.clip, src, at.x, at.y, q.color.a, info.opaque);
+            pixman_image_unref(src);
+            return;
+        }
+        // Turned or tinted at its own size: a copy at the nearest step with
+        // its colour, blended like a straight sprite.
+        const TurnedRasters::Turned t = holdTurned(info, radians, q.color);
         if (t.image) {
-            const Vec2 centre = c0 + (u + v) * 0.5f;
-            blend(t.image, static_cast<int>(std::lround(centre.x - t.w * 0.5f)),
-                  static_cast<int>(std::lround(centre.y - t.h * 0.5f)), t.w, t.h, q.color.a);
-            return true;
+            const SDL_Point at = topLeft(t.w, t.h);
+            compositeImage(band.target, band.clip, t.image, at.x, at.y, q.color.a);
+            letGo(t.image);
+            pixman_image_unref(src);
+            return;
         }
     }
-    // Resampled afresh below, only a tint pixman's masks can give: opacity.
-    if (coloured) return false;
+    // Resampled: window pixels to texture pixels, the inverse of the corners' frame.
     const Vec2 c2 = c1 + c3 - c0;
     const Vec2 lo = glm::min(glm::min(c0, c1), glm::min(c2, c3));
     const Vec2 hi = glm::max(glm::max(c0, c1), glm::max(c2, c3));
     SDL_Rect box{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), 0, 0};
     box.w = static_cast<int>(std::ceil(hi.x)) - box.x;
     box.h = static_cast<int>(std::ceil(hi.y)) - box.y;
-    SDL_Rect shown;
-    if (!SDL_IntersectRect(&box, &painting_, &shown)) return true;
-    // Window pixels to texture pixels: the inverse of the corners' frame.
     const Vec2 du = u / static_cast<float>(pixels->w);
     const Vec2 dv = v / static_cast<float>(pixels->h);
     const double det = static_cast<double>(du.x) * dv.y - static_cast<double>(du.y) * dv.x;
-    if (std::abs(det) < 1e-9) return true;
-    const double i00 = dv.y / det, i01 = -dv.x / det, i10 = -du.y / det, i11 = du.x / det;
-    const double dx = -c0.x, dy = -c0.y;
-    pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
-                           pixman_double_to_fixed(i00 * dx + i01 * dy)},
-                          {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
-                           pixman_double_to_fixed(i10 * dx + i11 * dy)},
-                          {0, 0, pixman_fixed_1}}};
-    pixman_image_t* src = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, pixels->w, pixels->h,
-        static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)), pixels->pitch);
-    if (!src) return false;
-    pixman_image_set_transform(src, &t);
-    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    // The transform maps window pixels: composite the whole box, shown clipped.
-    const SDL_Rect keep = painting_;
-    painting_ = shown;
-    blend(src, 0, 0, cpuTarget_->w, cpuTarget_->h, q.color.a);
-    painting_ = keep;
+    SDL_Rect shown;
+    if (std::abs(det) >= 1e-9 && SDL_IntersectRect(&box, &band.clip, &shown)) {
+        const double i00 = dv.y / det, i01 = -dv.x / det, i10 = -du.y / det, i11 = du.x / det;
+        const double dx = -c0.x, dy = -c0.y;
+        pixman_transform_t t{{{pixman_double_to_fixed(i00), pixman_double_to_fixed(i01),
+                               pixman_double_to_fixed(i00 * dx + i01 * dy)},
+                              {pixman_double_to_fixed(i10), pixman_double_to_fixed(i11),
+                               pixman_double_to_fixed(i10 * dx + i11 * dy)},
+                              {0, 0, pixman_fixed_1}}};
+        pixman_image_set_transform(src, &t);
+        pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        // The transform maps window pixels: composited over the box, shown clipped.
+        compositeResampled(band.target, shown, src, q.color);
+    }
     pixman_image_unref(src);
-    return true;
 }
 
 void Painter::beginRibbon() {
@@ -425,12 +537,17 @@ void Painter::endRibbon(Color color) {
     list_.addRibbon(vertices_, clip_);
 }
 
-void Painter::drawRibbon(const DrawCommand& r) {
+void Painter::drawRibbon(Band& band, const DrawCommand& r) {
+    const SDL_Vertex* v = list_.vertices().data() + r.firstVertex;
+    if (band.target) {
+        fillStrip(band.target, band.clip, v, r.vertexCount, v[0].color);
+        return;
+    }
     indices_.clear();
     for (int i = 2; i + 1 < r.vertexCount; i += 2)
         indices_.insert(indices_.end(), {i - 2, i - 1, i, i - 1, i + 1, i});
-    SDL_RenderGeometry(renderer_, nullptr, list_.vertices().data() + r.firstVertex, r.vertexCount,
-                       indices_.data(), static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, v, r.vertexCount, indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 float Painter::pixelsPerUnit(const Affine2& world) const {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws the engine's basic shape, a rectangle in some node's local space
-// mapped to the world (rotation, negative scale and all), onto an SDL
-// renderer: stretched over a texture or filled with a colour. Shapes are
-// first recorded into a draw list, then painted region by region.
+// mapped to the world (rotation, negative scale and all), stretched over a
+// texture or filled with a colour; also ribbons. Shapes are first recorded
+// into a draw list, then painted region by region: on a GPU through SDL's
+// renderer, without one by pixman straight onto the target's pixels.
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include <SDL_render.h>
@@ -11,6 +13,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/second_thread.h"
 #include "platform/sdl/still_layers.h"
 #include "platform/sdl/turned_rasters.h"
 #include "platform/sdl/viewport.h"
@@ -25,6 +28,14 @@ struct TextureInfo {
     // Tells these pixels from any others, even ones later at the same address.
     std::uint64_t id = 0;
 };
+// Gives `info` a premultiplied copy of `surface` (ARGB8888) and a new id;
+// false when there is no memory for it.
+bool keepPixels(TextureInfo& info, const SDL_Surface* surface);
+// A texture of `surface` (ARGB8888) carrying `info` (owned by the caller,
+// who keeps it alive); nullptr when it cannot be made. Drawn `onCpu`, only
+// the pixels kept in `info` are drawn: the texture is a 1 x 1 stand-in.
+SDL_Texture* textureWithInfo(SDL_Renderer* renderer, SDL_Surface* surface, TextureInfo& info,
+                             bool onCpu);
 // Hangs `info` (owned by the caller, who keeps it alive) on the texture.
 void setTextureInfo(SDL_Texture* texture, const TextureInfo* info);
 // The texture's info; nullptr when it has none.
@@ -37,11 +48,10 @@ class Painter {
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    // Whether the renderer draws on the CPU (textures with their pixels at
-    // hand are then drawn turned from those pixels).
+    // Whether the renderer draws on the CPU.
     bool software() const { return software_; }
-    // The surface a software renderer draws into, so that turned sprites
-    // are composited straight onto it; nullptr: none.
+    // The surface a software renderer draws into, so that everything is
+    // composited straight onto it; nullptr: none.
     void setCpuTarget(SDL_Surface* surface);
 
     SDL_Renderer* renderer() const { return renderer_; }
@@ -60,17 +70,26 @@ class Painter {
     // black (the letterbox bars) and the drawn area in `background`.
     void paint(const SDL_Rect& region, Color background, std::size_t from, std::size_t to,
                SDL_Texture* under);
-    // The same over the same region of `under`, pixels in the CPU target's
-    // format and size.
-    void paint(const SDL_Rect& region, std::size_t from, std::size_t to, pixman_image_t* under);
+    // The same for each of `regions` of the CPU target, over the same
+    // region of `under` (pixels in its format and size) or as above; in two
+    // bands of rows at once where that pays.
+    void paint(const std::vector<SDL_Rect>& regions, Color background, std::size_t from,
+               std::size_t to, pixman_image_t* under);
     // Paints `region` of the CPU target with `ground`, then the recorded
     // shapes [from, to) over it, one by one.
     void paintOn(const SDL_Rect& region, SDL_Color ground, std::size_t from, std::size_t to);
+    // How many threads may paint the CPU target at once: 1 or 2, never more
+    // than the cores the game may run on (by default two where it has them).
+    void setThreads(int threads);
+    // Below this many pixels a frame is painted by one thread.
+    static constexpr long long kTwoBandPixels = 64 * 1024;
+    // Every frame in two bands however small (for tests), or back to the rule above.
+    void alwaysTwoBands(bool always) { alwaysTwo_ = always; }
     // From now on, painting composites each of these layers in place of
     // the commands it holds (nullptr: none). They stay the caller's.
     void setLayers(const std::vector<StillLayer>* layers) { layers_ = layers; }
     // The CPU target as pixman sees it; nullptr: none.
-    pixman_image_t* cpuImage() const { return cpuImage_; }
+    pixman_image_t* cpuImage() const { return cpuImages_[0]; }
     // The whole target, bars included (pixels).
     SDL_Rect target() const;
 
@@ -93,43 +112,67 @@ class Painter {
     void unclip();
 
     // Drops the turned copies of sprites (a new scene draws others).
-    void releaseTurned() { turned_.clear(); }
+    void releaseTurned() {
+        std::lock_guard lock(turnedMutex_);
+        turned_.clear();
+    }
 
     // Pixels per local unit of a node with this world matrix (its mean scale).
     float pixelsPerUnit(const Affine2& world) const;
 
   private:
-    void paintCommands(const SDL_Rect& region, std::size_t from, std::size_t to,
-                       bool layered = true);
+    // One thread's painting: where it is clipped to now, and the CPU
+    // target as it sees it (nullptr: SDL's renderer draws instead).
+    struct Band {
+        SDL_Rect clip{};
+        pixman_image_t* target = nullptr;
+    };
+    // Paints the rows [top, bottom) of each region (see paint).
+    void paintRows(Band& band, const std::vector<SDL_Rect>& regions, int top, int bottom,
+                   Color background, std::size_t from, std::size_t to, pixman_image_t* under);
+    // `rows` is the part of `region` this band paints: what is drawn how is
+    // decided for the whole region, so bands give the pixels of one pass.
+    void paintCommands(Band& band, const SDL_Rect& rows, const SDL_Rect& region, std::size_t from,
+                       std::size_t to, bool layered = true);
     SDL_Rect area() const { return {viewport_.x, viewport_.y, viewport_.width, viewport_.height}; }
     // Whether compositing `layer` inside `region` costs less than drawing
     // its commands there, and the part of the region it covers.
     bool composeLayer(const StillLayer& layer, const SDL_Rect& region, SDL_Rect& part) const;
-    void draw(const DrawCommand& c);
-    void drawQuad(const DrawCommand& c);
-    void drawRibbon(const DrawCommand& c);
-    // Draws the quad as a rectangle copy when the node is not sheared;
-    // false when it must be drawn as triangles.
+    void draw(Band& band, const DrawCommand& c);
+    void drawQuad(Band& band, const DrawCommand& c);
+    void drawRibbon(Band& band, const DrawCommand& c);
+    // A quad through SDL's renderer: a rectangle copy when the node is not
+    // sheared; false when it must be drawn as triangles.
     bool copy(const DrawCommand& c);
-    // A turned or stretched quad from the texture's own pixels, straight
-    // onto the CPU target; false when that cannot be done here (a colour
-    // tint is only taken at the picture's own size).
-    bool drawOnCpu(const DrawCommand& c, const TextureInfo& info);
-    // A straight colour fill onto the CPU target; false when there is none.
-    bool fillOnCpu(const SDL_FRect& r, SDL_Color c);
-    // Blends `image` (premultiplied) onto the CPU target with its top-left
-    // at (x, y), within where painting is clipped to now.
-    void blend(pixman_image_t* image, int x, int y, int w, int h, Uint8 opacity);
+    // A quad onto the band's CPU target; false when it has none, or the
+    // texture no pixels.
+    bool drawOnCpu(Band& band, const DrawCommand& c);
+    // A textured quad from the texture's own pixels: copied at its own
+    // size, else resampled, each window pixel from where it falls in the
+    // picture, so a draw cut by a damage rectangle matches an uncut one.
+    void drawPixels(Band& band, const DrawCommand& c, const TextureInfo& info);
+    // The turned copy (see TurnedRasters), held until `letGo` so that
+    // another band making copies meanwhile cannot drop it.
+    TurnedRasters::Turned holdTurned(const TextureInfo& info, float radians, SDL_Color tint);
+    void letGo(pixman_image_t* image);
+    // The band's CPU target when painting may go there now.
+    pixman_image_t* cpuFor(int band) const;
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
     DrawList list_;
-    SDL_Rect clip_{};      // where shapes recorded now may draw
-    SDL_Rect painting_{};  // where painting is clipped to now
+    SDL_Rect clip_{};  // where shapes recorded now may draw
     bool software_ = false;
     SDL_Surface* cpuTarget_ = nullptr;
-    pixman_image_t* cpuImage_ = nullptr;  // cpuTarget_'s pixels, for pixman
+    // cpuTarget_'s pixels for pixman, one image a band (each sets its own
+    // clip region); the first is cpuImage().
+    pixman_image_t* cpuImages_[2] = {nullptr, nullptr};
+    Band bands_[2];
+    int threads_ = 1;
+    bool alwaysTwo_ = false;
+    SecondThread second_;
     TurnedRasters turned_;
+    std::mutex turnedMutex_;  // the bands draw turned copies at once
     const std::vector<StillLayer>* layers_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;

@@ -14,8 +14,6 @@ namespace ff::sdl {
 namespace {
 
 constexpr int kParticlePixels = 32;  // the particle disc's texture
-// Below this sine of its turn a node counts as straight.
-constexpr float kStraight = 1e-4f;
 
 Color withOpacity(Color c, float alpha) {
     c.a *= alpha;
@@ -46,8 +44,9 @@ void fitInside(float aspect, Vec2& min, Vec2& size) {
     size = fitted;
 }
 
-// White, opaque in the middle and fading to nothing at the rim.
-SDL_Texture* makeParticleTexture(SDL_Renderer* renderer) {
+// White, opaque in the middle and fading to nothing at the rim; `info`
+// gets its pixels to composite on the CPU.
+SDL_Texture* makeParticleTexture(SDL_Renderer* renderer, TextureInfo& info) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kParticlePixels, kParticlePixels, 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
@@ -60,6 +59,7 @@ SDL_Texture* makeParticleTexture(SDL_Renderer* renderer) {
                 (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xffffffu;
         }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    if (t && keepPixels(info, s)) setTextureInfo(t, &info);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -69,15 +69,23 @@ SDL_Texture* makeParticleTexture(SDL_Renderer* renderer) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Rasterizer& rasterizer, Fonts& fonts)
     : painter_(renderer),
-      particle_(makeParticleTexture(renderer)),
+      particle_(makeParticleTexture(renderer, particleInfo_)),
       sprites_(renderer, rasterizer),
       texts_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() {
     if (particle_) SDL_DestroyTexture(particle_);
+    SDL_FreeSurface(particleInfo_.pixels);
     if (frame_) SDL_DestroyTexture(frame_);
     if (still_) SDL_DestroyTexture(still_);
     if (stillPixels_) pixman_image_unref(stillPixels_);
+}
+
+void SceneRenderer::setCpuTarget(SDL_Surface* surface) {
+    painter_.setCpuTarget(surface);
+    const bool onCpu = painter_.cpuImage() != nullptr;
+    sprites_.drawOnCpu(onCpu);
+    texts_.drawOnCpu(onCpu);
 }
 
 bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool complete) {
@@ -129,15 +137,9 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     if (regions_.empty()) return false;
     if (direct && painter_.cpuImage()) {
         if (!updateStillPixels(all)) {
-            for (const SDL_Rect& region : regions_) {
-                if (stillCount_ > 0)
-                    painter_.paint(region, stillCount_, count, stillPixels_);
-                else
-                    painter_.paint(region, kBackground, 0, count, nullptr);
-                painted_ += area(region);
-            }
+            paintOnCpu(regions_);
+            for (const SDL_Rect& region : regions_) painted_ += area(region);
         }
-        SDL_RenderSetClipRect(r, nullptr);
         return true;
     }
     updateStillLayer(all);
@@ -176,13 +178,17 @@ bool SceneRenderer::updateStillPixels(const SDL_Rect& all) {
     if (!bottom && !fresh) return false;
     // Made on the target itself, whose pixels then go: everything again.
     if (fresh) layers_.make(painter_, all);
-    const std::size_t count = painter_.list().commands().size();
-    if (stillCount_ > 0)
-        painter_.paint(all, stillCount_, count, stillPixels_);
-    else
-        painter_.paint(all, kBackground, 0, count, nullptr);
+    paintOnCpu({all});
     painted_ = area(all);
     return true;
+}
+
+void SceneRenderer::paintOnCpu(const std::vector<SDL_Rect>& regions) {
+    const std::size_t count = painter_.list().commands().size();
+    if (stillCount_ > 0)
+        painter_.paint(regions, kBackground, stillCount_, count, stillPixels_);
+    else
+        painter_.paint(regions, kBackground, 0, count, nullptr);
 }
 
 bool SceneRenderer::updateBottomPixels(const SDL_Rect& all) {
@@ -204,7 +210,6 @@ bool SceneRenderer::updateBottomPixels(const SDL_Rect& all) {
     if (!stillPixels_) return false;
     // Painted once onto the target itself and kept.
     painter_.paint(all, kBackground, 0, still, nullptr);
-    SDL_RenderFlush(painter_.renderer());
     pixman_image_composite32(PIXMAN_OP_SRC, target, nullptr, stillPixels_, 0, 0, 0, 0, 0, 0, w, h);
     stillCount_ = still;
     stillPrint_ = ChangeTracker::prefixPrint(list, still);
@@ -291,8 +296,7 @@ void SceneRenderer::drawImage(const Node& n, const Affine2& world, const Image& 
         const float k = painter_.viewport().pixelsPerWorldUnit();
         const float w = glm::length(world.applyVector({size.x, 0})) * k;
         const float h = glm::length(world.applyVector({0, size.y})) * k;
-        const bool turned = std::abs(world.b) > kStraight * std::hypot(world.a, world.b);
-        sprite = sprites_.get(name, w, h, world.determinant() < 0, turned);
+        sprite = sprites_.get(name, w, h, world.determinant() < 0);
         if (!sprite.texture) return;  // not ready yet, or no such file
     }
     if (!paint) return;

@@ -35,7 +35,11 @@ class SceneRenderer {
     // present.
     bool draw(const Engine& engine, const Viewport& viewport, bool complete);
     // The surface a software renderer draws into (see Painter); nullptr: none.
-    void setCpuTarget(SDL_Surface* surface) { painter_.setCpuTarget(surface); }
+    void setCpuTarget(SDL_Surface* surface);
+    // How many threads may paint on the CPU (see Painter::setThreads).
+    void setThreads(int threads) { painter_.setThreads(threads); }
+    // Every frame in two bands however small (see Painter::alwaysTwoBands).
+    void alwaysTwoBands(bool always) { painter_.alwaysTwoBands(always); }
     // The next draw paints everything (the target's pixels were lost).
     void invalidate() {
         frameValid_ = false;
@@ -76,8 +80,11 @@ class SceneRenderer {
     bool updateStillPixels(const SDL_Rect& all);
     // True when the still layer at the bottom was painted again.
     bool updateBottomPixels(const SDL_Rect& all);
+    // Paints `regions` of the CPU target over the still layer at the bottom.
+    void paintOnCpu(const std::vector<SDL_Rect>& regions);
 
     Painter painter_;
+    TextureInfo particleInfo_;
     SDL_Texture* particle_ = nullptr;  // a soft white disc
     SpriteTextures sprites_;
     TextTextures texts_;

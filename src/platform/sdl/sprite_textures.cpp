@@ -71,9 +71,18 @@ int rasterStep(float pixels) {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, Rasterizer& rasterizer)
     : renderer_(renderer), rasterizer_(rasterizer) {
     finished_.reserve(64);
-    SDL_RendererInfo info{};
-    keepPixels_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SpriteTextures::drawOnCpu(bool onCpu) {
+    if (onCpu == onCpu_) return;
+    onCpu_ = onCpu;
+    // Made for the other way of drawing: made again when next asked for.
+    for (auto& [name, f] : files_)
+        std::erase_if(f.levels, [](Level& l) {
+            if (l.waiting) return false;
+            release(l);
+            return true;
+        });
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -115,8 +124,7 @@ bool SpriteTextures::steady(File& f, const Size& size) {
                        [&](const Level& l) { return l.size == size; });
 }
 
-SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored,
-                                           bool turned) {
+SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float h, bool mirrored) {
     File& f = file(name);
     if (f.path.empty() || !(w >= 0.5f && h >= 0.5f)) return {};
     const Size exact{std::clamp(static_cast<int>(std::lround(w)), 1, kMaxRasterSide),
@@ -125,17 +133,11 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
     auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
-    // Drawn on the CPU, a stepped size (stretched) and a turned one keep
-    // their pixels to be resampled from.
-    const bool pixels = keepPixels_ && (turned || !wanted.exact);
-    // A level that starts turning is made again, this time keeping its pixels.
-    const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
     const bool room = settleAtOnce_ || pending_ < kMaxPending;
-    if ((it == f.levels.end() || again) && room) {
-        Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
+    if (it == f.levels.end() && room) {
+        Level& l = f.levels.emplace_back();
         l.size = wanted;
         l.waiting = true;
-        l.keepPixels = pixels;
         rasterizer_.request(f.path, wanted.w, wanted.h,
                             ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
         ++pending_;
@@ -177,24 +179,9 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         if (exact) surface = exact;
     }
     if (size.mirrored) mirrorRows(surface);
-    level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (level.texture) {
-        SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
-        level.info = std::make_unique<TextureInfo>();
-        level.info->opaque = allOpaque(surface);
-        if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* kept = surface == exact ? exact : SDL_DuplicateSurface(surface);
-            if (surface == exact) exact = nullptr;
-            // Compositing wants colour already multiplied by opacity.
-            if (kept)
-                SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
-                                     kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
-                                     kept->pitch);
-            level.info->pixels = kept;
-            level.info->id = ++madePixels_;
-        }
-        setTextureInfo(level.texture, level.info.get());
-    }
+    level.info = std::make_unique<TextureInfo>();
+    level.info->opaque = allOpaque(surface);
+    level.texture = textureWithInfo(renderer_, surface, *level.info, onCpu_);
     SDL_FreeSurface(exact);
 }
 

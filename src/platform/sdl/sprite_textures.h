@@ -45,8 +45,11 @@ class SpriteTextures {
     };
     // The texture to draw the sprite `name` (below assets/art) with at
     // w x h pixels, `mirrored` or not; asks for that size if it is not there
-    // yet. Drawing on the CPU, a `turned` one keeps its pixels too.
-    Sprite get(std::string_view name, float w, float h, bool mirrored = false, bool turned = false);
+    // yet.
+    Sprite get(std::string_view name, float w, float h, bool mirrored = false);
+    // Whether sprites are drawn onto pixels in memory, each from its own
+    // premultiplied pixels (see textureWithInfo).
+    void drawOnCpu(bool onCpu);
 
     // Width over height of the sprite's picture; 0 until a raster of it is made.
     float aspect(std::string_view name);
@@ -75,10 +78,9 @@ class SpriteTextures {
     struct Level {
         Size size;
         SDL_Texture* texture = nullptr;
-        // Kept with a texture of an exact size when drawing on the CPU.
+        // Whether it is opaque, and its pixels when drawn on the CPU.
         std::unique_ptr<TextureInfo> info;
         bool waiting = true;
-        bool keepPixels = false;
         long long lastUsed = 0;
     };
     // An exact size asked for, and since when in a row.
@@ -108,8 +110,7 @@ class SpriteTextures {
     long long frame_ = 0;
     int pending_ = 0;
     bool settleAtOnce_ = false;
-    bool keepPixels_ = false;       // the renderer draws on the CPU
-    std::uint64_t madePixels_ = 0;  // the last TextureInfo::id given
+    bool onCpu_ = false;
 };
 
 }  // namespace ff::sdl

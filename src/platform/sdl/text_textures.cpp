@@ -25,8 +25,12 @@ std::uint64_t bits(float f) {
 }  // namespace
 
 TextTextures::~TextTextures() {
-    for (auto& [hash, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [hash, e] : entries_) release(e);
+}
+
+void TextTextures::release(const Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    if (e.info) SDL_FreeSurface(e.info->pixels);
 }
 
 TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rectSize,
@@ -64,8 +68,8 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
         TextImage img =
             renderText(fonts_, label.runs(), scale, w, h, label.alignment, label.color.a);
         if (img.surface) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, img.surface);
-            if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+            e.info = std::make_unique<TextureInfo>();
+            e.texture = textureWithInfo(renderer_, img.surface, *e.info, onCpu_);
             e.x = img.x;
             e.y = img.y;
             e.w = img.surface->w;
@@ -83,11 +87,19 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
     return {entry->texture, {topLeft.x, topLeft.y - size.y}, size};
 }
 
+void TextTextures::drawOnCpu(bool onCpu) {
+    if (onCpu == onCpu_) return;
+    onCpu_ = onCpu;
+    // Made for the other way of drawing: made again when next drawn.
+    for (auto& [hash, e] : entries_) release(e);
+    entries_.clear();
+}
+
 void TextTextures::update() {
     ++frame_;
     std::erase_if(entries_, [this](const auto& kv) {
         if (frame_ - kv.second.lastUsed <= kKeepFrames) return false;
-        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+        release(kv.second);
         return true;
     });
 }

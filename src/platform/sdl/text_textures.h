@@ -4,12 +4,14 @@
 // (taken in steps, so a label that grows smoothly is not rendered anew
 // every frame). Render thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include <SDL_render.h>
 
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/painter.h"
 #include "platform/ui/label.h"
 
 namespace ff::sdl {
@@ -29,6 +31,9 @@ class TextTextures {
     // at `pixelsPerUnit`.
     Drawn get(const Label& label, Vec2 rectMin, Vec2 rectSize, float pixelsPerUnit);
 
+    // Whether labels are drawn onto pixels in memory, each from its own
+    // premultiplied pixels (see textureWithInfo).
+    void drawOnCpu(bool onCpu);
     // Drops textures not drawn for a while. Once per frame.
     void update();
 
@@ -45,13 +50,17 @@ class TextTextures {
     struct Entry {
         Key key;
         SDL_Texture* texture = nullptr;
+        std::unique_ptr<TextureInfo> info{};
         int x = 0, y = 0, w = 0, h = 0;  // surface box relative to the rectangle (pixels, y down)
         float pixelsPerUnit = 1;
         long long lastUsed = 0;
     };
 
+    void release(const Entry& e);
+
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    bool onCpu_ = false;
     std::unordered_multimap<std::uint64_t, Entry> entries_;
     long long frame_ = 0;
 };

@@ -73,6 +73,7 @@ SDL_Rect Painter::target() const {
 
 void Painter::begin() {
     turned_.nextFrame();
+    sheared_.nextFrame();
     list_.clear();
     unclip();
 }
@@ -351,9 +352,16 @@ bool Painter::drawOnCpu(const DrawCommand& q, const TextureInfo& info) {
     const bool square = std::abs(glm::dot(u, v)) < kSquareTolerance * lu * lv;
     if (std::abs(lu - pixels->w) < 0.5f && std::abs(lv - pixels->h) < 0.5f && square &&
         u.x * v.y - u.y * v.x > 0) {
-        const TurnedRasters::Turned t = turned_.get(info.id, pixels, std::atan2(u.y, u.x), q.color);
+        const float turn = std::atan2(u.y, u.x);
+        const Vec2 centre = c0 + (u + v) * 0.5f;
+        if (ShearedRasters::suits(pixels->w, pixels->h, turn)) {
+            if (const auto s = sheared_.get(info.id, pixels, q.color); s.phases[0]) {
+                blendSheared(cpuImage_, painting_, s, centre, turn, q.color.a);
+                return true;
+            }
+        }
+        const TurnedRasters::Turned t = turned_.get(info.id, pixels, turn, q.color);
         if (t.image) {
-            const Vec2 centre = c0 + (u + v) * 0.5f;
             blend(t.image, static_cast<int>(std::lround(centre.x - t.w * 0.5f)),
                   static_cast<int>(std::lround(centre.y - t.h * 0.5f)), t.w, t.h, q.color.a);
             return true;

@@ -11,6 +11,7 @@
 #include "platform/base/math.h"
 #include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/sheared_rasters.h"
 #include "platform/sdl/still_layers.h"
 #include "platform/sdl/turned_rasters.h"
 #include "platform/sdl/viewport.h"
@@ -93,7 +94,10 @@ class Painter {
     void unclip();
 
     // Drops the turned copies of sprites (a new scene draws others).
-    void releaseTurned() { turned_.clear(); }
+    void releaseTurned() {
+        turned_.clear();
+        sheared_.clear();
+    }
 
     // Pixels per local unit of a node with this world matrix (its mean scale).
     float pixelsPerUnit(const Affine2& world) const;
@@ -130,6 +134,7 @@ class Painter {
     SDL_Surface* cpuTarget_ = nullptr;
     pixman_image_t* cpuImage_ = nullptr;  // cpuTarget_'s pixels, for pixman
     TurnedRasters turned_;
+    ShearedRasters sheared_;
     const std::vector<StillLayer>* layers_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;

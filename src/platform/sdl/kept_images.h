@@ -33,9 +33,10 @@ class KeptImages {
         entries_[key] = {std::move(value), bytes, frame_};
         bytes_ += bytes;
         while (bytes_ > maxBytes_ && !entries_.empty())
-            drop(std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
-                return a.second.lastUsed < b.second.lastUsed;
-            }));
+            drop(std::min_element(entries_.begin(), entries_.end(),
+                                  [](const auto& a, const auto& b) {
+                                      return a.second.lastUsed < b.second.lastUsed;
+                                  }));
         auto it = entries_.find(key);
         return it == entries_.end() ? nullptr : &it->second.value;
     }

@@ -69,7 +69,8 @@ TEST(ShearedRasters, ATallSpriteTurnedALittleLandsWhereTheTurnPutsIt) {
                      turn, 255);
 
         // Rows that cross both long sides: each row's middle on the turn's
-        // middle line, within a pixel of the turned copy's (whose angle
+        // middle line (within the quarter pixel the half-pixel copies
+        // leave), within a pixel of the turned copy's (whose angle
         // step leaves it up to half a pixel off) and as wide.
         const double c = std::cos(turn), s = std::sin(turn);
         const double band = 0.5 * kPictureH * c - kPictureW * std::abs(s) - 1;
@@ -77,7 +78,7 @@ TEST(ShearedRasters, ATallSpriteTurnedALittleLandsWhereTheTurnPutsIt) {
             double middle = 0, width = 0, turnedMiddle = 0, turnedWidth = 0;
             Pictures::row(p.sheared, y, middle, width);
             Pictures::row(p.turned, y, turnedMiddle, turnedWidth);
-            EXPECT_NEAR(middle, centre.x - (y + 0.5 - centre.y) * s / c, 0.2) << "row " << y;
+            EXPECT_NEAR(middle, centre.x - (y + 0.5 - centre.y) * s / c, 0.26) << "row " << y;
             EXPECT_NEAR(middle, turnedMiddle, 1.0) << "row " << y;
             EXPECT_NEAR(width, turnedWidth, 1.0) << "row " << y;
         }

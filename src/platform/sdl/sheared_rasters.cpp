@@ -23,8 +23,8 @@ pixman_image_t* shifted(const SDL_Surface* pixels, double shift) {
         pixman_transform_init_translate(&t, pixman_double_to_fixed(-shift), 0);
         pixman_image_set_transform(src, &t);
         pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, 0, 0, 0, 0, 0, 0,
-                                 pixels->w + 1, pixels->h);
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, 0, 0, 0, 0, 0, 0, pixels->w + 1,
+                                 pixels->h);
     } else if (out) {
         pixman_image_unref(out);
         out = nullptr;

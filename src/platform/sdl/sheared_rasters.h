@@ -1,8 +1,8 @@
 #pragma once
 // A small turn of a tall sprite (a swaying plant) drawn as a shear: each
 // row blended straight, as far sideways as the turn takes the middle of
-// that row, from one of a few copies of its pixels shifted by fractions of
-// a pixel so that its edges stay smooth. A plant swaying through many
+// that row, from one of two copies of its pixels half a pixel apart so
+// that its edges stay smooth. A plant swaying through many
 // angles then costs about what a straight sprite does and needs no copy
 // per angle. The middle line lands where the turn puts it; the sides are
 // off by at most half the width times the turn's sine, which on a sprite
@@ -22,12 +22,14 @@ namespace ff::sdl {
 
 class ShearedRasters {
   public:
-    // Copies shifted by quarters of a pixel.
-    static constexpr int kPhases = 4;
+    // Copies shifted by halves of a pixel: an edge then lands within a
+    // quarter of a pixel of its place, closer than a turned copy's
+    // angle step puts it.
+    static constexpr int kPhases = 2;
     // A sprite not drawn for this many frames (1 s at 60 fps) is dropped.
     static constexpr long long kKeepFrames = 60;
     // Past this many bytes of copies, the longest unused go first.
-    static constexpr std::size_t kMaxBytes = 6u << 20;
+    static constexpr std::size_t kMaxBytes = 4u << 20;
 
     // Whether a sprite of `w` x `h` pixels turned by `radians` looks the
     // same sheared: at least half as tall again as wide, turned by 8° at most.
@@ -66,7 +68,6 @@ class ShearedRasters {
 // (window pixels) and turned by `radians` (clockwise on the screen), as
 // sheared rows at `opacity`.
 void blendSheared(pixman_image_t* target, const SDL_Rect& clip,
-                  const ShearedRasters::Shifted& sprite, Vec2 centre, float radians,
-                  Uint8 opacity);
+                  const ShearedRasters::Shifted& sprite, Vec2 centre, float radians, Uint8 opacity);
 
 }  // namespace ff::sdl

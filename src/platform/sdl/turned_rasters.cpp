@@ -39,8 +39,9 @@ std::size_t TurnedRasters::KeyHash::operator()(const Key& k) const {
 TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
                                          SDL_Color tint) {
     // A step that moves the picture's corners by two pixels: the nearest
-    // step leaves them within a pixel of where they belong, and a swaying
-    // plant is resampled half as often as at steps of one.
+    // step leaves them within a pixel of where they belong, and a sprite
+    // that keeps turning (a fish's wobble) is resampled half as often as
+    // at steps of one.
     const double reach = 0.5 * std::hypot(pixels->w, pixels->h);
     const double step = 2.0 / std::max(1.0, reach);
     const double turn = std::remainder(static_cast<double>(radians), 2 * std::numbers::pi);

@@ -1,7 +1,8 @@
 // Painting on the CPU region by region: a sprite drawn stretched, turned,
-// sheared, mirrored or tinted, a fill or a ribbon, cut by damage rectangles
-// at any place gives the very pixels of the same drawn whole (no seams where
-// a rectangle cuts it), and so does painting them in two bands at once.
+// sheared, mirrored, tinted or swaying (drawn as sheared rows), a fill or a
+// ribbon, cut by damage rectangles at any place gives the very pixels of the
+// same drawn whole (no seams where a rectangle cuts it), and so does painting
+// them in two bands at once.
 #include "platform/sdl/painter.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,13 @@ std::vector<Uint32> pixelsOf(const SDL_Surface* s) {
 }
 
 struct Canvas {
-    Canvas() {
+    explicit Canvas(int pictureW = 37, int pictureH = 23) {
         painter.setCpuTarget(target);
         painter.setViewport(Viewport::fit(kW, kH));
         // A small picture of stripes and a see-through corner, with its
         // premultiplied pixels at hand as the sprite cache keeps them.
         SDL_Surface* picture =
-            SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int y = 0; y < picture->h; ++y)
             for (int x = 0; x < picture->w; ++x)
                 static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
@@ -93,6 +94,7 @@ TEST(PainterOnCpu, ADrawCutByDamageRectanglesOrPaintedInTwoBandsMatchesTheSameDr
         Affine2 world;
         Kind kind;
         Color color;
+        int w = 37, h = 23;  // the picture's pixels
     } cases[] = {
         {"at its own size", turnedBy(0, 1, 1), kSprite, {1, 1, 1, 1}},
         {"at its own size, tinted", turnedBy(0, 1, 1), kSprite, {0.5f, 0.9f, 0.3f, 0.7f}},
@@ -107,6 +109,8 @@ TEST(PainterOnCpu, ADrawCutByDamageRectanglesOrPaintedInTwoBandsMatchesTheSameDr
         {"a translucent fill", turnedBy(0, 1.37f, 1.61f), kFill, {0.9f, 0.2f, 0.1f, 0.45f}},
         {"a turned fill", turnedBy(33, 2.1f, 1.3f), kFill, {0.1f, 0.8f, 0.3f, 0.8f}},
         {"a ribbon", turnedBy(0, 1, 1), kRibbon, {1, 0.9f, 0.2f, 0.75f}},
+        {"tall and swaying", turnedBy(4.3f, 1, 1), kSprite, {1, 1, 1, 1}, 23, 61},
+        {"tall, swaying, tinted", turnedBy(-6.2f, 1, 1), kSprite, {1, 0.4f, 0.7f, 0.8f}, 23, 61},
     };
     // Cuts through the shape at odd places, and the whole shape's box once more.
     const std::vector<SDL_Rect> cuts = {{0, 0, 187, 131},
@@ -114,9 +118,9 @@ TEST(PainterOnCpu, ADrawCutByDamageRectanglesOrPaintedInTwoBandsMatchesTheSameDr
                                         {0, 131, 203, kH - 131},
                                         {203, 131, kW - 203, kH - 131}};
     for (const Case& c : cases) {
-        Canvas canvas;
-        // 37 x 23 pixels at 1:1 in this viewport (22.5 pixels a unit).
-        const Vec2 size{37 / 22.5f, 23 / 22.5f};
+        Canvas canvas(c.w, c.h);
+        // The picture at 1:1 in this viewport (22.5 pixels a unit).
+        const Vec2 size{c.w / 22.5f, c.h / 22.5f};
         canvas.painter.begin();
         if (c.kind == kRibbon) {
             // A curve that doubles back over itself, thinning out.

@@ -139,6 +139,7 @@ SDL_Rect Painter::target() const {
 
 void Painter::begin() {
     turned_.nextFrame();
+    sheared_.nextFrame();
     list_.clear();
     unclip();
 }
@@ -439,6 +440,19 @@ void Painter::letGo(pixman_image_t* image) {
     pixman_image_unref(image);
 }
 
+ShearedRasters::Shifted Painter::holdSheared(const TextureInfo& info, SDL_Color tint) {
+    std::lock_guard lock(turnedMutex_);
+    ShearedRasters::Shifted s = sheared_.get(info.id, info.pixels, tint);
+    for (pixman_image_t* image : s.phases)
+        if (image) pixman_image_ref(image);
+    return s;
+}
+
+void Painter::letGo(const ShearedRasters::Shifted& sheared) {
+    std::lock_guard lock(turnedMutex_);
+    sheared.unref();
+}
+
 void Painter::drawPixels(Band& band, const DrawCommand& q, const TextureInfo& info) {
     const SDL_Surface* pixels = info.pixels;
     const bool coloured = q.color.r != 255 || q.color.g != 255 || q.color.b != 255;
@@ -469,6 +483,15 @@ void Painter::drawPixels(Band& band, const DrawCommand& q, const TextureInfo& in
             compositeImage(band.target, band.clip, src, at.x, at.y, q.color.a, info.opaque);
             pixman_image_unref(src);
             return;
+        }
+        // A small turn of a tall sprite: sheared rows, nothing resampled.
+        if (ShearedRasters::suits(pixels->w, pixels->h, radians)) {
+            if (const ShearedRasters::Shifted s = holdSheared(info, q.color); s.phases[0]) {
+                blendSheared(band.target, band.clip, s, centre, radians, q.color.a);
+                letGo(s);
+                pixman_image_unref(src);
+                return;
+            }
         }
         // Turned or tinted at its own size: a copy at the nearest step with
         // its colour, blended like a straight sprite.

@@ -14,6 +14,7 @@
 #include "platform/scene/node.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/second_thread.h"
+#include "platform/sdl/sheared_rasters.h"
 #include "platform/sdl/still_layers.h"
 #include "platform/sdl/turned_rasters.h"
 #include "platform/sdl/viewport.h"
@@ -115,6 +116,7 @@ class Painter {
     void releaseTurned() {
         std::lock_guard lock(turnedMutex_);
         turned_.clear();
+        sheared_.clear();
     }
 
     // Pixels per local unit of a node with this world matrix (its mean scale).
@@ -155,6 +157,9 @@ class Painter {
     // another band making copies meanwhile cannot drop it.
     TurnedRasters::Turned holdTurned(const TextureInfo& info, float radians, SDL_Color tint);
     void letGo(pixman_image_t* image);
+    // The same for a sprite's sheared copies (see ShearedRasters).
+    ShearedRasters::Shifted holdSheared(const TextureInfo& info, SDL_Color tint);
+    void letGo(const ShearedRasters::Shifted& sheared);
     // The band's CPU target when painting may go there now.
     pixman_image_t* cpuFor(int band) const;
 
@@ -172,7 +177,8 @@ class Painter {
     bool alwaysTwo_ = false;
     SecondThread second_;
     TurnedRasters turned_;
-    std::mutex turnedMutex_;  // the bands draw turned copies at once
+    ShearedRasters sheared_;
+    std::mutex turnedMutex_;  // the bands draw turned and sheared copies at once
     const std::vector<StillLayer>* layers_ = nullptr;
     // Reused from ribbon to ribbon, so drawing allocates nothing once warm.
     std::vector<Vec2> ribbonPoints_;

@@ -5,15 +5,13 @@
 #include <numbers>
 
 namespace ff::sdl {
-namespace {
 
-std::uint32_t rgb(SDL_Color c) {
+std::uint32_t rgbOf(SDL_Color c) {
     return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
-// Multiplies every (premultiplied) pixel's colour by the tint's.
 void tintPixels(pixman_image_t* image, SDL_Color tint) {
-    if (rgb(tint) == 0xffffff) return;
+    if (rgbOf(tint) == 0xffffff) return;
     auto* data = pixman_image_get_data(image);
     const int stride = pixman_image_get_stride(image) / 4;
     const int w = pixman_image_get_width(image), h = pixman_image_get_height(image);
@@ -27,31 +25,29 @@ void tintPixels(pixman_image_t* image, SDL_Color tint) {
                  scale(*p, 0, tint.b);
 }
 
-}  // namespace
+pixman_image_t* pixmanImageOf(const SDL_Surface* pixels) {
+    return pixman_image_create_bits(PIXMAN_a8r8g8b8, pixels->w, pixels->h,
+                                    static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)),
+                                    pixels->pitch);
+}
 
 std::size_t TurnedRasters::KeyHash::operator()(const Key& k) const {
     return std::hash<std::uint64_t>()(k.id * 0x9e3779b97f4a7c15ull ^
                                       static_cast<std::uint64_t>(k.step) << 24 ^ k.tint);
 }
 
-TurnedRasters::~TurnedRasters() {
-    clear();
-}
-
 TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pixels, float radians,
                                          SDL_Color tint) {
     // A step that moves the picture's corners by two pixels: the nearest
-    // step leaves them within a pixel of where they belong, and a swaying
-    // plant is resampled half as often as at steps of one.
+    // step leaves them within a pixel of where they belong, and a sprite
+    // that keeps turning (a fish's wobble) is resampled half as often as
+    // at steps of one.
     const double reach = 0.5 * std::hypot(pixels->w, pixels->h);
     const double step = 2.0 / std::max(1.0, reach);
     const double turn = std::remainder(static_cast<double>(radians), 2 * std::numbers::pi);
     const long long index = std::llround(turn / step);
-    const Key key{id, index, rgb(tint)};
-    if (auto it = entries_.find(key); it != entries_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.turned;
-    }
+    const Key key{id, index, rgbOf(tint)};
+    if (const Turned* kept = kept_.find(key)) return *kept;
     const double angle = static_cast<double>(index) * step;
     const double c = std::cos(angle), s = std::sin(angle);
     const int w = pixels->w, h = pixels->h;
@@ -59,9 +55,7 @@ TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pi
     const int tw = static_cast<int>(std::ceil(w * std::abs(c) + h * std::abs(s))) + 2;
     const int th = static_cast<int>(std::ceil(w * std::abs(s) + h * std::abs(c))) + 2;
     pixman_image_t* out = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, nullptr, 0);
-    pixman_image_t* src = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, w, h, static_cast<uint32_t*>(const_cast<void*>(pixels->pixels)),
-        pixels->pitch);
+    pixman_image_t* src = pixmanImageOf(pixels);
     if (!out || !src) {
         for (pixman_image_t* image : {out, src})
             if (image) pixman_image_unref(image);
@@ -80,43 +74,8 @@ TurnedRasters::Turned TurnedRasters::get(std::uint64_t id, const SDL_Surface* pi
     pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, out, 0, 0, 0, 0, 0, 0, tw, th);
     pixman_image_unref(src);
     tintPixels(out, tint);
-    Entry& e = entries_[key];
-    e.turned = {out, tw, th};
-    e.bytes = static_cast<std::size_t>(tw) * th * 4;
-    e.lastUsed = frame_;
-    bytes_ += e.bytes;
-    keepWithinBound();
-    // The bound may have taken this very copy when it alone is over it.
-    auto it = entries_.find(key);
-    return it == entries_.end() ? Turned{} : it->second.turned;
-}
-
-void TurnedRasters::drop(std::unordered_map<Key, Entry, KeyHash>::iterator it) {
-    bytes_ -= it->second.bytes;
-    pixman_image_unref(it->second.turned.image);
-    entries_.erase(it);
-}
-
-void TurnedRasters::keepWithinBound() {
-    while (bytes_ > kMaxBytes && !entries_.empty()) {
-        auto oldest = std::min_element(
-            entries_.begin(), entries_.end(),
-            [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
-        drop(oldest);
-    }
-}
-
-void TurnedRasters::clear() {
-    while (!entries_.empty()) drop(entries_.begin());
-}
-
-void TurnedRasters::nextFrame() {
-    ++frame_;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        auto next = std::next(it);
-        if (frame_ - it->second.lastUsed > kKeepFrames) drop(it);
-        it = next;
-    }
+    const Turned* kept = kept_.keep(key, {out, tw, th}, static_cast<std::size_t>(tw) * th * 4);
+    return kept ? *kept : Turned{};
 }
 
 }  // namespace ff::sdl

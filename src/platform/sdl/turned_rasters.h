@@ -7,13 +7,21 @@
 // all of them together stay within a bound.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 
 #include <pixman.h>
 
 #include <SDL_surface.h>
 
+#include "platform/sdl/kept_images.h"
+
 namespace ff::sdl {
+
+// Multiplies every (premultiplied) pixel's colour by the tint's.
+void tintPixels(pixman_image_t* image, SDL_Color tint);
+// `pixels` (ARGB) as pixman sees them, not copied; nullptr when that fails.
+pixman_image_t* pixmanImageOf(const SDL_Surface* pixels);
+// The colour of `tint` without its alpha, as a key.
+std::uint32_t rgbOf(SDL_Color tint);
 
 class TurnedRasters {
   public:
@@ -22,14 +30,10 @@ class TurnedRasters {
     // Past this many bytes of copies, the longest unused go first.
     static constexpr std::size_t kMaxBytes = 8u << 20;
 
-    TurnedRasters() = default;
-    ~TurnedRasters();
-    TurnedRasters(const TurnedRasters&) = delete;
-    TurnedRasters& operator=(const TurnedRasters&) = delete;
-
     struct Turned {
         pixman_image_t* image = nullptr;  // premultiplied, transparent around the picture
         int w = 0, h = 0;                 // its centre is the picture's centre
+        void unref() const { pixman_image_unref(image); }
     };
     // `pixels` (premultiplied ARGB, known by `id`) turned by about `radians`
     // (clockwise on the screen, whose y goes down) and multiplied by `tint`'s
@@ -38,10 +42,10 @@ class TurnedRasters {
     Turned get(std::uint64_t id, const SDL_Surface* pixels, float radians, SDL_Color tint);
 
     // Once per frame: drops what has not been drawn for a while.
-    void nextFrame();
+    void nextFrame() { kept_.nextFrame(); }
     // Drops every copy.
-    void clear();
-    std::size_t bytes() const { return bytes_; }
+    void clear() { kept_.clear(); }
+    std::size_t bytes() const { return kept_.bytes(); }
 
   private:
     struct Key {
@@ -53,17 +57,7 @@ class TurnedRasters {
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Entry {
-        Turned turned;
-        std::size_t bytes = 0;
-        long long lastUsed = 0;
-    };
-    void drop(std::unordered_map<Key, Entry, KeyHash>::iterator it);
-    void keepWithinBound();
-
-    std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::size_t bytes_ = 0;
-    long long frame_ = 0;
+    KeptImages<Key, KeyHash, Turned> kept_{kKeepFrames, kMaxBytes};
 };
 
 }  // namespace ff::sdl

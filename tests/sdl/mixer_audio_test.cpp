@@ -140,20 +140,20 @@ TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
 TEST_F(MixerAudioTest, MusicIsStreamedOnePieceAtATime) {
     MixerAudio audio;
     VoiceId ambience = audio.play(*blip, 1, true);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "a short loop is an ordinary voice";
+    EXPECT_FALSE(mixerLibrary()->PlayingMusic()) << "a short loop is an ordinary voice";
     VoiceId first = audio.play(*music, 1, true);
     ASSERT_NE(first, 0u);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(mixerLibrary()->PlayingMusic());
     EXPECT_TRUE(audio.isPlaying(first));
     VoiceId second = audio.play(*music, 0.5f, true);
     EXPECT_NE(second, first);
     EXPECT_FALSE(audio.isPlaying(first));
     EXPECT_TRUE(audio.isPlaying(second));
     audio.setVolume(second, 0.25f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(mixerLibrary()->VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     audio.stop(second);
     EXPECT_FALSE(audio.isPlaying(second));
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(mixerLibrary()->PlayingMusic());
     EXPECT_TRUE(audio.isPlaying(ambience)) << "the other voices go on";
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace ff::sdl {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a tap's sound
 
-bool openMixer() {
+bool openMixer(const MixerLibrary& mix) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) return true;
+    if (mix.OpenAudio(kRate, AUDIO_S16SYS, 2, kBufferFrames) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -57,26 +58,32 @@ bool MixerAudio::silent() const {
 }
 
 void MixerAudio::openDevice() {
-    open_ = openMixer();
+    mix_ = mixerLibrary();
+    // Without the library not even the silent driver plays.
+    if (!mix_) {
+        silent_ = true;
+        return;
+    }
+    open_ = openMixer(*mix_);
     if (!open_) {
         // Over the environment too: it may name the driver that just failed.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        open_ = openMixer();
+        open_ = openMixer(*mix_);
         silent_ = true;
     } else if (const char* driver = SDL_GetCurrentAudioDriver()) {
         silent_ = std::string_view(driver) == "dummy";
     }
-    if (open_) Mix_AllocateChannels(kVoices);
+    if (open_) mix_->AllocateChannels(kVoices);
 }
 
 MixerAudio::~MixerAudio() {
     ready();
     if (!open_) return;
     stopMusic();
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+        if (chunk) mix_->FreeChunk(chunk);
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -86,14 +93,14 @@ VoiceId MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
     if (loop && clip.length >= kStreamSeconds) return playMusic(clip, volume);
     auto it = chunks_.find(clip.path);
     if (it == chunks_.end()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+        Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);
         if (!chunk) Log::warning("Cannot play " + clip.path + ": " + Mix_GetError());
         it = chunks_.emplace(clip.path, chunk).first;
     }
     if (!it->second) return 0;
-    const int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    const int channel = mix_->PlayChannelTimed(-1, it->second, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kVoices) return 0;
-    Mix_Volume(channel, mixVolume(volume));
+    mix_->Volume(channel, mixVolume(volume));
     const VoiceId id = next_++;
     voiceOnChannel_[static_cast<std::size_t>(channel)] = id;
     return id;
@@ -101,21 +108,21 @@ VoiceId MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
 
 VoiceId MixerAudio::playMusic(const AudioClip& clip, float volume) {
     stopMusic();
-    music_ = Mix_LoadMUS(clip.path.c_str());
-    if (!music_ || Mix_PlayMusic(music_, -1) != 0) {
+    music_ = mix_->LoadMUS(clip.path.c_str());
+    if (!music_ || mix_->PlayMusic(music_, -1) != 0) {
         Log::warning("Cannot play " + clip.path + ": " + Mix_GetError());
         stopMusic();
         return 0;
     }
-    Mix_VolumeMusic(mixVolume(volume));
+    mix_->VolumeMusic(mixVolume(volume));
     musicVoice_ = next_++;
     return musicVoice_;
 }
 
 void MixerAudio::stopMusic() {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    mix_->HaltMusic();
+    mix_->FreeMusic(music_);
     music_ = nullptr;
     musicVoice_ = 0;
 }
@@ -131,34 +138,34 @@ void MixerAudio::stop(VoiceId voice) {
     if (voice != 0 && voice == musicVoice_) return stopMusic();
     const int channel = channelOf(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     voiceOnChannel_[static_cast<std::size_t>(channel)] = 0;
 }
 
 void MixerAudio::setVolume(VoiceId voice, float volume) {
     if (voice != 0 && voice == musicVoice_) {
-        Mix_VolumeMusic(mixVolume(volume));
+        mix_->VolumeMusic(mixVolume(volume));
         return;
     }
     const int channel = channelOf(voice);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+    if (channel >= 0) mix_->Volume(channel, mixVolume(volume));
 }
 
 bool MixerAudio::isPlaying(VoiceId voice) const {
-    if (voice != 0 && voice == musicVoice_) return Mix_PlayingMusic() != 0;
+    if (voice != 0 && voice == musicVoice_) return mix_->PlayingMusic() != 0;
     const int channel = channelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mix_->Playing(channel) != 0;
 }
 
 void MixerAudio::pauseAll(bool paused) {
     ready();
     if (!open_) return;
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        mix_->Pause(-1);
+        mix_->PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mix_->Resume(-1);
+        mix_->ResumeMusic();
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The sound card through SDL_mixer. With no device to open it falls back to
 // SDL's "dummy" driver, so the game runs (silently) and says so once in the
-// log. The device is opened on a thread of its own, so the window need not
-// wait for it; the first call waits if it is not open yet. Clips are
+// log. The device is opened on a thread of its own, which loads SDL_mixer
+// first (mixer_library.h), so the window need not wait for either; the
+// first call waits if it is not open yet. Clips are
 // decoded on their first play and kept, except music (a long loop), which
 // is streamed from its file: one piece at a time.
 #include <array>
@@ -13,6 +14,7 @@
 #include <SDL_thread.h>
 
 #include "platform/audio/audio_device.h"
+#include "platform/sdl/mixer_library.h"
 
 namespace ff::sdl {
 
@@ -50,6 +52,7 @@ class MixerAudio : public AudioDevice {
     void stopMusic();
 
     mutable SDL_Thread* opening_ = nullptr;
+    const MixerLibrary* mix_ = nullptr;  // set on the opening thread
     bool open_ = false;
     bool silent_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file path; nullptr: unreadable

@@ -117,16 +117,17 @@ Rasterizer::~Rasterizer() {
     for (Result& r : done_) SDL_FreeSurface(r.surface);
 }
 
-void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
+void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket, bool exact) {
+    Job job{std::move(path), w, h, ticket, exact};
     if (threads_.empty()) {
-        SDL_Surface* s = rasterise(path, w, h, cache_);
+        Result r = make(job, cache_);
         std::lock_guard lock(mutex_);
-        done_.push_back({ticket, s});
+        done_.push_back(r);
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(path), w, h, ticket});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -156,12 +157,30 @@ void Rasterizer::work() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        SDL_Surface* s = rasterise(job.path, job.w, job.h, cache_);
+        Result r = make(job, cache_);
         lock.lock();
-        done_.push_back({job.ticket, s});
+        done_.push_back(r);
         --busy_;
         if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
+}
+
+Rasterizer::Result Rasterizer::make(const Job& job, const DiskCache& cache) {
+    Result r{job.ticket, rasterise(job.path, job.w, job.h, cache)};
+    SDL_Surface* s = r.surface;
+    if (!s || s->h <= 0) return r;
+    r.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
+    if (!job.exact || (s->w == job.w && s->h == job.h)) return r;
+    // Stretched once here rather than every time it is drawn; kept as it
+    // came should there be no memory for the stretched one.
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, s->format->format);
+    if (exact && SDL_SoftStretchLinear(s, nullptr, exact, nullptr) == 0) {
+        SDL_FreeSurface(s);
+        r.surface = exact;
+    } else {
+        SDL_FreeSurface(exact);
+    }
+    return r;
 }
 
 SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const DiskCache& cache) {

@@ -32,12 +32,14 @@ class Rasterizer {
 
     // Queues the file at `path` to be rasterised so that it covers w x h
     // pixels when stretched to them (the picture keeps its shape, so one
-    // side may come out larger). `ticket` comes back with the result.
-    void request(std::string path, int w, int h, std::uint64_t ticket);
+    // side may come out larger); `exact`: then stretched to exactly w x h,
+    // there and not on the caller's thread. `ticket` comes back with the result.
+    void request(std::string path, int w, int h, std::uint64_t ticket, bool exact = false);
 
     struct Result {
         std::uint64_t ticket;
         SDL_Surface* surface;  // owned by the taker; nullptr: unreadable file
+        float aspect = 0;      // width over height of the picture made, before any stretch
     };
     // Moves the results finished so far to `out` (appended).
     void takeFinished(std::vector<Result>& out);
@@ -52,8 +54,10 @@ class Rasterizer {
         std::string path;
         int w, h;
         std::uint64_t ticket;
+        bool exact;
     };
     void work();
+    static Result make(const Job& job, const DiskCache& cache);
 
     DiskCache cache_;
     std::mutex mutex_;

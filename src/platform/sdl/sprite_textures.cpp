@@ -137,7 +137,8 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
         l.waiting = true;
         l.keepPixels = pixels;
         rasterizer_.request(f.path, wanted.w, wanted.h,
-                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
+                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored),
+                            wanted.exact);
         ++pending_;
     }
     // The wanted size if it is there, else the one closest in area that
@@ -165,26 +166,15 @@ float SpriteTextures::aspect(std::string_view name) {
 }
 
 void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
-    const Size& size = level.size;
-    SDL_Surface* exact = nullptr;
-    if (size.exact && (surface->w != size.w || surface->h != size.h)) {
-        // Stretched once here rather than every time it is drawn.
-        exact = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
-        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
-            SDL_FreeSurface(exact);
-            exact = nullptr;
-        }
-        if (exact) surface = exact;
-    }
-    if (size.mirrored) mirrorRows(surface);
+    // An exact size comes stretched to it already (Rasterizer).
+    if (level.size.mirrored) mirrorRows(surface);
     level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (level.texture) {
         SDL_SetTextureScaleMode(level.texture, SDL_ScaleModeLinear);
         level.info = std::make_unique<TextureInfo>();
         level.info->opaque = allOpaque(surface);
         if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* kept = surface == exact ? exact : SDL_DuplicateSurface(surface);
-            if (surface == exact) exact = nullptr;
+            SDL_Surface* kept = SDL_DuplicateSurface(surface);
             // Compositing wants colour already multiplied by opacity.
             if (kept)
                 SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
@@ -195,7 +185,6 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         }
         setTextureInfo(level.texture, level.info.get());
     }
-    SDL_FreeSurface(exact);
 }
 
 void SpriteTextures::release(Level& level) {
@@ -234,8 +223,7 @@ void SpriteTextures::update(bool wait) {
                         ((r.ticket >> 30) & 1) != 0};
         auto level = std::find_if(f->levels.begin(), f->levels.end(),
                                   [&](const Level& l) { return l.size == size; });
-        if (r.surface && f->aspect == 0 && r.surface->h > 0)
-            f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
+        if (f->aspect == 0) f->aspect = r.aspect;
         if (level != f->levels.end()) {
             level->waiting = false;
             if (r.surface) {

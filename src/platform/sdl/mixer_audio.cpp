@@ -7,7 +7,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/base/log.h"
-#include "platform/sdl/mixer_library.h"
+#include "platform/sdl/libraries.h"
 
 namespace ff::sdl {
 namespace {

@@ -2,7 +2,7 @@
 // The sound card through SDL_mixer. With no device to open it falls back to
 // SDL's "dummy" driver, so the game runs (silently) and says so once in the
 // log. The device is opened on a thread of its own, which loads SDL_mixer
-// first (mixer_library.h), so the window need not wait for either; the
+// first (libraries.h), so the window need not wait for either; the
 // first call waits if it is not open yet. Clips are
 // decoded on their first play and kept, except music (a long loop), which
 // is streamed from its file: one piece at a time.
@@ -14,7 +14,7 @@
 #include <SDL_thread.h>
 
 #include "platform/audio/audio_device.h"
-#include "platform/sdl/mixer_library.h"
+#include "platform/sdl/libraries.h"
 
 namespace ff::sdl {
 

@@ -9,10 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include <SDL_image.h>
-
 #include "platform/base/host.h"
 #include "platform/base/log.h"
+#include "platform/sdl/libraries.h"
 #include "platform/storage/storage.h"
 
 namespace ff::sdl {
@@ -198,7 +197,8 @@ SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const 
     const int boxW = std::max(w, static_cast<int>(std::ceil(h * aspect)));
     const int boxH = std::max(h, static_cast<int>(std::ceil(w / aspect)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, boxW, boxH) : nullptr;
+    const ImageLibrary* image = imageLibrary();
+    SDL_Surface* loaded = rw && image ? image->LoadSizedSVG_RW(rw, boxW, boxH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!loaded) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -142,6 +142,11 @@ void Rasterizer::waitIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
+void Rasterizer::waitForResult() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !done_.empty() || (jobs_.empty() && busy_ == 0); });
+}
+
 void Rasterizer::work() {
     // SDL keeps a failed load's error text per thread; a thread SDL did not
     // start must hand it back itself, or it stays allocated after the thread.
@@ -160,7 +165,7 @@ void Rasterizer::work() {
         lock.lock();
         done_.push_back(r);
         --busy_;
-        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+        idle_.notify_all();
     }
 }
 

@@ -45,6 +45,8 @@ class Rasterizer {
     void takeFinished(std::vector<Result>& out);
     // Blocks until every queued request has finished.
     void waitIdle();
+    // Blocks until a result is there to take, or nothing is queued or running.
+    void waitForResult();
 
     // One job done on the calling thread; what the workers run.
     static SDL_Surface* rasterise(const std::string& path, int w, int h, const DiskCache& cache);
@@ -62,7 +64,7 @@ class Rasterizer {
     DiskCache cache_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable idle_;
+    std::condition_variable idle_;  // a result came, or the last job ended
     std::deque<Job> jobs_;
     std::vector<Result> done_;
     int busy_ = 0;

@@ -210,11 +210,7 @@ std::size_t SpriteTextures::rasterCount() const {
     return n;
 }
 
-void SpriteTextures::update(bool wait) {
-    ++frame_;
-    if (wait && pending_ > 0) rasterizer_.waitIdle();
-    finished_.clear();
-    rasterizer_.takeFinished(finished_);
+void SpriteTextures::makeFinishedTextures() {
     for (const Rasterizer::Result& r : finished_) {
         --pending_;
         File* f = byTicket_[r.ticket >> 32];
@@ -237,6 +233,18 @@ void SpriteTextures::update(bool wait) {
         }
         SDL_FreeSurface(r.surface);
     }
+}
+
+void SpriteTextures::update(bool wait) {
+    ++frame_;
+    // Waited for, each raster becomes a texture as soon as it comes, while
+    // the workers make the others.
+    do {
+        if (wait && pending_ > 0) rasterizer_.waitForResult();
+        finished_.clear();
+        rasterizer_.takeFinished(finished_);
+        makeFinishedTextures();
+    } while (wait && pending_ > 0 && !finished_.empty());
     std::size_t released = 0;
     for (auto& [name, f] : files_) {
         released += std::erase_if(f.levels, [this](Level& l) {

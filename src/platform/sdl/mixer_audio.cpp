@@ -74,9 +74,28 @@ void MixerAudio::openDevice() {
         silent_ = std::string_view(driver) == "dummy";
     }
     if (open_) mix_->AllocateChannels(kVoices);
+    opened_ = true;
+}
+
+void MixerAudio::startEarly() {
+    ready();
+    std::vector<Early> early = std::move(early_);
+    early_.clear();
+    for (const Early& e : early) start(e.clip, e.volume, e.loop, e.id);
+}
+
+MixerAudio::Early* MixerAudio::early(VoiceId voice) {
+    auto it = std::find_if(early_.begin(), early_.end(),
+                           [voice](const Early& e) { return e.id == voice; });
+    return it == early_.end() ? nullptr : &*it;
+}
+
+void MixerAudio::update() {
+    if (!early_.empty() && !stillOpening()) startEarly();
 }
 
 MixerAudio::~MixerAudio() {
+    early_.clear();
     ready();
     if (!open_) return;
     stopMusic();
@@ -88,35 +107,48 @@ MixerAudio::~MixerAudio() {
 }
 
 VoiceId MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
-    ready();
-    if (!open_) return 0;
-    if (loop && clip.length >= kStreamSeconds) return playMusic(clip, volume);
+    const VoiceId id = next_++;
+    // The first frame does not wait for the device: this starts once it is open.
+    if (stillOpening()) {
+        // As when playing: new music takes over from the old.
+        if (loop && clip.length >= kStreamSeconds)
+            std::erase_if(early_,
+                          [](const Early& e) { return e.loop && e.clip.length >= kStreamSeconds; });
+        early_.push_back({clip, volume, loop, id});
+        return id;
+    }
+    startEarly();
+    return start(clip, volume, loop, id) ? id : 0;
+}
+
+bool MixerAudio::start(const AudioClip& clip, float volume, bool loop, VoiceId id) {
+    if (!open_) return false;
+    if (loop && clip.length >= kStreamSeconds) return playMusic(clip, volume, id);
     auto it = chunks_.find(clip.path);
     if (it == chunks_.end()) {
         Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);
         if (!chunk) Log::warning("Cannot play " + clip.path + ": " + Mix_GetError());
         it = chunks_.emplace(clip.path, chunk).first;
     }
-    if (!it->second) return 0;
+    if (!it->second) return false;
     const int channel = mix_->PlayChannelTimed(-1, it->second, loop ? -1 : 0, -1);
-    if (channel < 0 || channel >= kVoices) return 0;
+    if (channel < 0 || channel >= kVoices) return false;
     mix_->Volume(channel, mixVolume(volume));
-    const VoiceId id = next_++;
     voiceOnChannel_[static_cast<std::size_t>(channel)] = id;
-    return id;
+    return true;
 }
 
-VoiceId MixerAudio::playMusic(const AudioClip& clip, float volume) {
+bool MixerAudio::playMusic(const AudioClip& clip, float volume, VoiceId id) {
     stopMusic();
     music_ = mix_->LoadMUS(clip.path.c_str());
     if (!music_ || mix_->PlayMusic(music_, -1) != 0) {
         Log::warning("Cannot play " + clip.path + ": " + Mix_GetError());
         stopMusic();
-        return 0;
+        return false;
     }
     mix_->VolumeMusic(mixVolume(volume));
-    musicVoice_ = next_++;
-    return musicVoice_;
+    musicVoice_ = id;
+    return true;
 }
 
 void MixerAudio::stopMusic() {
@@ -135,6 +167,8 @@ int MixerAudio::channelOf(VoiceId voice) const {
 }
 
 void MixerAudio::stop(VoiceId voice) {
+    if (std::erase_if(early_, [voice](const Early& e) { return e.id == voice; }) > 0) return;
+    if (stillOpening()) return;  // nothing else plays yet
     if (voice != 0 && voice == musicVoice_) return stopMusic();
     const int channel = channelOf(voice);
     if (channel < 0) return;
@@ -143,6 +177,11 @@ void MixerAudio::stop(VoiceId voice) {
 }
 
 void MixerAudio::setVolume(VoiceId voice, float volume) {
+    if (Early* e = early(voice)) {
+        e->volume = volume;
+        return;
+    }
+    if (stillOpening()) return;
     if (voice != 0 && voice == musicVoice_) {
         mix_->VolumeMusic(mixVolume(volume));
         return;
@@ -152,13 +191,18 @@ void MixerAudio::setVolume(VoiceId voice, float volume) {
 }
 
 bool MixerAudio::isPlaying(VoiceId voice) const {
+    // Asked for before the device opened: it plays as soon as it can.
+    if (std::any_of(early_.begin(), early_.end(),
+                    [voice](const Early& e) { return e.id == voice; }))
+        return true;
+    if (stillOpening()) return false;
     if (voice != 0 && voice == musicVoice_) return mix_->PlayingMusic() != 0;
     const int channel = channelOf(voice);
     return channel >= 0 && mix_->Playing(channel) != 0;
 }
 
 void MixerAudio::pauseAll(bool paused) {
-    ready();
+    startEarly();
     if (!open_) return;
     if (paused) {
         mix_->Pause(-1);

@@ -212,6 +212,7 @@ void Window::pollDevice(Engine& engine) {
                 break;
         }
     }
+    if (audio_) audio_->update();
     Screen::setSize(viewport_.width, viewport_.height);
     mapper_.apply(engine.input());
     if (Screen::sleepTimeout() < 0)

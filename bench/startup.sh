@@ -22,7 +22,8 @@ runs=${RUNS:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
-common=(--data-dir "$work/data" --seed 1 --mute)
+audible=(--data-dir "$work/data" --seed 1)
+common=("${audible[@]}" --mute)
 
 # Wall time of one run in milliseconds.
 run_ms() {
@@ -93,13 +94,15 @@ if [ -x "$bare" ]; then
 fi
 if [ -x "$bare" ] && [ -f "$shim" ]; then
     # Taken in turns, so a change in the machine's load falls on both alike.
-    game_shown=() bare_shown=()
+    # With sound too: the sound device opens on its own thread meanwhile.
+    game_shown=() audible_shown=() bare_shown=()
     for ((i = 0; i < runs; i++)); do
         game_shown+=("$(shown_ms "$bin" "${common[@]}" --window 1280x720 --frames 1)")
+        audible_shown+=("$(shown_ms "$bin" "${audible[@]}" --window 1280x720 --frames 1)")
         bare_shown+=("$(shown_ms "$bare")")
     done
-    g=$(median "${game_shown[@]}") b=$(median "${bare_shown[@]}")
-    echo "first frame shown:  the game ${g} ms, the bare window ${b} ms (medians); $(times_over "$g" "$b") times"
+    g=$(median "${game_shown[@]}") a=$(median "${audible_shown[@]}") b=$(median "${bare_shown[@]}")
+    echo "first frame shown:  the game ${g} ms, with sound ${a} ms, the bare window ${b} ms (medians); $(times_over "$g" "$b") and $(times_over "$a" "$b") times"
 fi
 echo "main menu, peak RSS:  $(menu_peak)"
 # For comparison: the GPU renderer forced (under Xvfb, Mesa's llvmpipe).

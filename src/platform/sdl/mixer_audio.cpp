@@ -22,6 +22,11 @@ bool openMixer(const MixerLibrary& mix) {
     return false;
 }
 
+// A long loop is music, streamed; one piece of music plays at a time.
+bool isMusic(const AudioClip& clip, bool loop) {
+    return loop && clip.length >= MixerAudio::kStreamSeconds;
+}
+
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
@@ -111,9 +116,8 @@ VoiceId MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
     // The first frame does not wait for the device: this starts once it is open.
     if (stillOpening()) {
         // As when playing: new music takes over from the old.
-        if (loop && clip.length >= kStreamSeconds)
-            std::erase_if(early_,
-                          [](const Early& e) { return e.loop && e.clip.length >= kStreamSeconds; });
+        if (isMusic(clip, loop))
+            std::erase_if(early_, [](const Early& e) { return isMusic(e.clip, e.loop); });
         early_.push_back({clip, volume, loop, id});
         return id;
     }
@@ -123,7 +127,7 @@ VoiceId MixerAudio::play(const AudioClip& clip, float volume, bool loop) {
 
 bool MixerAudio::start(const AudioClip& clip, float volume, bool loop, VoiceId id) {
     if (!open_) return false;
-    if (loop && clip.length >= kStreamSeconds) return playMusic(clip, volume, id);
+    if (isMusic(clip, loop)) return playMusic(clip, volume, id);
     auto it = chunks_.find(clip.path);
     if (it == chunks_.end()) {
         Mix_Chunk* chunk = mix_->LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1);

@@ -3,12 +3,15 @@
 #   - headless: a run that plays one frame and quits (--headless --frames 1);
 #   - windowed: the same in a 1280x720 window under Xvfb;
 # each from exec to exit, so the figure is the time to the first drawn frame
-# plus the shutdown (an upper bound). The first run has a cold sprite cache;
-# it is reported apart; beside the windowed run, a bare SDL window that shows
-# one frame the same way (fin-friends-bare-window, built with the bench), and
-# the game's time over it. Then the peak memory (RSS) of two seconds in the
-# main menu, windowed. Targets: under 150 ms to the first frame, within 1.2
-# times the bare window's, and under 60 MiB peak in the main menu.
+# plus the shutdown (an upper bound); windowed, also from exec to the first
+# frame shown (fin-friends-first-present.so, preloaded, notes when the first
+# SDL_RenderPresent returns). The first run has a cold sprite cache; it is
+# reported apart; beside the windowed run, a bare SDL window that shows one
+# frame the same way (fin-friends-bare-window, built with the bench), and
+# the game's times over it. Then the peak memory (RSS) of two seconds in the
+# main menu, windowed. Targets: under 150 ms to the first frame, the first
+# frame shown within 1.2 times the bare window's, and under 60 MiB peak in
+# the main menu.
 #   bench/startup.sh [BINARY]      default build/bin/fin-friends; RUNS=10
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +22,8 @@ runs=${RUNS:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME="$work/cache"
-common=(--data-dir "$work/data" --seed 1 --mute)
+audible=(--data-dir "$work/data" --seed 1)
+common=("${audible[@]}" --mute)
 
 # Wall time of one run in milliseconds.
 run_ms() {
@@ -30,12 +34,28 @@ run_ms() {
     echo $(((end - start) / 1000000))
 }
 
+# Milliseconds from exec to the end of the first SDL_RenderPresent of one run.
+shown_ms() {
+    local start
+    rm -f "$work/shown"
+    start=$(date +%s%N)
+    FF_FIRST_PRESENT="$work/shown" LD_PRELOAD="$shim" "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+    [ -s "$work/shown" ] || { echo "no frame shown: $*" >&2; exit 1; }
+    awk -v s="$start" '{printf "%.1f\n", ($1 - s / 1000) / 1000}' "$work/shown"
+}
+
+# The median of the numbers given.
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
 # Median wall time (ms) of the command run RUNS times.
 median_ms() {
     local times=()
     for ((i = 0; i < runs; i++)); do times+=("$(run_ms "$@")"); done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+    median "${times[@]}"
 }
+
+# The game's time over the bare window's, to two places.
+times_over() { awk -v g="$1" -v b="$2" 'BEGIN {printf "%.2f", g / b}'; }
 
 # "first run, median of the others" for a command; the median is left in $warm.
 startup() {
@@ -66,10 +86,23 @@ rm -rf "$XDG_CACHE_HOME"
 startup "$bin" "${common[@]}" --window 1280x720 --frames 1 >"$work/windowed"
 echo "windowed, one frame:  $(cat "$work/windowed")"
 game_ms=$warm
+shim="$(dirname "$bin")/fin-friends-first-present.so"
 bare="$(dirname "$bin")/fin-friends-bare-window"
 if [ -x "$bare" ]; then
     bare_ms=$(median_ms "$bare")
-    echo "bare SDL window, one frame:  median ${bare_ms} ms; the game takes $(awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", g / b}') times that"
+    echo "bare SDL window, one frame:  median ${bare_ms} ms; the game takes $(times_over "$game_ms" "$bare_ms") times that"
+fi
+if [ -x "$bare" ] && [ -f "$shim" ]; then
+    # Taken in turns, so a change in the machine's load falls on both alike.
+    # With sound too: the sound device opens on its own thread meanwhile.
+    game_shown=() audible_shown=() bare_shown=()
+    for ((i = 0; i < runs; i++)); do
+        game_shown+=("$(shown_ms "$bin" "${common[@]}" --window 1280x720 --frames 1)")
+        audible_shown+=("$(shown_ms "$bin" "${audible[@]}" --window 1280x720 --frames 1)")
+        bare_shown+=("$(shown_ms "$bare")")
+    done
+    g=$(median "${game_shown[@]}") a=$(median "${audible_shown[@]}") b=$(median "${bare_shown[@]}")
+    echo "first frame shown:  the game ${g} ms, with sound ${a} ms, the bare window ${b} ms (medians); $(times_over "$g" "$b") and $(times_over "$a" "$b") times"
 fi
 echo "main menu, peak RSS:  $(menu_peak)"
 # For comparison: the GPU renderer forced (under Xvfb, Mesa's llvmpipe).

@@ -20,8 +20,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://fin-friends.org/")
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME fin-friends)
 set(CPACK_DEBIAN_GAME_PACKAGE_SHLIBDEPS ON)
 # The fonts are read at run time, both of them: Comfortaa draws the Cyrillic
-# that Quicksand lacks. xdg-utils opens the game's pages.
-set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fin-friends-data (= ${PROJECT_VERSION}), fonts-quicksand, fonts-comfortaa")
+# that Quicksand lacks. SDL_mixer, SDL_image and SDL_ttf are loaded at run
+# time too (src/platform/sdl/libraries.h), so dpkg-shlibdeps cannot see them.
+# xdg-utils opens the game's pages.
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS
+    "fin-friends-data (= ${PROJECT_VERSION}), fonts-quicksand, fonts-comfortaa, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "fonts-dejavu-core, xdg-utils")
 # Each package's first line is its own summary (CPack would put one summary
 # before both, were CPACK_PACKAGE_DESCRIPTION_SUMMARY set).

@@ -46,6 +46,11 @@ bool endsSoon(const MixerAudio& audio, VoiceId voice) {
     return !audio.isPlaying(voice);
 }
 
+// The device open before anything plays, as it is a frame or two into the game.
+struct OpenAudio : MixerAudio {
+    OpenAudio() { open(); }
+};
+
 class MixerAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -87,8 +92,26 @@ TEST_F(MixerAudioTest, WithNoDeviceItFallsBackToSilence) {
         unsetenv("SDL_AUDIODRIVER");
 }
 
-TEST_F(MixerAudioTest, VoicesEndLoopAndStop) {
+// The first frame does not wait for the device: what it plays starts once
+// the device is open, as the same voice.
+TEST_F(MixerAudioTest, ASoundAskedForWhileTheDeviceOpensPlaysOnceItIsOpen) {
     MixerAudio audio;
+    const VoiceId early = audio.play(*longClip, 1, false);
+    const VoiceId song = audio.play(*music, 1, true);
+    ASSERT_NE(early, 0u);
+    EXPECT_TRUE(audio.isPlaying(early));
+    ASSERT_TRUE(audio.open());
+    audio.update();
+    EXPECT_TRUE(audio.isPlaying(early));
+    EXPECT_TRUE(audio.isPlaying(song));
+    EXPECT_TRUE(mixerLibrary()->PlayingMusic());
+    audio.stop(early);
+    EXPECT_FALSE(audio.isPlaying(early));
+    EXPECT_TRUE(audio.isPlaying(song));
+}
+
+TEST_F(MixerAudioTest, VoicesEndLoopAndStop) {
+    OpenAudio audio;
     VoiceId once = audio.play(*blip, 1, false);
     VoiceId looped = audio.play(*blip, 0.5f, true);
     ASSERT_NE(once, 0u);
@@ -105,7 +128,7 @@ TEST_F(MixerAudioTest, VoicesEndLoopAndStop) {
 }
 
 TEST_F(MixerAudioTest, AnOldVoiceIsNotTheNewOneOnItsChannel) {
-    MixerAudio audio;
+    OpenAudio audio;
     VoiceId old = audio.play(*blip, 1, false);
     ASSERT_TRUE(endsSoon(audio, old));
     VoiceId now = audio.play(*longClip, 1, false);
@@ -115,7 +138,7 @@ TEST_F(MixerAudioTest, AnOldVoiceIsNotTheNewOneOnItsChannel) {
 }
 
 TEST_F(MixerAudioTest, PastTheVoiceLimitAPlayIsRefusedAndTheOthersGoOn) {
-    MixerAudio audio;
+    OpenAudio audio;
     std::vector<VoiceId> voices;
     for (int i = 0; i < MixerAudio::kVoices; ++i) voices.push_back(audio.play(*longClip, 1, false));
     EXPECT_EQ(audio.play(*longClip, 1, false), 0u);
@@ -126,7 +149,7 @@ TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
     auto music = AudioClip::loadFile(std::string(FF_BINARY_DIR) + "/assets/sounds/MenuMusic.ogg",
                                      "MenuMusic");
     ASSERT_TRUE(music);
-    MixerAudio audio;
+    OpenAudio audio;
     Log::clear();
     VoiceId voice = audio.play(*music, 1, true);
     EXPECT_NE(voice, 0u);
@@ -138,22 +161,22 @@ TEST_F(MixerAudioTest, TheMusicShippedAsOggPlays) {
 // Music is read from its file as it plays rather than held decoded whole:
 // one piece at a time, the next taking over from the last.
 TEST_F(MixerAudioTest, MusicIsStreamedOnePieceAtATime) {
-    MixerAudio audio;
+    OpenAudio audio;
     VoiceId ambience = audio.play(*blip, 1, true);
-    EXPECT_FALSE(Mix_PlayingMusic()) << "a short loop is an ordinary voice";
+    EXPECT_FALSE(mixerLibrary()->PlayingMusic()) << "a short loop is an ordinary voice";
     VoiceId first = audio.play(*music, 1, true);
     ASSERT_NE(first, 0u);
-    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(mixerLibrary()->PlayingMusic());
     EXPECT_TRUE(audio.isPlaying(first));
     VoiceId second = audio.play(*music, 0.5f, true);
     EXPECT_NE(second, first);
     EXPECT_FALSE(audio.isPlaying(first));
     EXPECT_TRUE(audio.isPlaying(second));
     audio.setVolume(second, 0.25f);
-    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(mixerLibrary()->VolumeMusic(-1), MIX_MAX_VOLUME / 4);
     audio.stop(second);
     EXPECT_FALSE(audio.isPlaying(second));
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(mixerLibrary()->PlayingMusic());
     EXPECT_TRUE(audio.isPlaying(ambience)) << "the other voices go on";
 }
 
@@ -161,7 +184,7 @@ TEST_F(MixerAudioTest, AnUnreadableFileIsReportedAndNotPlayed) {
     auto clip = AudioClip::loadFile(dir.file("blip.wav"), "broken");
     AudioClip broken = *clip;
     broken.path = dir.file("gone.wav");
-    MixerAudio audio;
+    OpenAudio audio;
     ASSERT_TRUE(audio.open());  // its own line said
     Log::clear();
     EXPECT_EQ(audio.play(broken, 1, false), 0u);

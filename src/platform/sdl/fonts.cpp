@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/base/log.h"
+#include "platform/sdl/libraries.h"
 
 namespace ff::sdl {
 namespace {
@@ -73,7 +74,6 @@ Uint32 nextCodePoint(std::string_view text, std::size_t& i) {
 
 Fonts::Fonts(std::vector<std::string> dataDirs) {
     if (dataDirs.empty()) dataDirs = xdgDataDirs();
-    if (!TTF_WasInit()) TTF_Init();
     for (auto [regular, bold] : kFaces) {
         Face f{findFile(dataDirs, regular), findFile(dataDirs, bold)};
         if (f.regular.empty()) continue;
@@ -92,7 +92,7 @@ Fonts::Fonts(std::vector<std::string> dataDirs) {
 
 Fonts::~Fonts() {
     for (auto& [key, font] : open_)
-        if (font) TTF_CloseFont(font);
+        if (font) ttfLibrary()->CloseFont(font);
 }
 
 const std::string& Fonts::file(bool bold) const {
@@ -107,12 +107,18 @@ TTF_Font* Fonts::open(std::size_t face, int pixelSize, bool bold, bool italic) {
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
     const Face& f = faces_[face];
-    TTF_Font* font = TTF_OpenFont((bold ? f.bold : f.regular).c_str(), pixelSize);
+    // The library comes with the first label, not before the first frame.
+    const TtfLibrary* ttf = ttfLibrary();
+    if (!ttf && !missingWarned_)
+        Log::warning(std::string("No SDL_ttf: texts are not drawn (") + SDL_GetError() + ")");
+    missingWarned_ = missingWarned_ || !ttf;
+    if (ttf && !ttf->WasInit()) ttf->Init();
+    TTF_Font* font = ttf ? ttf->OpenFont((bold ? f.bold : f.regular).c_str(), pixelSize) : nullptr;
     if (font) {
         // A bold request on the regular file still looks bold.
         int style = italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
         if (bold && f.bold == f.regular) style |= TTF_STYLE_BOLD;
-        TTF_SetFontStyle(font, style);
+        ttf->SetFontStyle(font, style);
     }
     open_.emplace(key, font);
     return font;
@@ -122,7 +128,7 @@ bool Fonts::draws(TTF_Font* font, std::string_view text) const {
     if (!font) return false;
     for (std::size_t i = 0; i < text.size();) {
         const Uint32 c = nextCodePoint(text, i);
-        if (c != '\n' && !TTF_GlyphIsProvided32(font, c)) return false;
+        if (c != '\n' && !ttfLibrary()->GlyphIsProvided32(font, c)) return false;
     }
     return true;
 }

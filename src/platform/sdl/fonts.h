@@ -43,6 +43,7 @@ class Fonts {
 
     std::vector<Face> faces_;
     std::map<std::tuple<std::size_t, int, int>, TTF_Font*> open_;  // (face, size, bold*2+italic)
+    bool missingWarned_ = false;  // the library could not be loaded, and that was said
 };
 
 }  // namespace ff::sdl

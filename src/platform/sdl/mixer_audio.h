@@ -1,18 +1,24 @@
 #pragma once
 // The sound card through SDL_mixer. With no device to open it falls back to
 // SDL's "dummy" driver, so the game runs (silently) and says so once in the
-// log. The device is opened on a thread of its own, so the window need not
-// wait for it; the first call waits if it is not open yet. Clips are
+// log. The device is opened on a thread of its own, which loads SDL_mixer
+// first (libraries.h), so the window need not wait for either: a sound
+// asked for meanwhile starts once it is open (update()), and a call that
+// must know the device waits for it. Clips are
 // decoded on their first play and kept, except music (a long loop), which
 // is streamed from its file: one piece at a time.
 #include <array>
+#include <atomic>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL_mixer.h>
 #include <SDL_thread.h>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
+#include "platform/sdl/libraries.h"
 
 namespace ff::sdl {
 
@@ -40,16 +46,34 @@ class MixerAudio : public AudioDevice {
 
     // Holds or lets go of every voice (the app is paused or resumed).
     void pauseAll(bool paused);
+    // Once a frame: once the device is open, the sounds asked for before start.
+    void update();
 
   private:
+    // A sound asked for while the device was opening.
+    struct Early {
+        AudioClip clip;
+        float volume;
+        bool loop;
+        VoiceId id;
+    };
     void openDevice();
     // Waits for the device's thread, once.
     void ready() const;
+    // The device's thread has not finished yet.
+    bool stillOpening() const { return opening_ && !opened_.load(); }
+    // Waits for the device, then starts the sounds asked for before.
+    void startEarly();
+    Early* early(VoiceId voice);
     int channelOf(VoiceId voice) const;
-    VoiceId playMusic(const AudioClip& clip, float volume);
+    bool start(const AudioClip& clip, float volume, bool loop, VoiceId id);
+    bool playMusic(const AudioClip& clip, float volume, VoiceId id);
     void stopMusic();
 
     mutable SDL_Thread* opening_ = nullptr;
+    std::atomic<bool> opened_ = false;  // the device's thread is done
+    std::vector<Early> early_;
+    const MixerLibrary* mix_ = nullptr;  // set on the opening thread
     bool open_ = false;
     bool silent_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // by file path; nullptr: unreadable

@@ -1,8 +1,7 @@
 #include "platform/sdl/offscreen.h"
 
-#include <SDL_image.h>
-
 #include "platform/base/log.h"
+#include "platform/sdl/libraries.h"
 
 namespace ff::sdl {
 
@@ -40,7 +39,8 @@ Color Offscreen::pixel(int x, int y) const {
 }
 
 bool Offscreen::savePng(const std::string& path) const {
-    if (!surface_ || IMG_SavePNG(surface_, path.c_str()) != 0) {
+    const ImageLibrary* image = imageLibrary();
+    if (!surface_ || !image || image->SavePNG(surface_, path.c_str()) != 0) {
         Log::warning("Cannot write the screenshot " + path + ": " + IMG_GetError());
         return false;
     }

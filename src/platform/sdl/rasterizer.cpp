@@ -9,10 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include <SDL_image.h>
-
 #include "platform/base/host.h"
 #include "platform/base/log.h"
+#include "platform/sdl/libraries.h"
 #include "platform/storage/storage.h"
 
 namespace ff::sdl {
@@ -117,16 +116,17 @@ Rasterizer::~Rasterizer() {
     for (Result& r : done_) SDL_FreeSurface(r.surface);
 }
 
-void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
+void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket, bool exact) {
+    Job job{std::move(path), w, h, ticket, exact};
     if (threads_.empty()) {
-        SDL_Surface* s = rasterise(path, w, h, cache_);
+        Result r = make(job, cache_);
         std::lock_guard lock(mutex_);
-        done_.push_back({ticket, s});
+        done_.push_back(r);
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(path), w, h, ticket});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -140,6 +140,11 @@ void Rasterizer::takeFinished(std::vector<Result>& out) {
 void Rasterizer::waitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+void Rasterizer::waitForResult() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !done_.empty() || (jobs_.empty() && busy_ == 0); });
 }
 
 void Rasterizer::work() {
@@ -156,12 +161,30 @@ void Rasterizer::work() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        SDL_Surface* s = rasterise(job.path, job.w, job.h, cache_);
+        Result r = make(job, cache_);
         lock.lock();
-        done_.push_back({job.ticket, s});
+        done_.push_back(r);
         --busy_;
-        if (jobs_.empty() && busy_ == 0) idle_.notify_all();
+        idle_.notify_all();
     }
+}
+
+Rasterizer::Result Rasterizer::make(const Job& job, const DiskCache& cache) {
+    Result r{job.ticket, rasterise(job.path, job.w, job.h, cache)};
+    SDL_Surface* s = r.surface;
+    if (!s || s->h <= 0) return r;
+    r.aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
+    if (!job.exact || (s->w == job.w && s->h == job.h)) return r;
+    // Stretched once here rather than every time it is drawn; kept as it
+    // came should there be no memory for the stretched one.
+    SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, job.w, job.h, 32, s->format->format);
+    if (exact && SDL_SoftStretchLinear(s, nullptr, exact, nullptr) == 0) {
+        SDL_FreeSurface(s);
+        r.surface = exact;
+    } else {
+        SDL_FreeSurface(exact);
+    }
+    return r;
 }
 
 SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const DiskCache& cache) {
@@ -179,7 +202,8 @@ SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const 
     const int boxW = std::max(w, static_cast<int>(std::ceil(h * aspect)));
     const int boxH = std::max(h, static_cast<int>(std::ceil(w / aspect)));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, boxW, boxH) : nullptr;
+    const ImageLibrary* image = imageLibrary();
+    SDL_Surface* loaded = rw && image ? image->LoadSizedSVG_RW(rw, boxW, boxH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!loaded) return nullptr;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

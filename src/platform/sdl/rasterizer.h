@@ -32,17 +32,21 @@ class Rasterizer {
 
     // Queues the file at `path` to be rasterised so that it covers w x h
     // pixels when stretched to them (the picture keeps its shape, so one
-    // side may come out larger). `ticket` comes back with the result.
-    void request(std::string path, int w, int h, std::uint64_t ticket);
+    // side may come out larger); `exact`: then stretched to exactly w x h,
+    // there and not on the caller's thread. `ticket` comes back with the result.
+    void request(std::string path, int w, int h, std::uint64_t ticket, bool exact = false);
 
     struct Result {
         std::uint64_t ticket;
         SDL_Surface* surface;  // owned by the taker; nullptr: unreadable file
+        float aspect = 0;      // width over height of the picture made, before any stretch
     };
     // Moves the results finished so far to `out` (appended).
     void takeFinished(std::vector<Result>& out);
     // Blocks until every queued request has finished.
     void waitIdle();
+    // Blocks until a result is there to take, or nothing is queued or running.
+    void waitForResult();
 
     // One job done on the calling thread; what the workers run.
     static SDL_Surface* rasterise(const std::string& path, int w, int h, const DiskCache& cache);
@@ -52,13 +56,15 @@ class Rasterizer {
         std::string path;
         int w, h;
         std::uint64_t ticket;
+        bool exact;
     };
     void work();
+    static Result make(const Job& job, const DiskCache& cache);
 
     DiskCache cache_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::condition_variable idle_;
+    std::condition_variable idle_;  // a result came, or the last job ended
     std::deque<Job> jobs_;
     std::vector<Result> done_;
     int busy_ = 0;

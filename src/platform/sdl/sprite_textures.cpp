@@ -139,7 +139,8 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
         l.size = wanted;
         l.waiting = true;
         rasterizer_.request(f.path, wanted.w, wanted.h,
-                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
+                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored),
+                            wanted.exact);
         ++pending_;
     }
     // The wanted size if it is there, else the one closest in area that
@@ -167,22 +168,11 @@ float SpriteTextures::aspect(std::string_view name) {
 }
 
 void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
-    const Size& size = level.size;
-    SDL_Surface* exact = nullptr;
-    if (size.exact && (surface->w != size.w || surface->h != size.h)) {
-        // Stretched once here rather than every time it is drawn.
-        exact = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
-        if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
-            SDL_FreeSurface(exact);
-            exact = nullptr;
-        }
-        if (exact) surface = exact;
-    }
-    if (size.mirrored) mirrorRows(surface);
+    // An exact size comes stretched to it already (Rasterizer).
+    if (level.size.mirrored) mirrorRows(surface);
     level.info = std::make_unique<TextureInfo>();
     level.info->opaque = allOpaque(surface);
     level.texture = textureWithInfo(renderer_, surface, *level.info, onCpu_);
-    SDL_FreeSurface(exact);
 }
 
 void SpriteTextures::release(Level& level) {
@@ -208,11 +198,7 @@ std::size_t SpriteTextures::rasterCount() const {
     return n;
 }
 
-void SpriteTextures::update(bool wait) {
-    ++frame_;
-    if (wait && pending_ > 0) rasterizer_.waitIdle();
-    finished_.clear();
-    rasterizer_.takeFinished(finished_);
+void SpriteTextures::makeFinishedTextures() {
     for (const Rasterizer::Result& r : finished_) {
         --pending_;
         File* f = byTicket_[r.ticket >> 32];
@@ -221,8 +207,7 @@ void SpriteTextures::update(bool wait) {
                         ((r.ticket >> 30) & 1) != 0};
         auto level = std::find_if(f->levels.begin(), f->levels.end(),
                                   [&](const Level& l) { return l.size == size; });
-        if (r.surface && f->aspect == 0 && r.surface->h > 0)
-            f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
+        if (f->aspect == 0) f->aspect = r.aspect;
         if (level != f->levels.end()) {
             level->waiting = false;
             if (r.surface) {
@@ -236,6 +221,18 @@ void SpriteTextures::update(bool wait) {
         }
         SDL_FreeSurface(r.surface);
     }
+}
+
+void SpriteTextures::update(bool wait) {
+    ++frame_;
+    // Waited for, each raster becomes a texture as soon as it comes, while
+    // the workers make the others.
+    do {
+        if (wait && pending_ > 0) rasterizer_.waitForResult();
+        finished_.clear();
+        rasterizer_.takeFinished(finished_);
+        makeFinishedTextures();
+    } while (wait && pending_ > 0 && !finished_.empty());
     std::size_t released = 0;
     for (auto& [name, f] : files_) {
         released += std::erase_if(f.levels, [this](Level& l) {

@@ -98,6 +98,8 @@ class SpriteTextures {
     File& file(std::string_view name);
     // Whether `size` has been asked for kSteadyFrames frames in a row.
     bool steady(File& f, const Size& size);
+    // The textures of the rasters in finished_.
+    void makeFinishedTextures();
     // The level's texture (and info) from a finished raster.
     void makeTexture(Level& level, SDL_Surface* surface);
     static void release(Level& level);

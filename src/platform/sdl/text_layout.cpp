@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/sdl/libraries.h"
+
 namespace ff::sdl {
 namespace {
 
@@ -83,12 +85,14 @@ SDL_Color toSdl(const Color& c, float baseAlpha) {
 TextImage renderText(Fonts& fonts, const std::vector<TextRun>& runs, float pixelsPerUnit,
                      int rectWidth, int rectHeight, TextAlign align, float baseAlpha) {
     if (runs.empty() || !fonts.available()) return {};
+    const TtfLibrary* ttf = ttfLibrary();
+    if (!ttf) return {};  // Fonts says so
     std::vector<Piece> pieces = split(runs);
     for (Piece& p : pieces) {
         if (p.text == "\n") continue;
         TTF_Font* f = fontOf(fonts, runs[p.run], pixelsPerUnit);
         int h = 0;
-        if (f) TTF_SizeUTF8(f, p.text.c_str(), &p.width, &h);
+        if (f) ttf->SizeUTF8(f, p.text.c_str(), &p.width, &h);
     }
     std::vector<Line> lines = wrap(pieces, rectWidth);
     // A line's height is that of its largest font; an empty line takes the
@@ -99,12 +103,12 @@ TextImage renderText(Fonts& fonts, const std::vector<TextRun>& runs, float pixel
         for (const Piece& p : line.pieces) {
             TTF_Font* f = fontOf(fonts, runs[p.run], pixelsPerUnit);
             if (!f) continue;
-            line.ascent = std::max(line.ascent, TTF_FontAscent(f));
-            line.height = std::max(line.height, TTF_FontLineSkip(f));
+            line.ascent = std::max(line.ascent, ttf->FontAscent(f));
+            line.height = std::max(line.height, ttf->FontLineSkip(f));
         }
         if (line.pieces.empty() && first) {
-            line.ascent = TTF_FontAscent(first);
-            line.height = TTF_FontLineSkip(first);
+            line.ascent = ttf->FontAscent(first);
+            line.height = ttf->FontLineSkip(first);
         }
         blockW = std::max(blockW, line.width);
         blockH += line.height;
@@ -137,13 +141,13 @@ TextImage renderText(Fonts& fonts, const std::vector<TextRun>& runs, float pixel
                 width += line.pieces[i].width;
             }
             TTF_Font* f = fontOf(fonts, runs[run], pixelsPerUnit);
-            SDL_Surface* s =
-                f ? TTF_RenderUTF8_Blended(f, text.c_str(), toSdl(runs[run].style.color, baseAlpha))
-                  : nullptr;
+            SDL_Surface* s = f ? ttf->RenderUTF8_Blended(f, text.c_str(),
+                                                         toSdl(runs[run].style.color, baseAlpha))
+                               : nullptr;
             if (s) {
                 // Pieces do not overlap: copying keeps the glyphs' own alpha.
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{x, y + line.ascent - TTF_FontAscent(f), s->w, s->h};
+                SDL_Rect dst{x, y + line.ascent - ttf->FontAscent(f), s->w, s->h};
                 SDL_BlitSurface(s, nullptr, out.surface, &dst);
                 SDL_FreeSurface(s);
             }

@@ -114,9 +114,6 @@ Window::Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& 
     software_ =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (options_.hideCursor) SDL_ShowCursor(SDL_DISABLE);
-    // Gamepads are welcome but not needed: without them the keyboard plays.
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
-        Log::info(std::string("No gamepads: ") + SDL_GetError());
     scene_ = std::make_unique<SceneRenderer>(renderer_, rasterizer_, fonts_);
     if (!fonts_.available()) Log::warning("No font found: labels are not drawn");
     refreshSize();
@@ -169,8 +166,11 @@ void Window::toggleFullscreen() {
     }
 }
 
-void Window::setIcon() {
-    iconSet_ = true;
+void Window::finishOpening() {
+    opened_ = true;
+    // Gamepads are welcome but not needed: without them the keyboard plays.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::info(std::string("No gamepads: ") + SDL_GetError());
     auto path = Assets::find("art/icon/fin-friends.svg");
     if (!path) return;
     SDL_Surface* icon = Rasterizer::rasterise(*path, kIconPixels, kIconPixels, DiskCache(""));
@@ -212,6 +212,7 @@ void Window::pollDevice(Engine& engine) {
                 break;
         }
     }
+    if (audio_) audio_->update();
     Screen::setSize(viewport_.width, viewport_.height);
     mapper_.apply(engine.input());
     if (Screen::sleepTimeout() < 0)
@@ -233,8 +234,7 @@ void Window::drawDevice(Engine& engine) {
             std::fprintf(frameTimes_.get(), "%llu\n",
                          static_cast<unsigned long long>(SDL_GetTicks64()));
     }
-    // Rasterised only once the window shows a picture.
-    if (!iconSet_) setIcon();
+    if (!opened_) finishOpening();
 }
 
 }  // namespace ff::sdl

@@ -65,12 +65,14 @@ class Window : public FrontEndBase {
     Window(SDL_Window* window, SDL_Renderer* renderer, const WindowOptions& options);
     void refreshSize();
     void toggleFullscreen();
-    void setIcon();
+    // What the first frame does not need, done once it is shown: the
+    // gamepads found and the icon rasterised.
+    void finishOpening();
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     WindowOptions options_;
-    bool iconSet_ = false;
+    bool opened_ = false;     // finishOpening() has run
     bool software_ = false;   // the renderer draws into the window's surface
     bool presented_ = false;  // a frame has been shown
     bool presentedLast_ = false;

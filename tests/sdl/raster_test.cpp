@@ -275,6 +275,25 @@ TEST_F(SpriteTexturesTest, OnlySoManyRastersAreMadeAtOnceAndTheRestFollow) {
     EXPECT_EQ(sprites.rasterCount(), steps.size()) << "every size comes, a few at a time";
 }
 
+// A sprite that grows into place leaves its passed sizes behind within a
+// few frames; a picture not drawn at all keeps its raster for seconds.
+TEST_F(SpriteTexturesTest, SizesASpritePassedGoWhileItIsDrawnFromAnother) {
+    SpriteTextures sprites(renderer, rasterizer);
+    sprites.get("halves", 400, 200);  // drawn elsewhere, then hidden
+    for (float w = 100; w <= 220; w += 40) {
+        sprites.get("disc", w, w);
+        sprites.update(true);
+    }
+    const std::size_t grown = sprites.rasterCount();
+    ASSERT_GE(grown, 4u) << "the first size and the steps on the way";
+    for (int i = 0; i < 4; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    EXPECT_EQ(sprites.rasterCount(), 2u) << "the size drawn now, and the hidden picture's";
+    EXPECT_NE(sprites.get("halves", 400, 200).texture, nullptr);
+}
+
 TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {
     SpriteTextures sprites(renderer, rasterizer);
     sprites.get("halves", 100, 50, true);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -18,6 +19,9 @@ constexpr long long kKeepFrames = 180;
 // scenes is read again from the disk cache at the next one).
 constexpr long long kKeepSteppedFrames = 10;
 constexpr long long kBigPixels = 1 << 20;
+// While another raster of the picture is drawn, one not drawn goes within
+// a few frames: a size passed by a sprite that grows or shrinks.
+constexpr long long kKeepPassedFrames = 2;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -130,7 +134,7 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const bool pixels = keepPixels_ && (turned || !wanted.exact);
     // A level that starts turning is made again, this time keeping its pixels.
     const bool again = it != f.levels.end() && pixels && !it->keepPixels && !it->waiting;
-    const bool room = settleAtOnce_ || pending_ < kMaxPending;
+    const bool room = !held_ && (settleAtOnce_ || pending_ < kMaxPending);
     if ((it == f.levels.end() || again) && room) {
         Level& l = it == f.levels.end() ? f.levels.emplace_back() : *it;
         l.size = wanted;
@@ -154,8 +158,10 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
             bestDistance = d;
         }
     }
+    // Held, only what is drawn at its own size counts: a stand-in from
+    // another scene goes with it.
     for (Level& l : f.levels)
-        if (&l == best || same(l)) l.lastUsed = frame_;
+        if ((&l == best && !held_) || same(l)) l.lastUsed = frame_;
     if (!best) return {};
     return {best->texture, best->size.mirrored};
 }
@@ -166,15 +172,18 @@ float SpriteTextures::aspect(std::string_view name) {
 
 void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
     const Size& size = level.size;
-    SDL_Surface* exact = nullptr;
     if (size.exact && (surface->w != size.w || surface->h != size.h)) {
         // Stretched once here rather than every time it is drawn.
-        exact = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
+        SDL_Surface* exact =
+            SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, surface->format->format);
         if (exact && SDL_SoftStretchLinear(surface, nullptr, exact, nullptr) != 0) {
             SDL_FreeSurface(exact);
             exact = nullptr;
         }
-        if (exact) surface = exact;
+        if (exact) {
+            SDL_FreeSurface(surface);
+            surface = exact;
+        }
     }
     if (size.mirrored) mirrorRows(surface);
     level.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -183,19 +192,18 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
         level.info = std::make_unique<TextureInfo>();
         level.info->opaque = allOpaque(surface);
         if (level.keepPixels && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            SDL_Surface* kept = surface == exact ? exact : SDL_DuplicateSurface(surface);
-            if (surface == exact) exact = nullptr;
-            // Compositing wants colour already multiplied by opacity.
-            if (kept)
-                SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
-                                     kept->pitch, SDL_PIXELFORMAT_ARGB8888, kept->pixels,
-                                     kept->pitch);
-            level.info->pixels = kept;
+            // The raster itself is kept, not a copy of it: compositing wants
+            // colour already multiplied by opacity, done in place.
+            SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch);
+            level.info->pixels = surface;
             level.info->id = ++madePixels_;
+            surface = nullptr;
         }
         setTextureInfo(level.texture, level.info.get());
     }
-    SDL_FreeSurface(exact);
+    SDL_FreeSurface(surface);
 }
 
 void SpriteTextures::release(Level& level) {
@@ -221,6 +229,10 @@ std::size_t SpriteTextures::rasterCount() const {
     return n;
 }
 
+std::size_t SpriteTextures::takeRasterPeak() {
+    return std::exchange(peak_, rasterCount());
+}
+
 void SpriteTextures::update(bool wait) {
     ++frame_;
     if (wait && pending_ > 0) rasterizer_.waitIdle();
@@ -241,6 +253,7 @@ void SpriteTextures::update(bool wait) {
             if (r.surface) {
                 release(*level);
                 makeTexture(*level, r.surface);
+                continue;
             }
         }
         if (!r.surface && !f->path.empty()) {
@@ -249,11 +262,23 @@ void SpriteTextures::update(bool wait) {
         }
         SDL_FreeSurface(r.surface);
     }
+    peak_ = std::max(peak_, rasterCount());
     std::size_t released = 0;
     for (auto& [name, f] : files_) {
-        released += std::erase_if(f.levels, [this](Level& l) {
+        // Whether a raster of the picture was drawn in the last frame (at
+        // all, and unmirrored: only that stands in for an unmirrored one).
+        bool drawn = false, drawnStraight = false;
+        for (const Level& l : f.levels)
+            if (l.texture && l.lastUsed >= frame_ - 1) {
+                drawn = true;
+                drawnStraight = drawnStraight || !l.size.mirrored;
+            }
+        released += std::erase_if(f.levels, [&](Level& l) {
             const bool big = static_cast<long long>(l.size.w) * l.size.h > kBigPixels;
-            const long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
+            long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
+            // A size the sprite has passed (growing into place) is not
+            // asked again; the sprite is drawn from another raster now.
+            if (l.size.mirrored ? drawn : drawnStraight) keep = kKeepPassedFrames;
             if (l.waiting || frame_ - l.lastUsed <= keep) return false;
             release(l);
             return true;

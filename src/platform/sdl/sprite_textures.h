@@ -53,6 +53,8 @@ class SpriteTextures {
 
     // Every size counts as steady at once (a screenshot wants the best raster).
     void settleAtOnce(bool on) { settleAtOnce_ = on; }
+    // While on, get only marks what is drawn and asks for nothing new.
+    void holdRequests(bool on) { held_ = on; }
 
     // Turns finished rasters into textures; `wait` first lets every
     // request finish. Drops sizes not drawn for a while. Once per frame.
@@ -60,10 +62,12 @@ class SpriteTextures {
     // Requests not finished yet.
     bool pending() const { return pending_ > 0; }
     // Gives back at once every raster not asked for since the last update
-    // (a new scene: the old one's go before the new one's are made).
+    // (a new scene: the old one's go before the new one's are asked for).
     void releaseUnused();
     // Rasters kept now, with or without a texture.
     std::size_t rasterCount() const;
+    // The most rasters kept at once after an update since the last call.
+    std::size_t takeRasterPeak();
 
   private:
     struct Size {
@@ -96,7 +100,7 @@ class SpriteTextures {
     File& file(std::string_view name);
     // Whether `size` has been asked for kSteadyFrames frames in a row.
     bool steady(File& f, const Size& size);
-    // The level's texture (and info) from a finished raster.
+    // The level's texture (and info) from a finished raster, which it takes.
     void makeTexture(Level& level, SDL_Surface* surface);
     static void release(Level& level);
 
@@ -107,7 +111,9 @@ class SpriteTextures {
     std::vector<Rasterizer::Result> finished_;
     long long frame_ = 0;
     int pending_ = 0;
+    std::size_t peak_ = 0;
     bool settleAtOnce_ = false;
+    bool held_ = false;
     bool keepPixels_ = false;       // the renderer draws on the CPU
     std::uint64_t madePixels_ = 0;  // the last TextureInfo::id given
 };

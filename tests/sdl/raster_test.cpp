@@ -333,6 +333,43 @@ TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrore
         << "an unmirrored drawing never gets the mirrored pixels";
 }
 
+// A big raster read back from the disk cache goes straight into its texture:
+// the same picture, mirrored where asked, as the one made from the file.
+TEST_F(SpriteTexturesTest, ABigRasterFromTheDiskCacheShowsWhatTheFileDoes) {
+    test::TempDir cacheDir;
+    Rasterizer cached{DiskCache(cacheDir.path())};
+    // The left edge's colour and the texture's width, drawn at 1500 x 750.
+    auto leftEdge = [&](bool mirrored) {
+        SpriteTextures sprites(renderer, cached);
+        sprites.get("halves", 1500, 750, mirrored);
+        sprites.update(true);
+        if (sprites.pending()) sprites.update(true);  // asked again
+        SpriteTextures::Sprite s = sprites.get("halves", 1500, 750, mirrored);
+        EXPECT_NE(s.texture, nullptr);
+        if (!s.texture) return std::array<int, 4>{};
+        const SDL_Rect corner{0, 0, 8, 8};
+        SDL_RenderCopy(renderer, s.texture, &corner, &corner);
+        SDL_RenderPresent(renderer);
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(target->pixels)[4 * target->pitch / 4 + 4], target->format,
+                   &r, &g, &b);
+        return std::array<int, 4>{r, g, b, widthOf(s.texture)};
+    };
+    const std::array<int, 4> blue{0, 0, 255, 1500}, yellow{255, 255, 0, 1500};
+    for (bool mirrored : {false, true}) {
+        EXPECT_EQ(leftEdge(mirrored), mirrored ? yellow : blue) << "made, mirrored " << mirrored;
+        EXPECT_EQ(leftEdge(mirrored), mirrored ? yellow : blue)
+            << "read back, mirrored " << mirrored;
+    }
+    // A damaged entry is made again from the file.
+    for (const auto& e : std::filesystem::directory_iterator(cacheDir.path())) {
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(e.path()) / 2));
+        f.write("\xde\xad\xbe\xef\xde\xad\xbe\xef", 8);
+    }
+    EXPECT_EQ(leftEdge(false), blue) << "damaged";
+}
+
 TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     SpriteTextures sprites(renderer, rasterizer);
     Log::clear();

@@ -61,34 +61,47 @@ std::string DiskCache::fileName(std::uint64_t hash, int w, int h) const {
     return fmt::format("{}/{:016x}-{}x{}.raster", dir_, hash, w, h);
 }
 
-SDL_Surface* DiskCache::load(std::uint64_t hash, int w, int h) const {
-    if (dir_.empty()) return nullptr;
+std::optional<DiskCache::Packed> DiskCache::find(std::uint64_t hash, int w, int h) const {
+    if (dir_.empty()) return std::nullopt;
     const std::string name = fileName(hash, w, h);
     auto bytes = readFile(name);
     Header hd{};
-    if (!bytes || bytes->size() < sizeof hd) return nullptr;
+    if (!bytes || bytes->size() < sizeof hd) return std::nullopt;
     std::memcpy(&hd, bytes->data(), sizeof hd);
     if (std::memcmp(hd.magic, kMagic, 4) != 0 || hd.width == 0 || hd.height == 0 ||
         hd.width > kMaxSide || hd.height > kMaxSide)
-        return nullptr;
-    const int fw = static_cast<int>(hd.width), fh = static_cast<int>(hd.height);
-    const std::size_t pixels = static_cast<std::size_t>(fw) * fh * 4;
-    const char* frame = bytes->data() + sizeof hd;
-    const std::size_t frameSize = bytes->size() - sizeof hd;
-    if (ZSTD_getFrameContentSize(frame, frameSize) != pixels) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    // 32-bit rows have no padding, so the pixels go straight into the surface.
-    const std::size_t got = static_cast<std::size_t>(s->pitch) * fh == pixels
-                                ? ZSTD_decompress(s->pixels, pixels, frame, frameSize)
-                                : 0;
-    if (ZSTD_isError(got) || got != pixels) {
+        return std::nullopt;
+    const std::size_t pixels = static_cast<std::size_t>(hd.width) * hd.height * 4;
+    if (ZSTD_getFrameContentSize(bytes->data() + sizeof hd, bytes->size() - sizeof hd) != pixels)
+        return std::nullopt;
+    // The entry's time is its last use, which pruning goes by.
+    ::utimensat(AT_FDCWD, name.c_str(), nullptr, 0);
+    return Packed{static_cast<int>(hd.width), static_cast<int>(hd.height), std::move(*bytes)};
+}
+
+bool DiskCache::unpack(const Packed& entry, void* pixels, int pitch) {
+    const std::size_t row = static_cast<std::size_t>(entry.w) * 4;
+    const std::size_t size = row * entry.h;
+    // 32-bit rows have no padding, so the pixels go straight into place.
+    if (static_cast<std::size_t>(pitch) != row) return false;
+    const std::size_t got = ZSTD_decompress(pixels, size, entry.bytes.data() + sizeof(Header),
+                                            entry.bytes.size() - sizeof(Header));
+    return !ZSTD_isError(got) && got == size;
+}
+
+SDL_Surface* DiskCache::unpackSurface(const Packed& entry) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, entry.w, entry.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s && !unpack(entry, s->pixels, s->pitch)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    // The entry's time is its last use, which pruning goes by.
-    ::utimensat(AT_FDCWD, name.c_str(), nullptr, 0);
     return s;
+}
+
+SDL_Surface* DiskCache::load(std::uint64_t hash, int w, int h) const {
+    const std::optional<Packed> entry = find(hash, w, h);
+    return entry ? unpackSurface(*entry) : nullptr;
 }
 
 bool DiskCache::store(std::uint64_t hash, int w, int h, SDL_Surface* surface) const {

@@ -5,6 +5,7 @@
 // Entries are compressed, and the folder is kept under a budget by removing
 // the entries used longest ago.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,21 @@ class DiskCache {
     // $XDG_CACHE_HOME/fin-friends, or ~/.cache/fin-friends ("" if neither is known).
     static std::string defaultDir();
 
-    // The entry of a file with this content hash asked for at w x h
-    // pixels: a new ARGB8888 surface (its size is what the rasteriser made),
-    // or nullptr when there is none or it is damaged. A hit counts as a use.
+    // An entry as it lies on disk: the size of its pixels, still packed.
+    struct Packed {
+        int w = 0, h = 0;
+        std::string bytes;  // the whole entry
+    };
+    // The entry of a file with this content hash asked for at w x h pixels
+    // (its size is what the rasteriser made), or nothing when there is none
+    // or it is damaged. A hit counts as a use.
+    std::optional<Packed> find(std::uint64_t hash, int w, int h) const;
+    // Unpacks the entry's ARGB8888 pixels into rows `pitch` bytes apart
+    // (no padding); false when they do not unpack to its size.
+    static bool unpack(const Packed& entry, void* pixels, int pitch);
+    // The entry unpacked into a new ARGB8888 surface, or nullptr.
+    static SDL_Surface* unpackSurface(const Packed& entry);
+    // find, then unpackSurface.
     SDL_Surface* load(std::uint64_t hash, int w, int h) const;
     // Writes the surface (any format), then removes the least recently used
     // entries while the folder holds more than the budget; false if it could

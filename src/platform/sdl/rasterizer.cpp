@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -117,23 +118,25 @@ Rasterizer::~Rasterizer() {
     for (Result& r : done_) SDL_FreeSurface(r.surface);
 }
 
-void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket) {
+void Rasterizer::request(std::string path, int w, int h, std::uint64_t ticket, bool packed) {
+    Job job{std::move(path), w, h, ticket, packed};
     if (threads_.empty()) {
-        SDL_Surface* s = rasterise(path, w, h, cache_);
+        Result r = run(job, cache_);
         std::lock_guard lock(mutex_);
-        done_.push_back({ticket, s});
+        done_.push_back(std::move(r));
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(path), w, h, ticket});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
 
 void Rasterizer::takeFinished(std::vector<Result>& out) {
     std::lock_guard lock(mutex_);
-    out.insert(out.end(), done_.begin(), done_.end());
+    out.insert(out.end(), std::make_move_iterator(done_.begin()),
+               std::make_move_iterator(done_.end()));
     done_.clear();
 }
 
@@ -156,23 +159,36 @@ void Rasterizer::work() {
         jobs_.pop_front();
         ++busy_;
         lock.unlock();
-        SDL_Surface* s = rasterise(job.path, job.w, job.h, cache_);
+        Result r = run(job, cache_);
         lock.lock();
-        done_.push_back({job.ticket, s});
+        done_.push_back(std::move(r));
         --busy_;
         if (jobs_.empty() && busy_ == 0) idle_.notify_all();
     }
 }
 
 SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const DiskCache& cache) {
-    auto bytes = readFile(path);
-    if (!bytes) return nullptr;
+    return run({path, w, h, 0, false}, cache).surface;
+}
+
+Rasterizer::Result Rasterizer::run(const Job& job, const DiskCache& cache) {
+    const int w = job.w, h = job.h;
+    Result result{job.ticket, nullptr, {}};
+    auto bytes = readFile(job.path);
+    if (!bytes) return result;
     const std::uint64_t hash = contentHash(*bytes);
-    if (SDL_Surface* s = cache.load(hash, w, h)) return s;
+    if (job.packed) {
+        if (auto entry = cache.find(hash, w, h)) {
+            result.packed = std::move(*entry);
+            return result;
+        }
+    } else if ((result.surface = cache.load(hash, w, h))) {
+        return result;
+    }
     // Without a size the loader fails, and leaks the empty picture it parsed
     // each time: such a file is no picture, and is not given to it.
     const std::optional<float> shape = sizedAspect(*bytes);
-    if (!shape) return nullptr;
+    if (!shape) return result;
     // The loader fits the picture into the size it is given, keeping its
     // shape; ask for a box of that shape around w x h so it covers both.
     const float aspect = *shape;
@@ -181,11 +197,11 @@ SDL_Surface* Rasterizer::rasterise(const std::string& path, int w, int h, const 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     SDL_Surface* loaded = rw ? IMG_LoadSizedSVG_RW(rw, boxW, boxH) : nullptr;
     if (rw) SDL_RWclose(rw);
-    if (!loaded) return nullptr;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!loaded) return result;
+    result.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (s) cache.store(hash, w, h, s);
-    return s;
+    if (result.surface) cache.store(hash, w, h, result.surface);
+    return result;
 }
 
 }  // namespace ff::sdl

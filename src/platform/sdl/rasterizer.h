@@ -32,12 +32,15 @@ class Rasterizer {
 
     // Queues the file at `path` to be rasterised so that it covers w x h
     // pixels when stretched to them (the picture keeps its shape, so one
-    // side may come out larger). `ticket` comes back with the result.
-    void request(std::string path, int w, int h, std::uint64_t ticket);
+    // side may come out larger). `ticket` comes back with the result. With
+    // `packed`, a raster found in the disk cache comes back still packed,
+    // for the taker to unpack straight where it keeps its pixels.
+    void request(std::string path, int w, int h, std::uint64_t ticket, bool packed = false);
 
     struct Result {
         std::uint64_t ticket;
-        SDL_Surface* surface;  // owned by the taker; nullptr: unreadable file
+        SDL_Surface* surface;  // owned by the taker; nullptr: unreadable file, or packed
+        DiskCache::Packed packed;
     };
     // Moves the results finished so far to `out` (appended).
     void takeFinished(std::vector<Result>& out);
@@ -52,7 +55,9 @@ class Rasterizer {
         std::string path;
         int w, h;
         std::uint64_t ticket;
+        bool packed;
     };
+    static Result run(const Job& job, const DiskCache& cache);
     void work();
 
     DiskCache cache_;

@@ -140,8 +140,14 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
         l.size = wanted;
         l.waiting = true;
         l.keepPixels = pixels;
+        // A big raster that is only a texture is unpacked straight into it
+        // rather than held twice while the texture is made (a software
+        // texture's pixels are at hand; another's may be copied anyway).
+        const bool packed =
+            keepPixels_ && !pixels && static_cast<long long>(wanted.w) * wanted.h > kBigPixels;
         rasterizer_.request(f.path, wanted.w, wanted.h,
-                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored));
+                            ticketOf(f.index, wanted.w, wanted.h, wanted.exact, wanted.mirrored),
+                            packed);
         ++pending_;
     }
     // The wanted size if it is there, else the one closest in area that
@@ -206,6 +212,37 @@ void SpriteTextures::makeTexture(Level& level, SDL_Surface* surface) {
     SDL_FreeSurface(surface);
 }
 
+bool SpriteTextures::unpackTexture(Level& level, const DiskCache::Packed& entry) {
+    if (level.size.exact && (entry.w != level.size.w || entry.h != level.size.h)) return false;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, entry.w, entry.h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+        if (t) SDL_DestroyTexture(t);
+        return false;
+    }
+    const bool unpacked = DiskCache::unpack(entry, pixels, pitch);
+    SDL_Surface* view = unpacked
+                            ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.w, entry.h, 32,
+                                                                 pitch, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
+    if (view && level.size.mirrored) mirrorRows(view);
+    SDL_UnlockTexture(t);
+    if (!view) {
+        SDL_DestroyTexture(t);
+        return false;
+    }
+    level.texture = t;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    level.info = std::make_unique<TextureInfo>();
+    level.info->opaque = allOpaque(view);
+    SDL_FreeSurface(view);
+    setTextureInfo(t, level.info.get());
+    return true;
+}
+
 void SpriteTextures::release(Level& level) {
     if (level.texture) SDL_DestroyTexture(level.texture);
     if (level.info) SDL_FreeSurface(level.info->pixels);
@@ -246,21 +283,40 @@ void SpriteTextures::update(bool wait) {
                         ((r.ticket >> 30) & 1) != 0};
         auto level = std::find_if(f->levels.begin(), f->levels.end(),
                                   [&](const Level& l) { return l.size == size; });
-        if (r.surface && f->aspect == 0 && r.surface->h > 0)
-            f->aspect = static_cast<float>(r.surface->w) / static_cast<float>(r.surface->h);
-        if (level != f->levels.end()) {
-            level->waiting = false;
-            if (r.surface) {
-                release(*level);
-                makeTexture(*level, r.surface);
+        SDL_Surface* surface = r.surface;
+        const bool packed = !r.packed.bytes.empty();
+        if (packed && level == f->levels.end()) continue;  // no longer wanted
+        bool made = false;
+        if (packed) {
+            release(*level);
+            made = unpackTexture(*level, r.packed);
+            // Beside the texture when it cannot go straight in (stretched to
+            // its exact size); a damaged entry is made again from the picture.
+            if (!made) surface = DiskCache::unpackSurface(r.packed);
+            if (!made && !surface) {
+                rasterizer_.request(f->path, size.w, size.h, r.ticket);
+                ++pending_;
                 continue;
             }
         }
-        if (!r.surface && !f->path.empty()) {
+        const int w = made ? r.packed.w : surface ? surface->w : 0;
+        const int h = made ? r.packed.h : surface ? surface->h : 0;
+        if (f->aspect == 0 && w > 0 && h > 0)
+            f->aspect = static_cast<float>(w) / static_cast<float>(h);
+        if (level != f->levels.end()) {
+            level->waiting = false;
+            if (made) continue;
+            if (surface) {
+                release(*level);
+                makeTexture(*level, surface);
+                continue;
+            }
+        }
+        if (!surface && !f->path.empty()) {
             Log::warning("Cannot rasterise " + f->path);
             f->path.clear();  // not asked again
         }
-        SDL_FreeSurface(r.surface);
+        SDL_FreeSurface(surface);
     }
     peak_ = std::max(peak_, rasterCount());
     std::size_t released = 0;

@@ -102,6 +102,9 @@ class SpriteTextures {
     bool steady(File& f, const Size& size);
     // The level's texture (and info) from a finished raster, which it takes.
     void makeTexture(Level& level, SDL_Surface* surface);
+    // The same from a disk cache entry unpacked straight into the texture;
+    // false when it cannot go there as it is.
+    bool unpackTexture(Level& level, const DiskCache::Packed& entry);
     static void release(Level& level);
 
     SDL_Renderer* renderer_;

@@ -275,9 +275,10 @@ TEST_F(SpriteTexturesTest, OnlySoManyRastersAreMadeAtOnceAndTheRestFollow) {
     EXPECT_EQ(sprites.rasterCount(), steps.size()) << "every size comes, a few at a time";
 }
 
-// A sprite that grows into place leaves its passed sizes behind within a
-// few frames; a picture not drawn at all keeps its raster for seconds.
-TEST_F(SpriteTexturesTest, SizesASpritePassedGoWhileItIsDrawnFromAnother) {
+// A sprite that grows into place as a scene starts leaves its passed sizes
+// behind within a few frames; a picture not drawn at all keeps its raster
+// for seconds, and so does a size passed later (a pulse comes back to it).
+TEST_F(SpriteTexturesTest, SizesASpritePassedAtASceneStartGoWhileItIsDrawnFromAnother) {
     SpriteTextures sprites(renderer, rasterizer);
     sprites.get("halves", 400, 200);  // drawn elsewhere, then hidden
     for (float w = 100; w <= 220; w += 40) {
@@ -292,6 +293,18 @@ TEST_F(SpriteTexturesTest, SizesASpritePassedGoWhileItIsDrawnFromAnother) {
     }
     EXPECT_EQ(sprites.rasterCount(), 2u) << "the size drawn now, and the hidden picture's";
     EXPECT_NE(sprites.get("halves", 400, 200).texture, nullptr);
+
+    for (int i = 0; i < 120; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    sprites.get("disc", 300, 300);
+    sprites.update(true);
+    for (int i = 0; i < 4; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    EXPECT_EQ(sprites.rasterCount(), 3u) << "a size passed later stays";
 }
 
 TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {

@@ -19,8 +19,11 @@ constexpr long long kKeepFrames = 180;
 // scenes is read again from the disk cache at the next one).
 constexpr long long kKeepSteppedFrames = 10;
 constexpr long long kBigPixels = 1 << 20;
-// While another raster of the picture is drawn, one not drawn goes within
-// a few frames: a size passed by a sprite that grows or shrinks.
+// While a scene starts (its sprites grow into place under the lifting
+// curtain), a raster not drawn while another of its picture is goes within
+// a few frames: a size passed on the way. Later a size may well come back
+// (a pulse), and is kept as long as any other.
+constexpr long long kStartFrames = 120;
 constexpr long long kKeepPassedFrames = 2;
 
 constexpr auto kSteps = [] {
@@ -251,6 +254,7 @@ void SpriteTextures::release(Level& level) {
 }
 
 void SpriteTextures::releaseUnused() {
+    sceneStart_ = frame_;
     for (auto& [name, f] : files_)
         std::erase_if(f.levels, [this](Level& l) {
             if (l.waiting || l.lastUsed >= frame_) return false;
@@ -320,6 +324,7 @@ void SpriteTextures::update(bool wait) {
     }
     peak_ = std::max(peak_, rasterCount());
     std::size_t released = 0;
+    const bool starting = frame_ - sceneStart_ < kStartFrames;
     for (auto& [name, f] : files_) {
         // Whether a raster of the picture was drawn in the last frame (at
         // all, and unmirrored: only that stands in for an unmirrored one).
@@ -334,7 +339,7 @@ void SpriteTextures::update(bool wait) {
             long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
             // A size the sprite has passed (growing into place) is not
             // asked again; the sprite is drawn from another raster now.
-            if (l.size.mirrored ? drawn : drawnStraight) keep = kKeepPassedFrames;
+            if (starting && (l.size.mirrored ? drawn : drawnStraight)) keep = kKeepPassedFrames;
             if (l.waiting || frame_ - l.lastUsed <= keep) return false;
             release(l);
             return true;

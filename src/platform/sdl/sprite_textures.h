@@ -115,6 +115,7 @@ class SpriteTextures {
     long long frame_ = 0;
     int pending_ = 0;
     std::size_t peak_ = 0;
+    long long sceneStart_ = 0;  // the frame of the last releaseUnused
     bool settleAtOnce_ = false;
     bool held_ = false;
     bool keepPixels_ = false;       // the renderer draws on the CPU

@@ -6,7 +6,10 @@
 // so a sprite that grows or shrinks is rasterised a few times, not every
 // frame. While a size is being made on the workers, the nearest size at
 // hand is drawn (or nothing, the first time), unless the owner waits for
-// them (screenshots).
+// them (screenshots). A finished raster is not copied more than it must
+// be: one the CPU resamples becomes those pixels itself beside its texture,
+// and a big one read from the disk cache is unpacked straight into its
+// software texture.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -275,6 +275,38 @@ TEST_F(SpriteTexturesTest, OnlySoManyRastersAreMadeAtOnceAndTheRestFollow) {
     EXPECT_EQ(sprites.rasterCount(), steps.size()) << "every size comes, a few at a time";
 }
 
+// A sprite that grows into place as a scene starts leaves its passed sizes
+// behind within a few frames; a picture not drawn at all keeps its raster
+// for seconds, and so does a size passed later (a pulse comes back to it).
+TEST_F(SpriteTexturesTest, SizesASpritePassedAtASceneStartGoWhileItIsDrawnFromAnother) {
+    SpriteTextures sprites(renderer, rasterizer);
+    sprites.get("halves", 400, 200);  // drawn elsewhere, then hidden
+    for (float w = 100; w <= 220; w += 40) {
+        sprites.get("disc", w, w);
+        sprites.update(true);
+    }
+    const std::size_t grown = sprites.rasterCount();
+    ASSERT_GE(grown, 4u) << "the first size and the steps on the way";
+    for (int i = 0; i < 4; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    EXPECT_EQ(sprites.rasterCount(), 2u) << "the size drawn now, and the hidden picture's";
+    EXPECT_NE(sprites.get("halves", 400, 200).texture, nullptr);
+
+    for (int i = 0; i < 120; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    sprites.get("disc", 300, 300);
+    sprites.update(true);
+    for (int i = 0; i < 4; ++i) {
+        sprites.get("disc", 220, 220);
+        sprites.update(true);
+    }
+    EXPECT_EQ(sprites.rasterCount(), 3u) << "a size passed later stays";
+}
+
 TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrored) {
     SpriteTextures sprites(renderer, rasterizer);
     sprites.get("halves", 100, 50, true);
@@ -312,6 +344,43 @@ TEST_F(SpriteTexturesTest, ASteadySizeGetsItsExactRasterMirroredWhenDrawnMirrore
     EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{255, 255, 0}));
     EXPECT_EQ(sprites.get("halves", 150.4f, 75, false).mirrored, false)
         << "an unmirrored drawing never gets the mirrored pixels";
+}
+
+// A big raster read back from the disk cache goes straight into its texture:
+// the same picture, mirrored where asked, as the one made from the file.
+TEST_F(SpriteTexturesTest, ABigRasterFromTheDiskCacheShowsWhatTheFileDoes) {
+    test::TempDir cacheDir;
+    Rasterizer cached{DiskCache(cacheDir.path())};
+    // The left edge's colour and the texture's width, drawn at 1500 x 750.
+    auto leftEdge = [&](bool mirrored) {
+        SpriteTextures sprites(renderer, cached);
+        sprites.get("halves", 1500, 750, mirrored);
+        sprites.update(true);
+        if (sprites.pending()) sprites.update(true);  // asked again
+        SpriteTextures::Sprite s = sprites.get("halves", 1500, 750, mirrored);
+        EXPECT_NE(s.texture, nullptr);
+        if (!s.texture) return std::array<int, 4>{};
+        const SDL_Rect corner{0, 0, 8, 8};
+        SDL_RenderCopy(renderer, s.texture, &corner, &corner);
+        SDL_RenderPresent(renderer);
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(target->pixels)[4 * target->pitch / 4 + 4], target->format,
+                   &r, &g, &b);
+        return std::array<int, 4>{r, g, b, widthOf(s.texture)};
+    };
+    const std::array<int, 4> blue{0, 0, 255, 1500}, yellow{255, 255, 0, 1500};
+    for (bool mirrored : {false, true}) {
+        EXPECT_EQ(leftEdge(mirrored), mirrored ? yellow : blue) << "made, mirrored " << mirrored;
+        EXPECT_EQ(leftEdge(mirrored), mirrored ? yellow : blue)
+            << "read back, mirrored " << mirrored;
+    }
+    // A damaged entry is made again from the file.
+    for (const auto& e : std::filesystem::directory_iterator(cacheDir.path())) {
+        std::fstream f(e.path(), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(std::filesystem::file_size(e.path()) / 2));
+        f.write("\xde\xad\xbe\xef\xde\xad\xbe\xef", 8);
+    }
+    EXPECT_EQ(leftEdge(false), blue) << "damaged";
 }
 
 TEST_F(SpriteTexturesTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {

@@ -113,8 +113,8 @@ TEST_F(Redraw, AChangeUnderTheStillLayerShowsInTheNextPicture) {
 }
 
 // A new scene's first picture lets go of the rasters only the old scene
-// drew, instead of keeping them for seconds beside the new ones.
-TEST(SceneSwitch, TheOldScenesRastersGoWithItsLastPicture) {
+// drew before it makes its own, instead of keeping them beside the new ones.
+TEST(SceneSwitch, TheOldScenesRastersGoBeforeTheNewOnesAreMade) {
     test::TempDir dir;
     Headless game{dir.path(), 1, test::assetRoots("sdl/fixtures")};
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -132,7 +132,9 @@ TEST(SceneSwitch, TheOldScenesRastersGoWithItsLastPicture) {
         const std::size_t stillAlone = rastersAfter(fresh, "StillTest");
         SceneRenderer drawing(renderer, rasterizer, fonts);
         EXPECT_GT(rastersAfter(drawing, "DrawingTest"), 0u);
+        drawing.takeSpriteRasterPeak();
         EXPECT_EQ(rastersAfter(drawing, "StillTest"), stillAlone);
+        EXPECT_EQ(drawing.takeSpriteRasterPeak(), stillAlone) << "never both scenes' at once";
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);

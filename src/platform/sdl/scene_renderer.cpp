@@ -95,6 +95,18 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
         frameValid_ = false;
     painter_.setViewport(viewport);
     sprites_.settleAtOnce(complete);
+    if (engine.sceneName() != scene_) {
+        // What only the old scene drew goes before the new scene's rasters
+        // are made, not seconds later beside them: a first pass only marks
+        // what the new scene draws.
+        scene_ = engine.sceneName();
+        sprites_.holdRequests(true);
+        sprites_.update(false);
+        drawItems(engine, false);
+        sprites_.holdRequests(false);
+        sprites_.releaseUnused();
+        painter_.releaseTurned();
+    }
     if (complete) {
         // Passes that only ask for the sprites at their sizes: the second
         // asks again for those whose shape the first has only just learnt
@@ -109,13 +121,6 @@ bool SceneRenderer::draw(const Engine& engine, const Viewport& viewport, bool co
     texts_.update();
     painter_.begin();
     drawItems(engine, true);
-    if (engine.sceneName() != scene_) {
-        // What only the old scene drew goes now, not seconds later beside
-        // the new scene's rasters.
-        scene_ = engine.sceneName();
-        sprites_.releaseUnused();
-        painter_.releaseTurned();
-    }
     painted_ = 0;
     SDL_Renderer* r = painter_.renderer();
     const SDL_Rect all = painter_.target();

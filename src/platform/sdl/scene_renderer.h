@@ -51,6 +51,8 @@ class SceneRenderer {
     const std::vector<StillLayer>& stillLayers() const { return layers_.layers(); }
     // Sprite rasters kept now.
     std::size_t spriteRasters() const { return sprites_.rasterCount(); }
+    // The most sprite rasters kept at once since the last call.
+    std::size_t takeSpriteRasterPeak() { return sprites_.takeRasterPeak(); }
 
     // The colour behind everything inside the canvas.
     static constexpr Color kBackground{0, 0, 0, 1};

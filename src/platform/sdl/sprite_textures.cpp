@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/log.h"
 #include "platform/storage/assets.h"
@@ -18,6 +19,12 @@ constexpr long long kKeepFrames = 180;
 // scenes is read again from the disk cache at the next one).
 constexpr long long kKeepSteppedFrames = 10;
 constexpr long long kBigPixels = 1 << 20;
+// While a scene starts (its sprites grow into place under the lifting
+// curtain), a raster not drawn while another of its picture is goes within
+// a few frames: a size passed on the way. Later a size may well come back
+// (a pulse), and is kept as long as any other.
+constexpr long long kStartFrames = 120;
+constexpr long long kKeepPassedFrames = 2;
 
 constexpr auto kSteps = [] {
     std::array<int, 64> steps{};
@@ -133,7 +140,7 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
     const Size wanted = steady(f, exact) ? exact : Size{rasterStep(w), rasterStep(h), false, false};
     auto same = [&](const Level& l) { return l.size == wanted; };
     auto it = std::find_if(f.levels.begin(), f.levels.end(), same);
-    const bool room = settleAtOnce_ || pending_ < kMaxPending;
+    const bool room = !held_ && (settleAtOnce_ || pending_ < kMaxPending);
     if (it == f.levels.end() && room) {
         Level& l = f.levels.emplace_back();
         l.size = wanted;
@@ -157,8 +164,10 @@ SpriteTextures::Sprite SpriteTextures::get(std::string_view name, float w, float
             bestDistance = d;
         }
     }
+    // Held, only what is drawn at its own size counts: a stand-in from
+    // another scene goes with it.
     for (Level& l : f.levels)
-        if (&l == best || same(l)) l.lastUsed = frame_;
+        if ((&l == best && !held_) || same(l)) l.lastUsed = frame_;
     if (!best) return {};
     return {best->texture, best->size.mirrored};
 }
@@ -183,6 +192,7 @@ void SpriteTextures::release(Level& level) {
 }
 
 void SpriteTextures::releaseUnused() {
+    sceneStart_ = frame_;
     for (auto& [name, f] : files_)
         std::erase_if(f.levels, [this](Level& l) {
             if (l.waiting || l.lastUsed >= frame_) return false;
@@ -196,6 +206,10 @@ std::size_t SpriteTextures::rasterCount() const {
     std::size_t n = 0;
     for (const auto& [name, f] : files_) n += f.levels.size();
     return n;
+}
+
+std::size_t SpriteTextures::takeRasterPeak() {
+    return std::exchange(peak_, rasterCount());
 }
 
 void SpriteTextures::makeFinishedTextures() {
@@ -233,11 +247,24 @@ void SpriteTextures::update(bool wait) {
         rasterizer_.takeFinished(finished_);
         makeFinishedTextures();
     } while (wait && pending_ > 0 && !finished_.empty());
+    peak_ = std::max(peak_, rasterCount());
     std::size_t released = 0;
+    const bool starting = frame_ - sceneStart_ < kStartFrames;
     for (auto& [name, f] : files_) {
-        released += std::erase_if(f.levels, [this](Level& l) {
+        // Whether a raster of the picture was drawn in the last frame (at
+        // all, and unmirrored: only that stands in for an unmirrored one).
+        bool drawn = false, drawnStraight = false;
+        for (const Level& l : f.levels)
+            if (l.texture && l.lastUsed >= frame_ - 1) {
+                drawn = true;
+                drawnStraight = drawnStraight || !l.size.mirrored;
+            }
+        released += std::erase_if(f.levels, [&](Level& l) {
             const bool big = static_cast<long long>(l.size.w) * l.size.h > kBigPixels;
-            const long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
+            long long keep = l.size.exact && !big ? kKeepFrames : kKeepSteppedFrames;
+            // A size the sprite has passed (growing into place) is not
+            // asked again; the sprite is drawn from another raster now.
+            if (starting && (l.size.mirrored ? drawn : drawnStraight)) keep = kKeepPassedFrames;
             if (l.waiting || frame_ - l.lastUsed <= keep) return false;
             release(l);
             return true;

@@ -56,6 +56,8 @@ class SpriteTextures {
 
     // Every size counts as steady at once (a screenshot wants the best raster).
     void settleAtOnce(bool on) { settleAtOnce_ = on; }
+    // While on, get only marks what is drawn and asks for nothing new.
+    void holdRequests(bool on) { held_ = on; }
 
     // Turns finished rasters into textures; `wait` first lets every
     // request finish. Drops sizes not drawn for a while. Once per frame.
@@ -63,10 +65,12 @@ class SpriteTextures {
     // Requests not finished yet.
     bool pending() const { return pending_ > 0; }
     // Gives back at once every raster not asked for since the last update
-    // (a new scene: the old one's go before the new one's are made).
+    // (a new scene: the old one's go before the new one's are asked for).
     void releaseUnused();
     // Rasters kept now, with or without a texture.
     std::size_t rasterCount() const;
+    // The most rasters kept at once after an update since the last call.
+    std::size_t takeRasterPeak();
 
   private:
     struct Size {
@@ -111,7 +115,10 @@ class SpriteTextures {
     std::vector<Rasterizer::Result> finished_;
     long long frame_ = 0;
     int pending_ = 0;
+    std::size_t peak_ = 0;
+    long long sceneStart_ = 0;  // the frame of the last releaseUnused
     bool settleAtOnce_ = false;
+    bool held_ = false;
     bool onCpu_ = false;
 };
 

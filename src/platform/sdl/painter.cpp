@@ -82,25 +82,49 @@ int halfway(const std::vector<SDL_Rect>& regions, long long total) {
 
 }  // namespace
 
+namespace {
+
+// Compositing wants colour already multiplied by opacity.
+void premultiply(SDL_Surface* s) {
+    SDL_PremultiplyAlpha(s->w, s->h, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+}
+
+void keep(TextureInfo& info, SDL_Surface* pixels) {
+    SDL_FreeSurface(info.pixels);
+    info.pixels = pixels;
+    info.id = newPixelsId();
+}
+
+}  // namespace
+
 bool keepPixels(TextureInfo& info, const SDL_Surface* surface) {
     SDL_Surface* kept =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!kept) return false;
-    // Compositing wants colour already multiplied by opacity.
-    SDL_PremultiplyAlpha(kept->w, kept->h, SDL_PIXELFORMAT_ARGB8888, kept->pixels, kept->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, kept->pixels, kept->pitch);
-    SDL_FreeSurface(info.pixels);
-    info.pixels = kept;
-    info.id = newPixelsId();
+    premultiply(kept);
+    keep(info, kept);
     return true;
 }
 
 SDL_Texture* textureWithInfo(SDL_Renderer* renderer, SDL_Surface* surface, TextureInfo& info,
                              bool onCpu) {
-    if (onCpu && !keepPixels(info, surface)) return nullptr;
-    SDL_Texture* texture = onCpu ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, 1, 1)
-                                 : SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = nullptr;
+    if (!onCpu) {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+    } else if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+               (surface->flags & SDL_PREALLOC) == 0) {
+        // Its own pixels, kept as they are: a big raster is never held twice.
+        premultiply(surface);
+        keep(info, surface);
+        surface = nullptr;
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    } else if (keepPixels(info, surface)) {
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    }
+    SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     setTextureInfo(texture, &info);

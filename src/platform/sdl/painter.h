@@ -32,9 +32,10 @@ struct TextureInfo {
 // Gives `info` a premultiplied copy of `surface` (ARGB8888) and a new id;
 // false when there is no memory for it.
 bool keepPixels(TextureInfo& info, const SDL_Surface* surface);
-// A texture of `surface` (ARGB8888) carrying `info` (owned by the caller,
-// who keeps it alive); nullptr when it cannot be made. Drawn `onCpu`, only
-// the pixels kept in `info` are drawn: the texture is a 1 x 1 stand-in.
+// A texture of `surface` (ARGB8888, which it takes) carrying `info` (owned
+// by the caller, who keeps it alive); nullptr when it cannot be made. Drawn
+// `onCpu`, only the pixels kept in `info` are drawn: the texture is a 1 x 1
+// stand-in, and `surface` itself becomes those pixels, never copied.
 SDL_Texture* textureWithInfo(SDL_Renderer* renderer, SDL_Surface* surface, TextureInfo& info,
                              bool onCpu);
 // Hangs `info` (owned by the caller, who keeps it alive) on the texture.

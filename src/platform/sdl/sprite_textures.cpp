@@ -226,7 +226,8 @@ void SpriteTextures::makeFinishedTextures() {
             level->waiting = false;
             if (r.surface) {
                 release(*level);
-                makeTexture(*level, r.surface);
+                makeTexture(*level, r.surface);  // which takes it
+                continue;
             }
         }
         if (!r.surface && !f->path.empty()) {

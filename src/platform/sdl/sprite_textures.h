@@ -104,7 +104,7 @@ class SpriteTextures {
     bool steady(File& f, const Size& size);
     // The textures of the rasters in finished_.
     void makeFinishedTextures();
-    // The level's texture (and info) from a finished raster.
+    // The level's texture (and info) from a finished raster, which it takes.
     void makeTexture(Level& level, SDL_Surface* surface);
     static void release(Level& level);
 

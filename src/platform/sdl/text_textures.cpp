@@ -69,12 +69,11 @@ TextTextures::Drawn TextTextures::get(const Label& label, Vec2 rectMin, Vec2 rec
             renderText(fonts_, label.runs(), scale, w, h, label.alignment, label.color.a);
         if (img.surface) {
             e.info = std::make_unique<TextureInfo>();
-            e.texture = textureWithInfo(renderer_, img.surface, *e.info, onCpu_);
             e.x = img.x;
             e.y = img.y;
             e.w = img.surface->w;
             e.h = img.surface->h;
-            SDL_FreeSurface(img.surface);
+            e.texture = textureWithInfo(renderer_, img.surface, *e.info, onCpu_);
         }
         entry = &entries_.emplace(hash, std::move(e))->second;
     }
